@@ -1,0 +1,28 @@
+# Shared settings for every target of ours: strict warnings, optional sanitizers.
+
+set(TARN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2 -Werror)
+
+if(TARN_SANITIZE)
+  set(TARN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
+  add_compile_options(${TARN_SANITIZER_FLAGS})
+  add_link_options(${TARN_SANITIZER_FLAGS})
+endif()
+
+# tarn_library(NAME folder-name DEPENDS lib...): one static library per src/ folder,
+# built from every .cpp in that folder and its subfolders except those under sdl/ and openal/.
+function(tarn_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;SYSTEM" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/(sdl|openal)/")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${TARN_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_SYSTEM})
+  set_property(GLOBAL APPEND PROPERTY TARN_LIBRARIES ${name})
+endfunction()
+
+function(tarn_warnings target)
+  target_compile_options(${target} PRIVATE ${TARN_WARNINGS})
+endfunction()

@@ -1,0 +1,227 @@
+#include "core/FileHandle.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+#include <utility>
+
+#include "core/Log.h"
+#include "platform/UserFolders.h"
+
+namespace {
+
+constexpr const char* MakerFolder = "Ostrel Studios";
+constexpr const char* ProductFolder = "Tarn Vee";
+
+std::optional<std::filesystem::path> userRoot(FileLocation location) {
+  return platform::userFolderRoot(location == FileLocation::LocalUserData
+                                      ? platform::UserFolder::Local
+                                      : platform::UserFolder::Roaming);
+}
+
+// A byte of 255 never occurs in UTF-8 text, so the quoted-string reader treats it as the end.
+std::optional<uint8_t> readTextByte(FileHandle& file) {
+  auto byte = file.readByte();
+  if (byte && *byte == 0xFF) {
+    return std::nullopt;
+  }
+  return byte;
+}
+
+// How many continuation bytes a UTF-8 lead byte announces.
+int continuationBytes(uint8_t lead) {
+  if ((lead & 0xE0) == 0xC0) return 1;
+  if ((lead & 0xF0) == 0xE0) return 2;
+  if ((lead & 0xF8) == 0xF0) return 3;
+  return 0;
+}
+
+}  // namespace
+
+FileHandle::FileHandle(FileHandle&& other) noexcept
+    : stream_(std::exchange(other.stream_, nullptr)) {}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    close();
+    stream_ = std::exchange(other.stream_, nullptr);
+  }
+  return *this;
+}
+
+FileHandle::~FileHandle() { close(); }
+
+std::optional<std::filesystem::path> resolveFilePath(std::string_view name, FileLocation location) {
+  if (location == FileLocation::GameFolder) {
+    return std::filesystem::path(name);
+  }
+  auto root = userRoot(location);
+  if (!root) {
+    return std::nullopt;
+  }
+  return *root / MakerFolder / ProductFolder / name;
+}
+
+bool createFolder(const std::filesystem::path& path) {
+  if (::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST) {
+    return true;
+  }
+  logError("Error %d creating directory %s.\n", errno, path.c_str());
+  return false;
+}
+
+bool FileHandle::openRead(std::string_view name, FileLocation location, bool binary) {
+  close();
+  auto path = resolveFilePath(name, location);
+  if (!path) {
+    return false;
+  }
+  stream_ = std::fopen(path->c_str(), binary ? "rb" : "r");
+  return stream_ != nullptr;
+}
+
+bool FileHandle::openWrite(std::string_view name, FileLocation location, bool binary) {
+  close();
+  auto path = resolveFilePath(name, location);
+  if (path && location != FileLocation::GameFolder) {
+    // Folders that cannot be made do not stop the attempt; the open below reports it.
+    auto root = userRoot(location);
+    createFolder(*root / MakerFolder);
+    createFolder(*root / MakerFolder / ProductFolder);
+  }
+  if (path) {
+    stream_ = std::fopen(path->c_str(), binary ? "wb" : "w");
+  }
+  if (stream_ == nullptr) {
+    logError("Error opening file %.*s for writing\n", static_cast<int>(name.size()), name.data());
+    return false;
+  }
+  return true;
+}
+
+std::size_t FileHandle::read(void* buffer, std::size_t elementSize, std::size_t count) {
+  if (stream_ == nullptr || elementSize == 0) {
+    return 0;
+  }
+  return std::fread(buffer, elementSize, count, stream_);
+}
+
+void FileHandle::write(const void* buffer, std::size_t elementSize, std::size_t count) {
+  if (stream_ != nullptr) {
+    std::fwrite(buffer, elementSize, count, stream_);
+  }
+}
+
+void FileHandle::seek(long offset, int origin) {
+  if (stream_ != nullptr) {
+    std::fseek(stream_, offset, origin);
+  }
+}
+
+long FileHandle::tell() const { return stream_ == nullptr ? -1 : std::ftell(stream_); }
+
+long FileHandle::size() const {
+  if (stream_ == nullptr) {
+    return -1;
+  }
+  struct stat status {};
+  if (::fstat(::fileno(stream_), &status) != 0) {
+    return -1;
+  }
+  return static_cast<long>(status.st_size);
+}
+
+std::optional<uint8_t> FileHandle::readByte() {
+  if (stream_ == nullptr) {
+    return std::nullopt;
+  }
+  const int byte = std::fgetc(stream_);
+  if (byte == EOF) {
+    return std::nullopt;
+  }
+  return static_cast<uint8_t>(byte);
+}
+
+void FileHandle::unreadByte(uint8_t byte) {
+  if (stream_ != nullptr) {
+    std::ungetc(byte, stream_);
+  }
+}
+
+int FileHandle::print(const char* format, ...) {
+  if (stream_ == nullptr || format == nullptr) {
+    return 0;
+  }
+  va_list arguments;
+  va_start(arguments, format);
+  const int written = std::vfprintf(stream_, format, arguments);
+  va_end(arguments);
+  return written < 0 ? 0 : written;
+}
+
+bool FileHandle::skipByteOrderMark() {
+  uint8_t mark[3] = {};
+  if (read(mark, 1, 3) == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) {
+    return true;
+  }
+  seek(0, SEEK_SET);
+  return false;
+}
+
+std::optional<std::string> FileHandle::readQuotedString() {
+  for (;;) {
+    auto byte = readTextByte(*this);
+    if (!byte) {
+      return std::nullopt;
+    }
+    if (*byte == '"') {
+      break;
+    }
+  }
+  std::string text;
+  int pendingContinuations = 0;
+  for (;;) {
+    auto byte = readTextByte(*this);
+    if (!byte) {
+      break;
+    }
+    if (text.size() >= MaxQuotedStringBytes) {
+      break;  // the byte past the limit is consumed and lost
+    }
+    if (pendingContinuations > 0) {
+      --pendingContinuations;
+    } else if (*byte == '"') {
+      break;
+    } else {
+      pendingContinuations = continuationBytes(*byte);
+    }
+    text.push_back(static_cast<char>(*byte));
+  }
+  return text;
+}
+
+std::optional<std::vector<uint8_t>> FileHandle::readRemaining(std::size_t maxBytes) {
+  if (stream_ == nullptr) {
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[4096];
+  for (;;) {
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, stream_);
+    if (got == 0) {
+      break;
+    }
+    if (bytes.size() + got > maxBytes) {
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  return bytes;
+}
+
+void FileHandle::close() {
+  if (stream_ != nullptr) {
+    std::fclose(stream_);
+    stream_ = nullptr;
+  }
+}

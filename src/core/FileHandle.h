@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where a file name is looked up.
+enum class FileLocation {
+  GameFolder,        // the name as it stands, relative to the working folder
+  LocalUserData,     // <local user folder>/Ostrel Studios/Tarn Vee/<name>
+  RoamingUserData,   // <roaming user folder>/Ostrel Studios/Tarn Vee/<name>
+};
+
+// The longest quoted string the game keeps, in bytes; a longer one is cut there.
+inline constexpr std::size_t MaxQuotedStringBytes = 1023;
+
+// The file helper through which every reader and writer of the game opens its files.
+// It is created closed and closes its stream when dropped.
+class FileHandle {
+ public:
+  FileHandle() = default;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle(FileHandle&& other) noexcept;
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  ~FileHandle();
+
+  // Opens an existing file for reading; false when it cannot be opened. Never logs and never
+  // creates folders.
+  bool openRead(std::string_view name, FileLocation location, bool binary);
+
+  // Creates or truncates a file for writing, creating the per-user folders first for a user
+  // location. On failure logs "Error opening file %s for writing" and returns false.
+  bool openWrite(std::string_view name, FileLocation location, bool binary);
+
+  bool isOpen() const { return stream_ != nullptr; }
+
+  // Reads up to count elements of elementSize bytes; the number read, 0 when closed.
+  std::size_t read(void* buffer, std::size_t elementSize, std::size_t count);
+
+  // Writes count elements of elementSize bytes; nothing when closed.
+  void write(const void* buffer, std::size_t elementSize, std::size_t count);
+
+  // Moves the read or write position (SEEK_SET, SEEK_CUR or SEEK_END); nothing when closed.
+  void seek(long offset, int origin);
+
+  // The current position in bytes, or -1 when closed.
+  long tell() const;
+
+  // The size of the open file in bytes, or -1 when closed or unknown.
+  long size() const;
+
+  // Reads one byte, or nothing at the end of the file or when closed.
+  std::optional<uint8_t> readByte();
+
+  // Puts the byte just read back, so the next read returns it again.
+  void unreadByte(uint8_t byte);
+
+  // Writes text formatted from a format of our own; characters written, 0 when closed.
+  int print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  // Skips a UTF-8 byte-order mark at the start of the file; true if there was one. Otherwise
+  // the file is read again from its first byte.
+  bool skipByteOrderMark();
+
+  // Reads the next double-quoted UTF-8 string: skips to the opening quote, then copies up to
+  // the closing quote (a quote inside a multi-byte character does not end it) or the end of the
+  // file. Text beyond MaxQuotedStringBytes is cut: the byte after the limit is consumed and lost
+  // and the rest stays in the file. Nothing when no opening quote comes before the end.
+  std::optional<std::string> readQuotedString();
+
+  // Reads the rest of the file, refusing (nothing) when it holds more than maxBytes.
+  std::optional<std::vector<uint8_t>> readRemaining(std::size_t maxBytes);
+
+  // Closes the stream if one is open.
+  void close();
+
+ private:
+  std::FILE* stream_ = nullptr;
+};
+
+// The full path of a name in a location, or nothing when the per-user root is unknown.
+std::optional<std::filesystem::path> resolveFilePath(std::string_view name, FileLocation location);
+
+// Creates the last folder of the path (its parent must exist). An existing folder is success;
+// any other failure logs "Error %d creating directory %s." and returns false.
+bool createFolder(const std::filesystem::path& path);

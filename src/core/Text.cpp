@@ -1,0 +1,76 @@
+#include "core/Text.h"
+
+#include <cstdint>
+
+std::string wideToNarrow(std::u16string_view wide) {
+  std::string narrow;
+  for (char16_t unit : wide) {
+    if (unit == 0 || narrow.size() >= MaxConvertedCharacters) {
+      break;
+    }
+    narrow.push_back(unit > 127 ? '?' : static_cast<char>(unit));
+  }
+  return narrow;
+}
+
+std::u16string utf8ToWide(std::string_view utf8) {
+  std::u16string wide;
+  std::size_t index = 0;
+  while (index < utf8.size() && wide.size() < MaxConvertedCharacters) {
+    const auto lead = static_cast<uint8_t>(utf8[index]);
+    const std::size_t remaining = utf8.size() - index - 1;
+    std::size_t following = 0;
+    uint32_t codePoint = 0;
+    if ((lead & 0xF8) == 0xF0 && remaining >= 3) {
+      following = 3;
+      codePoint = lead & 0x07u;
+    } else if ((lead & 0xF0) == 0xE0 && remaining >= 2) {
+      following = 2;
+      codePoint = lead & 0x0Fu;
+    } else if ((lead & 0xE0) == 0xC0 && remaining >= 1) {
+      following = 1;
+      codePoint = lead & 0x1Fu;
+    } else {
+      wide.push_back(lead < 128 ? static_cast<char16_t>(lead) : u'?');
+      ++index;
+      continue;
+    }
+    for (std::size_t offset = 1; offset <= following; ++offset) {
+      codePoint = (codePoint << 6) | (static_cast<uint8_t>(utf8[index + offset]) & 0x3Fu);
+    }
+    wide.push_back(codePoint > 0xFFFF ? u'?' : static_cast<char16_t>(codePoint));
+    index += following + 1;
+  }
+  return wide;
+}
+
+int compareBytes(std::string_view left, std::string_view right) {
+  const std::size_t common = left.size() < right.size() ? left.size() : right.size();
+  for (std::size_t index = 0; index < common; ++index) {
+    const auto a = static_cast<uint8_t>(left[index]);
+    const auto b = static_cast<uint8_t>(right[index]);
+    if (a != b) {
+      return a < b ? -1 : 1;
+    }
+  }
+  if (left.size() == right.size()) {
+    return 0;
+  }
+  return left.size() < right.size() ? -1 : 1;
+}
+
+char lowerAscii(char character) {
+  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
+                                              : character;
+}
+
+std::string replacePlaceholder(std::string_view pattern, std::string_view value) {
+  const std::size_t at = pattern.find("%s");
+  if (at == std::string_view::npos) {
+    return std::string(pattern);
+  }
+  std::string result(pattern.substr(0, at));
+  result.append(value);
+  result.append(pattern.substr(at + 2));
+  return result;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Text conversions and comparisons shared by the readers.
+
+// The most characters the two conversions produce.
+inline constexpr std::size_t MaxConvertedCharacters = 511;
+
+// UTF-16 to 8-bit text: units above 127 become '?'; at most 511 characters.
+std::string wideToNarrow(std::u16string_view wide);
+
+// UTF-8 to UTF-16: undecodable bytes and characters beyond the 16-bit range become '?';
+// at most 511 code units.
+std::u16string utf8ToWide(std::string_view utf8);
+
+// Byte-wise comparison as unsigned values: -1, 0 or 1.
+int compareBytes(std::string_view left, std::string_view right);
+
+// Lowers A-Z only.
+char lowerAscii(char character);
+
+// The pattern with its first "%s" replaced by the value, as plain text (never as a format).
+std::string replacePlaceholder(std::string_view pattern, std::string_view value);

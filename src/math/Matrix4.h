@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "math/Vector3.h"
+
+// A 4x4 matrix in OpenGL's column-major layout: row r, column c at index 4c + r, so indices
+// 12, 13 and 14 hold the translation. Vectors are columns; A x B applies B first.
+struct Matrix4 {
+  std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+  float& at(int row, int column) { return m[static_cast<std::size_t>(4 * column + row)]; }
+  float at(int row, int column) const { return m[static_cast<std::size_t>(4 * column + row)]; }
+  const float* data() const { return m.data(); }
+  friend bool operator==(const Matrix4& a, const Matrix4& b) = default;
+};
+
+Matrix4 identity();
+
+// The floats in storage order (the first to index 0).
+Matrix4 set16(const std::array<float, 16>& values);
+
+Matrix4 translation(float x, float y, float z);
+Matrix4 rotationX(float angle);
+Matrix4 rotationY(float angle);
+Matrix4 rotationZ(float angle);
+Matrix4 scaling(float sx, float sy, float sz);
+
+// M x scaling(sx, sy, sz) in place: columns 0, 1 and 2 multiplied by sx, sy and sz.
+void scaleColumns(Matrix4& matrix, float sx, float sy, float sz);
+
+// A x B.
+Matrix4 product(const Matrix4& a, const Matrix4& b);
+
+// The first three rows of M x (p, 1).
+Vector3 transformPoint(const Matrix4& matrix, Vector3 point);
+
+// The first three rows of M x (v, 0).
+Vector3 transformDirection(const Matrix4& matrix, Vector3 direction);
+
+// The inverse by the adjugate over the determinant; false, with the result untouched, when the
+// determinant is exactly 0.
+bool inverse(const Matrix4& matrix, Matrix4& result);
+
+// The right-handed view matrix of a camera at eye looking at center (it looks along -f).
+Matrix4 lookAt(Vector3 eye, Vector3 center, Vector3 up);
+
+// The projection for a vertical field of view in degrees. Writes nothing into result when the
+// depth range, the angle's sine or the aspect is 0.
+void perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane, Matrix4& result);
+
+// The orthographic projection of the box (left, right, bottom, top, near, far).
+Matrix4 ortho(float left, float right, float bottom, float top, float nearPlane, float farPlane);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "math/Matrix4.h"
+#include "math/Quaternion.h"
+#include "math/Vector3.h"
+
+// A node's placement, shared by gadgets, animations and widgets. The matrix is what users
+// apply; the scale is kept beside it and not applied by these operations.
+class Transform {
+ public:
+  const Matrix4& matrix() const { return matrix_; }
+  Vector3 position() const { return position_; }
+  Vector3 scale() const { return scale_; }
+  const Quaternion& orientation() const { return orientation_; }
+
+  // Stores the position and writes it into the matrix's translation.
+  void setPosition(Vector3 position);
+  void setScale(Vector3 scale) { scale_ = scale; }
+  // Orientation from axis and angle (radians), then rebuilds the matrix.
+  void setRotation(Vector3 axis, float angle);
+  void setOrientation(const Quaternion& orientation);
+  // Turns the current orientation by axis and angle: orientation = r (x) orientation.
+  void rotate(Vector3 axis, float angle);
+  // Replaces the whole matrix, as animations and attached parents do.
+  void setMatrix(const Matrix4& matrix) { matrix_ = matrix; }
+  // Matrix = the orientation's rotation, with the position as translation.
+  void rebuild();
+
+ private:
+  Matrix4 matrix_;
+  Vector3 position_;
+  Vector3 scale_{1.0f, 1.0f, 1.0f};
+  Quaternion orientation_;
+};

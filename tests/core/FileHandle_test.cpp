@@ -1,0 +1,106 @@
+#include "core/FileHandle.h"
+
+#include <gtest/gtest.h>
+
+#include "support/ProcessObjectsFixture.h"
+
+namespace {
+
+class FileHandleTest : public ProcessObjectsTest {
+ protected:
+  FileHandle openTemp(std::string_view contents) {
+    const auto path = writeTempFile("file.txt", contents);
+    FileHandle file;
+    EXPECT_TRUE(file.openRead(path.string(), FileLocation::GameFolder, true));
+    return file;
+  }
+};
+
+TEST_F(FileHandleTest, QuotedStringsFollowTheirQuotesAndMultiByteCharacters) {
+  struct Case {
+    std::string contents;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"\"\"", {""}},
+      {"  junk \"two words\" \"next\"", {"two words", "next"}},
+      {"\"line one\nline two\"", {"line one\nline two"}},
+      // An accented letter directly before the closing quote still ends the string there.
+      {"\"caf\xC3\xA9\" \"b\"", {"caf\xC3\xA9", "b"}},
+      // A quote byte inside a multi-byte character is copied, not taken as the end.
+      {"\"x\xE2\x22\x80y\"", {"x\xE2\x22\x80y"}},
+      {"\"unterminated", {"unterminated"}},
+  };
+  for (const auto& testCase : cases) {
+    FileHandle file = openTemp(testCase.contents);
+    for (const auto& expected : testCase.expected) {
+      auto text = file.readQuotedString();
+      ASSERT_TRUE(text.has_value()) << testCase.contents;
+      EXPECT_EQ(*text, expected);
+    }
+  }
+}
+
+TEST_F(FileHandleTest, MissingOpeningQuoteAndByte255EndTheFile) {
+  EXPECT_FALSE(openTemp("no quotes here").readQuotedString().has_value());
+  EXPECT_FALSE(openTemp("\xFF \"after\"").readQuotedString().has_value());
+  EXPECT_EQ(*openTemp("\"ab\xFF" "cd\"").readQuotedString(), "ab");
+}
+
+TEST_F(FileHandleTest, LongQuotedStringKeeps1023BytesAndLosesTheNext) {
+  std::string text;
+  for (int index = 0; index < 1500; ++index) {
+    text.push_back(static_cast<char>('a' + index % 26));
+  }
+  FileHandle file = openTemp("\"" + text + "\"");
+  auto first = file.readQuotedString();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(*first, text.substr(0, 1023));
+  // The 1024th byte was consumed; the file continues at the 1025th.
+  auto next = file.readByte();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(static_cast<char>(*next), text[1024]);
+}
+
+TEST_F(FileHandleTest, ByteOrderMarkIsSkippedOnlyWhenWhole) {
+  FileHandle marked = openTemp("\xEF\xBB\xBFword");
+  EXPECT_TRUE(marked.skipByteOrderMark());
+  EXPECT_EQ(*marked.readByte(), 'w');
+  for (std::string shortFile : {"a", "ab", "\xEF\xBB"}) {
+    FileHandle file = openTemp(shortFile);
+    EXPECT_FALSE(file.skipByteOrderMark());
+    EXPECT_EQ(*file.readByte(), static_cast<uint8_t>(shortFile[0]));
+  }
+}
+
+TEST_F(FileHandleTest, FirstWriteCreatesTheUserFoldersAndLaterWritesReportNothing) {
+  const auto productFolder = tempFolder() / "config" / "Ostrel Studios" / "Tarn Vee";
+  ASSERT_FALSE(std::filesystem::exists(productFolder));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    FileHandle file;
+    ASSERT_TRUE(file.openWrite("tarn.ini", FileLocation::LocalUserData, false));
+    file.print("Resolution %d\n", attempt);
+    file.close();
+  }
+  EXPECT_TRUE(std::filesystem::exists(productFolder / "tarn.ini"));
+  EXPECT_EQ(loggedText(), "");
+  FileHandle reread;
+  EXPECT_TRUE(reread.openRead("tarn.ini", FileLocation::LocalUserData, false));
+}
+
+TEST_F(FileHandleTest, UnwritableFileIsReportedWithTheNameAsGiven) {
+  FileHandle file;
+  EXPECT_FALSE(file.openWrite("no-such-folder/x.txt", FileLocation::GameFolder, false));
+  EXPECT_TRUE(logged("Error opening file no-such-folder/x.txt for writing\n"));
+  EXPECT_EQ(file.read(nullptr, 1, 1), 0u);
+  EXPECT_EQ(file.print("%d", 1), 0);
+}
+
+TEST_F(FileHandleTest, EmptyXdgVariableFallsBackToHome) {
+  setenv("XDG_CONFIG_HOME", "", 1);
+  setenv("HOME", tempFolder().c_str(), 1);
+  auto path = resolveFilePath("tarn.ini", FileLocation::LocalUserData);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(*path, tempFolder() / ".config" / "Ostrel Studios" / "Tarn Vee" / "tarn.ini");
+}
+
+}  // namespace

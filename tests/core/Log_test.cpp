@@ -1,0 +1,51 @@
+#include "core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/ProcessObjectsFixture.h"
+
+namespace {
+
+class LogTest : public ProcessObjectsTest {
+ protected:
+  std::string logFile() {
+    std::ifstream in(tempFolder() / "config" / "Ostrel Studios" / "Tarn Vee" / "log.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+};
+
+TEST_F(LogTest, FileStartsWithTheHeaderAndHoldsBothChannels) {
+  Log log;
+  processObjects().log = &log;
+  logInfo("Loading preferences.\n");
+  logError("Error %d here\n", 7);
+  logInfo("after\n");
+  processObjects().log = nullptr;
+  log = Log{};  // closes the file
+  EXPECT_EQ(logFile(),
+            "Log output for Tarn build 110516, TarnVee_Edition01\n"
+            "Loading preferences.\nError 7 here\nafter\n");
+}
+
+TEST_F(LogTest, UnwritableLogFolderDisablesTheFileAfterOneReport) {
+  setenv("XDG_CONFIG_HOME", "/proc/no-such-place", 1);
+  Log log;
+  log.startCapture();
+  processObjects().log = &log;
+  logInfo("first\n");
+  logInfo("second\n");
+  const auto captured = log.takeCaptured();
+  int reports = 0;
+  for (const auto& message : captured) {
+    reports += message == "Error opening file log.txt for writing\n";
+  }
+  EXPECT_EQ(reports, 1);
+  processObjects().log = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "core/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextTest, Utf8ToWideDecodesUpToThreeBytesAndReplacesTheRest) {
+  EXPECT_EQ(utf8ToWide(""), u"");
+  EXPECT_EQ(utf8ToWide("abc"), u"abc");
+  EXPECT_EQ(utf8ToWide("caf\xC3\xA9"), u"caf\u00E9");
+  EXPECT_EQ(utf8ToWide("\xE2\x82\xAC"), u"\u20AC");
+  EXPECT_EQ(utf8ToWide("a\xF0\x9F\x8E\xB5z"), u"a?z");  // beyond 16 bits
+  EXPECT_EQ(utf8ToWide("\xC3"), u"?");                  // lead byte without its follower
+  EXPECT_EQ(utf8ToWide(std::string(600, 'x')).size(), MaxConvertedCharacters);
+}
+
+TEST(TextTest, WideToNarrowReplacesUnitsAbove127) {
+  EXPECT_EQ(wideToNarrow(u"expansionPack1.txt"), "expansionPack1.txt");
+  EXPECT_EQ(wideToNarrow(u"pack\u00E9.txt"), "pack?.txt");
+}
+
+TEST(TextTest, CompareBytesOrdersAsUnsignedAndShorterFirst) {
+  EXPECT_EQ(compareBytes("expansionPack1.txt", "expansionPack2.txt"), -1);
+  EXPECT_EQ(compareBytes("b", "a"), 1);
+  EXPECT_EQ(compareBytes("ab", "ab"), 0);
+  EXPECT_EQ(compareBytes("ab", "abc"), -1);
+  EXPECT_EQ(compareBytes("\xC3", "z"), 1);
+}
+
+TEST(TextTest, PlaceholderIsReplacedAsTextNeverAsAFormat) {
+  EXPECT_EQ(replacePlaceholder("data/loc/%s/stringLibrary.txt", "english"),
+            "data/loc/english/stringLibrary.txt");
+  EXPECT_EQ(replacePlaceholder("data/loc/%s/x.txt", "%n%s"), "data/loc/%n%s/x.txt");
+  EXPECT_EQ(replacePlaceholder("plain.txt", "english"), "plain.txt");
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "core/TokenReader.h"
+
+#include <gtest/gtest.h>
+
+#include "support/ProcessObjectsFixture.h"
+
+namespace {
+
+class TokenReaderTest : public ProcessObjectsTest {
+ protected:
+  void open(std::string_view contents) {
+    const auto path = writeTempFile("tokens.txt", contents);
+    ASSERT_TRUE(file_.openRead(path.string(), FileLocation::GameFolder, false));
+  }
+  FileHandle file_;
+};
+
+TEST_F(TokenReaderTest, ReadsWordsIntegersAndNumbersLikeFormattedInput) {
+  open("MODELCOUNT 3\n  NAME\tgear-8 -12 +7 0.75 -1.5e2 .5 3.\n");
+  TokenReader reader(file_);
+  EXPECT_EQ(*reader.readWord(), "MODELCOUNT");
+  EXPECT_EQ(*reader.readInt(), 3);
+  EXPECT_EQ(*reader.readWord(), "NAME");
+  EXPECT_EQ(*reader.readWord(), "gear-8");
+  EXPECT_EQ(*reader.readInt(), -12);
+  EXPECT_EQ(*reader.readInt(), 7);
+  EXPECT_FLOAT_EQ(*reader.readFloat(), 0.75f);
+  EXPECT_FLOAT_EQ(*reader.readFloat(), -150.0f);
+  EXPECT_FLOAT_EQ(*reader.readFloat(), 0.5f);
+  EXPECT_FLOAT_EQ(*reader.readFloat(), 3.0f);
+  EXPECT_TRUE(reader.atEnd());
+  EXPECT_FALSE(reader.readWord());
+  EXPECT_FALSE(reader.readInt());
+}
+
+TEST_F(TokenReaderTest, NumberThatIsNotThereFailsAndLeavesTheWord) {
+  open("abc 12x 99999999999");
+  TokenReader reader(file_);
+  EXPECT_FALSE(reader.readInt());
+  EXPECT_EQ(*reader.readWord(), "abc");
+  EXPECT_EQ(*reader.readInt(), 12);
+  EXPECT_EQ(*reader.readWord(), "x");
+  EXPECT_EQ(*reader.readInt(), 2147483647);
+}
+
+TEST_F(TokenReaderTest, LongWordIsCutAndContinuesAsTheNextWord) {
+  open(std::string(300, 'w') + " end");
+  TokenReader reader(file_);
+  EXPECT_EQ(reader.readWord()->size(), TokenReader::MaxWordBytes);
+  EXPECT_EQ(*reader.readWord(), std::string(300 - TokenReader::MaxWordBytes, 'w'));
+  EXPECT_EQ(*reader.readWord(), "end");
+}
+
+TEST_F(TokenReaderTest, SkipLineDropsTheRestOfTheLine) {
+  open("#tarn-puzzle v1.0 comment words\nCAMERA 1");
+  TokenReader reader(file_);
+  EXPECT_EQ(*reader.readWord(), "#tarn-puzzle");
+  reader.skipLine();
+  EXPECT_EQ(*reader.readWord(), "CAMERA");
+}
+
+}  // namespace

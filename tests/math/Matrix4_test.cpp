@@ -1,0 +1,117 @@
+#include "math/Matrix4.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "math/Plane.h"
+#include "math/Quaternion.h"
+#include "math/Transform.h"
+
+namespace {
+
+constexpr float HalfPi = 1.57079637f;
+
+void expectNear(Vector3 actual, Vector3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-5f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-5f);
+}
+
+TEST(VectorTest, NormalizeLeavesZeroAlone) {
+  Vector3 zero;
+  normalize(zero);
+  EXPECT_EQ(zero, (Vector3{0, 0, 0}));
+  Vector3 v{3, 0, 4};
+  normalize(v);
+  expectNear(v, {0.6f, 0, 0.8f});
+  expectNear(cross({1, 0, 0}, {0, 1, 0}), {0, 0, 1});
+}
+
+TEST(MatrixTest, ProductAppliesTheRightMatrixFirst) {
+  const Matrix4 moved = product(translation(1, 0, 0), rotationZ(HalfPi));
+  expectNear(transformPoint(moved, {1, 0, 0}), {1, 1, 0});
+  expectNear(transformDirection(moved, {1, 0, 0}), {0, 1, 0});
+  expectNear(transformPoint(rotationX(HalfPi), {0, 1, 0}), {0, 0, 1});
+  expectNear(transformPoint(rotationY(HalfPi), {0, 0, 1}), {1, 0, 0});
+  Matrix4 scaled = translation(5, 6, 7);
+  scaleColumns(scaled, 2, 3, 4);
+  expectNear(transformPoint(scaled, {1, 1, 1}), {7, 9, 11});
+}
+
+TEST(MatrixTest, InverseUndoesAndRefusesASingularMatrix) {
+  const Matrix4 m = product(translation(1, 2, 3), product(rotationY(0.3f), scaling(2, 2, 2)));
+  Matrix4 inv;
+  ASSERT_TRUE(inverse(m, inv));
+  expectNear(transformPoint(inv, transformPoint(m, {0.5f, -1, 4})), {0.5f, -1, 4});
+
+  Matrix4 singular = identity();
+  singular.at(0, 1) = 0;
+  singular.at(1, 1) = 0;  // column 1 all zero
+  Matrix4 untouched = translation(9, 9, 9);
+  EXPECT_FALSE(inverse(singular, untouched));
+  EXPECT_EQ(untouched, translation(9, 9, 9));
+}
+
+TEST(MatrixTest, PerspectiveMatchesTheKnownValuesAndRefusesDegenerateInput) {
+  Matrix4 p = identity();
+  perspective(45, 4.0f / 3.0f, 0.5f, 30, p);
+  EXPECT_NEAR(p.at(1, 1), 2.4142f, 1e-4f);
+  EXPECT_NEAR(p.at(0, 0), 2.4142f * 0.75f, 1e-4f);
+  EXPECT_NEAR(p.at(2, 2), -1.0339f, 1e-4f);
+  EXPECT_EQ(p.at(3, 2), -1.0f);
+  EXPECT_EQ(p.at(3, 3), 0.0f);
+  Matrix4 unchanged = translation(1, 2, 3);
+  perspective(45, 0, 0.5f, 30, unchanged);
+  perspective(45, 1, 5, 5, unchanged);
+  perspective(0, 1, 0.5f, 30, unchanged);
+  EXPECT_EQ(unchanged, translation(1, 2, 3));
+}
+
+TEST(MatrixTest, LookAtPutsTheTargetInFrontOfTheCamera) {
+  const Matrix4 view = lookAt({0, 0, -10}, {0, 0, 0}, {0, 1, 0});
+  expectNear(transformPoint(view, {0, 0, 0}), {0, 0, -10});
+  expectNear(transformPoint(view, {0, 0, -10}), {0, 0, 0});
+}
+
+TEST(MatrixTest, OrthoMapsTheBoxToTheUnitCube) {
+  const Matrix4 o = ortho(0, 640, 0, 480, -1, 1);
+  expectNear(transformPoint(o, {0, 0, 0}), {-1, -1, 0});
+  expectNear(transformPoint(o, {640, 480, 0}), {1, 1, 0});
+}
+
+TEST(PlaneTest, PlaneFromPointsAndNegation) {
+  const Plane plane = planeFromPoints({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  EXPECT_EQ(plane.c, 1.0f);
+  EXPECT_EQ(plane.d, 0.0f);
+  const Plane shifted = negatePlane(planeFromPoints({0, 0, 2}, {1, 0, 2}, {0, 1, 2}));
+  EXPECT_EQ(shifted.c, -1.0f);
+  EXPECT_EQ(shifted.d, 2.0f);
+}
+
+TEST(QuaternionTest, AxisAngleProductMatrixAndInterpolation) {
+  const Quaternion quarter = quaternionFromAxisAngle({0, 0, 1}, HalfPi);
+  expectNear(transformPoint(rotationMatrix(quarter), {1, 0, 0}), {0, 1, 0});
+  const Quaternion half = multiply(quarter, quarter);
+  expectNear(transformPoint(rotationMatrix(half), {1, 0, 0}), {-1, 0, 0});
+  // The far hemisphere is flipped, so the blend of q and -q stays at q.
+  const Quaternion negated{-quarter.w, -quarter.x, -quarter.y, -quarter.z};
+  const Quaternion blend = interpolate(quarter, negated, 0.5f);
+  EXPECT_NEAR(blend.w, quarter.w, 1e-6f);
+  EXPECT_NEAR(blend.z, quarter.z, 1e-6f);
+  // Halfway between identity and the quarter turn, not renormalised.
+  const Quaternion mid = interpolate(Quaternion{}, quarter, 0.5f);
+  EXPECT_NEAR(mid.w, (1 + quarter.w) / 2, 1e-6f);
+}
+
+TEST(TransformTest, RotateComposesOnTheLeftAndKeepsThePosition) {
+  Transform transform;
+  transform.setPosition({1, 2, 3});
+  transform.setRotation({0, 0, 1}, HalfPi);
+  transform.rotate({1, 0, 0}, HalfPi);
+  // The point goes first through the z turn, then the x turn, then the translation.
+  expectNear(transformPoint(transform.matrix(), {1, 0, 0}), {1, 2, 4});
+  EXPECT_EQ(transform.scale(), (Vector3{1, 1, 1}));
+}
+
+}  // namespace
