@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The player's settings, read from "tarn.ini" in the local user folder at start-up and written
+// back whenever a setting changes. Other parts read and set the fields directly; deleting the
+// file restores the defaults.
+class Preferences {
+ public:
+  // The longest language name the file may hold, in characters.
+  static constexpr std::size_t MaxLanguageCharacters = 19;
+
+  // Reads "tarn.ini". A missing file keeps the defaults silently; an unknown key is reported
+  // and stops the reading, keeping what was read before it.
+  void load();
+
+  // Writes every setting to "tarn.ini", creating the user folders when needed; false (and a
+  // logged line) when the file cannot be opened.
+  bool save() const;
+
+  // The client width and height of the Resolution setting, in pixels.
+  int32_t width() const;
+  int32_t height() const;
+
+  const std::string& language() const { return language_; }
+
+  // Takes a new language when it is 1 to 19 characters long and a single folder name (no
+  // separator, not "." or ".."); otherwise keeps the current one and returns false.
+  bool setLanguage(std::string_view language);
+
+  // The pattern with the language in place of its "%s", as plain text
+  // ("data/loc/%s/stringLibrary.txt" gives "data/loc/english/stringLibrary.txt").
+  std::string localPath(std::string_view pattern) const;
+
+  float musicVolume = 0.75f;    // 0 to 1
+  float effectsVolume = 0.75f;  // 0 to 1
+  bool shadows = true;
+  bool filters = true;
+  bool fullscreen = false;
+  bool intervalImmediate = false;
+  int32_t resolution = 0;  // 0: 640 x 480, 1: 800 x 600, 2: 1024 x 768
+  int32_t antialiasing = 0;
+  int32_t windowX = 0;  // client-area origin on the screen, pixels
+  int32_t windowY = 0;
+  // Set by the options screen; the main loop re-creates the window and clears it. Never saved.
+  bool recreateRequest = false;
+
+ private:
+  std::string language_ = "english";
+};

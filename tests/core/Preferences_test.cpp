@@ -1,0 +1,181 @@
+#include "core/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/ProcessObjectsFixture.h"
+
+namespace {
+
+class PreferencesTest : public ProcessObjectsTest {
+ protected:
+  std::filesystem::path iniPath() const {
+    return tempFolder() / "config" / "Ostrel Studios" / "Tarn Vee" / "tarn.ini";
+  }
+  void writeIni(std::string_view contents) {
+    writeTempFile("config/Ostrel Studios/Tarn Vee/tarn.ini", contents);
+  }
+  std::string readIni() const {
+    std::ifstream in(iniPath(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+};
+
+constexpr const char* DefaultFile =
+    "VolumeMusic 0.750000\n"
+    "VolumeEffects 0.750000\n"
+    "EnableShadows true\n"
+    "EnableFilters true\n"
+    "Fullscreen false\n"
+    "IntervalImmediate false\n"
+    "Resolution 0\n"
+    "WindowPosX 0\n"
+    "WindowPosY 0\n"
+    "Antialiasing 0\n"
+    "Language english\n";
+
+TEST_F(PreferencesTest, MissingFileKeepsTheDefaultsSilently) {
+  Preferences preferences;
+  preferences.load();
+  EXPECT_EQ(preferences.width(), 640);
+  EXPECT_EQ(preferences.height(), 480);
+  EXPECT_FALSE(preferences.fullscreen);
+  EXPECT_EQ(preferences.language(), "english");
+  EXPECT_EQ(loggedText(), "");
+}
+
+TEST_F(PreferencesTest, SavingTheDefaultsWritesElevenLinesAndCreatesTheFolders) {
+  const Preferences preferences;
+  ASSERT_TRUE(preferences.save());
+  EXPECT_EQ(readIni(), DefaultFile);
+  EXPECT_EQ(loggedText(), "");
+}
+
+TEST_F(PreferencesTest, ResolutionIsClampedAndMapsToItsSize) {
+  struct Case {
+    const char* file;
+    int32_t resolution;
+    int32_t width;
+    int32_t height;
+  };
+  const Case cases[] = {
+      {"Resolution 7\n", 2, 1024, 768}, {"Resolution -3\n", 0, 640, 480},
+      {"Resolution 1\n", 1, 800, 600},  {"Resolution 2\n", 2, 1024, 768},
+      {"Resolution 0\n", 0, 640, 480},
+  };
+  for (const auto& testCase : cases) {
+    writeIni(testCase.file);
+    Preferences preferences;
+    preferences.load();
+    EXPECT_EQ(preferences.resolution, testCase.resolution) << testCase.file;
+    EXPECT_EQ(preferences.width(), testCase.width) << testCase.file;
+    EXPECT_EQ(preferences.height(), testCase.height) << testCase.file;
+    EXPECT_FLOAT_EQ(preferences.musicVolume, 0.75f);
+    EXPECT_TRUE(preferences.shadows);
+  }
+  Preferences outside;
+  outside.resolution = 5;
+  EXPECT_EQ(outside.width(), 800);
+  EXPECT_EQ(outside.height(), 600);
+}
+
+TEST_F(PreferencesTest, SwitchWordsAreFalseOnlyWhenTheyBeginWithF) {
+  const std::pair<const char*, bool> cases[] = {
+      {"false", false}, {"FALSE", false}, {"False", false}, {"f", false}, {"fish", false},
+      {"true", true},   {"yes", true},    {"0", true},      {"no", true},
+  };
+  for (const auto& [word, expected] : cases) {
+    writeIni(std::string("Fullscreen ") + word + "\nEnableShadows " + word + "\n");
+    Preferences preferences;
+    preferences.fullscreen = !expected;
+    preferences.load();
+    EXPECT_EQ(preferences.fullscreen, expected) << word;
+    EXPECT_EQ(preferences.shadows, expected) << word;
+  }
+}
+
+TEST_F(PreferencesTest, UnknownKeyStopsReadingAndKeepsWhatCameBefore) {
+  writeIni("Resolution 1\nFullscreen true\nGamma 2.2\nWindowPosX 40\n");
+  Preferences preferences;
+  preferences.load();
+  EXPECT_EQ(preferences.resolution, 1);
+  EXPECT_TRUE(preferences.fullscreen);
+  EXPECT_EQ(preferences.windowX, 0);
+  EXPECT_EQ(loggedText(),
+            "Unexpected parameter 'Gamma' in preferences file tarn.ini.\n"
+            "Delete this file to reset the default parameters.\n");
+  // The next save drops the unknown key.
+  ASSERT_TRUE(preferences.save());
+  EXPECT_EQ(readIni().find("Gamma"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, SavedSettingsReadBackInAnyOrderWithTheLastOneWinning) {
+  writeIni("Language german WindowPosY -20 VolumeMusic 0.25\nWindowPosX 300\n"
+           "VolumeEffects 1 EnableFilters false IntervalImmediate true Antialiasing 4\n"
+           "WindowPosX 310\n");
+  Preferences preferences;
+  preferences.load();
+  EXPECT_EQ(loggedText(), "");
+  ASSERT_TRUE(preferences.save());
+  EXPECT_EQ(readIni(),
+            "VolumeMusic 0.250000\n"
+            "VolumeEffects 1.000000\n"
+            "EnableShadows true\n"
+            "EnableFilters false\n"
+            "Fullscreen false\n"
+            "IntervalImmediate true\n"
+            "Resolution 0\n"
+            "WindowPosX 310\n"
+            "WindowPosY -20\n"
+            "Antialiasing 4\n"
+            "Language german\n");
+}
+
+TEST_F(PreferencesTest, MissingOrMalformedValuesKeepTheField) {
+  writeIni("WindowPosX 12 Resolution");
+  Preferences preferences;
+  preferences.load();
+  EXPECT_EQ(preferences.windowX, 12);
+  EXPECT_EQ(preferences.resolution, 0);
+  EXPECT_EQ(loggedText(), "");
+}
+
+TEST_F(PreferencesTest, LanguageMustBeAShortFolderName) {
+  const std::pair<const char*, bool> cases[] = {
+      {"francais", true},
+      {"abcdefghijklmnopqrs", true},    // 19 characters
+      {"abcdefghijklmnopqrst", false},  // 20 characters
+      {"../../etc", false},
+      {"..", false},
+      {"loc\\x", false},
+  };
+  for (const auto& [language, accepted] : cases) {
+    writeIni(std::string("Language ") + language + "\nResolution 1\n");
+    Preferences preferences;
+    preferences.load();
+    EXPECT_EQ(preferences.language(), accepted ? language : "english") << language;
+    EXPECT_EQ(preferences.resolution, 1) << language;
+    EXPECT_EQ(loggedText().empty(), accepted) << language;
+  }
+}
+
+TEST_F(PreferencesTest, LocalPathPutsTheLanguageInAsText) {
+  Preferences preferences;
+  EXPECT_EQ(preferences.localPath("data/loc/%s/stringLibrary.txt"),
+            "data/loc/english/stringLibrary.txt");
+  ASSERT_TRUE(preferences.setLanguage("%n%x"));
+  EXPECT_EQ(preferences.localPath("data/loc/%s/levelInfo.txt"), "data/loc/%n%x/levelInfo.txt");
+}
+
+TEST_F(PreferencesTest, UnwritableFolderReportsTheSaveFailure) {
+  setenv("XDG_CONFIG_HOME", "/proc/no-such-place", 1);
+  const Preferences preferences;
+  EXPECT_FALSE(preferences.save());
+  EXPECT_TRUE(logged("Error opening preferences file tarn.ini for writing.\n"));
+}
+
+}  // namespace
