@@ -1,0 +1,169 @@
+#include "assets/AssetLibrary.h"
+
+#include <algorithm>
+#include <string>
+
+#include "assets/ModelBlock.h"
+#include "core/FileHandle.h"
+#include "core/Log.h"
+#include "core/TokenReader.h"
+
+namespace {
+
+// Elements are added as their blocks are read, so a count larger than the file's blocks fails
+// at the first missing block instead of allocating for blocks that are not there. Up to this
+// many are reserved ahead.
+constexpr int32_t MaxReserved = 4096;
+
+template <typename Element>
+void reserveFor(std::vector<Element>& elements, int32_t count) {
+  elements.reserve(static_cast<std::size_t>(std::clamp(count, 0, MaxReserved)));
+}
+
+// Reads "%s %d": the section keyword and its count; nothing when either is missing or the
+// keyword differs.
+std::optional<int32_t> readSectionCount(TokenReader& reader, std::string_view keyword) {
+  auto word = reader.readWord();
+  if (!word || *word != keyword) {
+    return std::nullopt;
+  }
+  return reader.readInt();
+}
+
+template <typename Element>
+Element* findNamed(std::vector<Element>& elements, std::string_view name) {
+  for (Element& element : elements) {
+    if (element.isNamed(name)) {
+      return &element;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool AssetLibrary::load(std::string_view path) {
+  const std::string fileName(path);
+  FileHandle file;
+  if (!file.openRead(path, FileLocation::GameFolder, false)) {
+    logError("Error opening file %s\n", fileName.c_str());
+    return false;
+  }
+  TokenReader reader(file);
+
+  auto meshCount = readSectionCount(reader, "MODELCOUNT");
+  if (!meshCount) {
+    logError("Error loading asset library file.  Expected 'MODELCOUNT'\n");
+    return false;
+  }
+  reserveFor(meshes_, *meshCount);
+  for (int32_t index = 0; index < *meshCount; ++index) {
+    meshes_.emplace_back();
+    if (!readModelBlock(reader, meshes_.back(), ModelBlockDialect::Library)) {
+      return false;
+    }
+  }
+
+  auto textureCount = readSectionCount(reader, "TEXTURECOUNT");
+  if (!textureCount) {
+    logError("Error loading asset library file.  Expected 'TEXTURECOUNT'\n");
+    return false;
+  }
+  reserveFor(textures_, *textureCount);
+  for (int32_t index = 0; index < *textureCount; ++index) {
+    textures_.emplace_back();
+    if (!textures_.back().readBlock(reader)) {
+      logError("Error reading texture.\n");
+      return false;
+    }
+  }
+
+  auto materialCount = readSectionCount(reader, "MATERIALCOUNT");
+  if (!materialCount) {
+    logError("Error loading asset library file.  Expected 'MATERIALCOUNT'\n");
+    return false;
+  }
+  reserveFor(materials_, *materialCount);
+  for (int32_t index = 0; index < *materialCount; ++index) {
+    materials_.emplace_back();
+    if (!materials_.back().readBlock(reader)) {
+      logError("Error reading material.\n");
+      return false;
+    }
+  }
+
+  auto keyword = reader.readWord();
+  if (keyword && *keyword == "ANIMATIONCOUNT") {
+    auto animationCount = reader.readInt();
+    if (!animationCount) {
+      logError("Error loading asset library while reading 'ANIMATIONCOUNT'\n");
+      return false;
+    }
+    reserveFor(animations_, *animationCount);
+    for (int32_t index = 0; index < *animationCount; ++index) {
+      auto word = reader.readWord();
+      if (!word || *word != "ANIMATION") {
+        logError("Error loading asset library while reading ANIMATION\n");
+        return false;
+      }
+      animations_.emplace_back();
+      if (!animations_.back().load(reader)) {
+        logError("Error loading asset library while reading ANIMATION\n");
+        return false;
+      }
+    }
+    reader.readWord();
+  }
+  file.close();
+
+  for (Material& material : materials_) {
+    material.resolveTextures(textures_, this);
+  }
+  return true;
+}
+
+Texture* AssetLibrary::findTexture(std::string_view name) {
+  Texture* found = findNamed(textures_, name);
+  if (found == nullptr) {
+    logError("Warning: Couldn't find textures %s in asset library\n", std::string(name).c_str());
+  }
+  return found;
+}
+
+Material* AssetLibrary::findMaterial(std::string_view name) {
+  Material* found = findNamed(materials_, name);
+  if (found == nullptr) {
+    logError("Warning: Couldn't find material %s in asset library\n", std::string(name).c_str());
+  }
+  return found;
+}
+
+Mesh* AssetLibrary::findMesh(std::string_view name) {
+  Mesh* found = findNamed(meshes_, name);
+  if (found == nullptr) {
+    logError("Warning: Couldn't find mesh %s in asset library\n", std::string(name).c_str());
+  }
+  return found;
+}
+
+Animation* AssetLibrary::findAnimation(std::string_view name) {
+  Animation* found = findNamed(animations_, name);
+  if (found == nullptr) {
+    logError("Warning: Couldn't find animation %s in asset library\n",
+             std::string(name).c_str());
+  }
+  return found;
+}
+
+bool AssetLibrary::initGL() {
+  for (Texture& texture : textures_) {
+    texture.load();
+  }
+  return true;
+}
+
+void AssetLibrary::releaseGL() {
+  for (Texture& texture : textures_) {
+    texture.release();
+  }
+}

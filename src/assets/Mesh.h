@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "assets/Asset.h"
+#include "math/Vector3.h"
+
+class TokenReader;
+
+// One indexed draw call of a strip mesh.
+struct PrimitiveGroup {
+  uint32_t type = 0;               // GL_TRIANGLES, GL_TRIANGLE_STRIP or GL_TRIANGLE_FAN
+  std::vector<uint16_t> indices;   // every one below the mesh's strip vertex count
+};
+
+// One triangle of an .obj mesh: zero-based indices into the .obj arrays.
+struct ObjFace {
+  std::array<uint16_t, 3> positions{};
+  std::array<uint16_t, 3> normals{};
+  std::array<uint16_t, 3> texCoords{};
+};
+
+// A texture coordinate u, v.
+using TexCoord = std::array<float, 2>;
+
+// A named piece of static geometry from a binary .strip file (drawn) or a Wavefront .obj file
+// (picked and scaled, never drawn).
+class Mesh : public Asset {
+ public:
+  // Reads an .obj file into the .obj arrays; false, with a log line, when it cannot be opened or
+  // holds data the reader does not take (what was read stays in the mesh).
+  bool loadObj(std::string_view path);
+
+  // Reads a .strip file into the strip fields; false, with a log line, when it cannot be opened,
+  // has an unknown vertex format, is shorter than its counts say or indexes past its vertices
+  // (what was read before the fault stays in the mesh).
+  bool loadStrips(std::string_view path);
+
+  // Draws the strip geometry with the caller's GL state; a mesh without primitive groups is
+  // only reported ("Strip files preferred").
+  void draw() const;
+
+  // Recomputes the drawn texture coordinates from the file's: s' = s * su + ou, t' = t * sv + ov.
+  // Calls do not accumulate. Logs and changes nothing on a mesh without primitive groups.
+  void transformTexCoords(float scaleU, float offsetU, float scaleV, float offsetV);
+
+  // Changes the .obj texture coordinates in place: u' = su * u + ou, v' = sv * v + ov.
+  void transformObjTexCoords(float scaleU, float offsetU, float scaleV, float offsetV);
+
+  // Multiplies every .obj position and both bounding-box corners component by component.
+  void scale(float scaleX, float scaleY, float scaleZ);
+
+  // The ray parameter t of the nearest triangle hit (the hit is origin + t * direction), or
+  // -1.0 when nothing is hit. On a hit the output, when given, receives the texture
+  // coordinates at the hit point.
+  float intersectRay(const Vector3& origin, const Vector3& direction,
+                     TexCoord* hitTexCoord = nullptr) const;
+
+  // 0, 1 or 2, from the strip file's header.
+  int32_t vertexFormat() const { return vertexFormat_; }
+  bool objHasTexCoords() const { return objHasTexCoords_; }
+  bool objHasNormals() const { return objHasNormals_; }
+  const Vector3& boundsMin() const { return boundsMin_; }
+  const Vector3& boundsMax() const { return boundsMax_; }
+  const std::vector<Vector3>& objPositions() const { return objPositions_; }
+  const std::vector<ObjFace>& objFaces() const { return objFaces_; }
+  const std::vector<TexCoord>& objTexCoords() const { return objTexCoords_; }
+  const std::vector<Vector3>& objNormals() const { return objNormals_; }
+  // Two floats per strip vertex once transformTexCoords has run, else empty.
+  const std::vector<float>& transformedTexCoords() const { return transformedTexCoords_; }
+  int32_t stripVertexCount() const { return stripVertexCount_; }
+  const std::vector<PrimitiveGroup>& groups() const { return groups_; }
+  // Bytes per strip vertex: 56, 32 or 36 by vertex format.
+  int32_t stride() const { return stride_; }
+  const std::vector<uint8_t>& vertexData() const { return vertexData_; }
+  Vector3 stripPosition(int32_t vertex) const { return stripVector(vertex, PositionOffset); }
+  Vector3 stripNormal(int32_t vertex) const { return stripVector(vertex, NormalOffset); }
+  TexCoord stripTexCoord(int32_t vertex) const;
+
+  static constexpr std::size_t PositionOffset = 0;
+  static constexpr std::size_t NormalOffset = 12;
+  static constexpr std::size_t TexCoordOffset = 24;
+  static constexpr std::size_t ColourOffset = 32;
+
+ private:
+  void extendBounds(const Vector3& position);
+  void bendNormalsOutward();
+  Vector3 stripVector(int32_t vertex, std::size_t offset) const;
+  bool readObjFace(TokenReader& reader);
+  bool hitsBounds(const Vector3& origin, const Vector3& direction) const;
+
+  int32_t vertexFormat_ = 0;
+  bool objHasTexCoords_ = false;
+  bool objHasNormals_ = false;
+  Vector3 boundsMin_ = {10000000.0f, 10000000.0f, 10000000.0f};
+  Vector3 boundsMax_ = {-10000000.0f, -10000000.0f, -10000000.0f};
+  std::vector<Vector3> objPositions_;
+  std::vector<ObjFace> objFaces_;
+  std::vector<TexCoord> objTexCoords_;
+  std::vector<Vector3> objNormals_;
+  std::vector<float> transformedTexCoords_;
+  int32_t stripVertexCount_ = 0;
+  std::vector<uint8_t> vertexData_;
+  std::vector<PrimitiveGroup> groups_;
+  int32_t stride_ = 56;
+};

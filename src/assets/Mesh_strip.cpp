@@ -1,0 +1,152 @@
+// Mesh: reading binary .strip files.
+#include <GL/glew.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "assets/Mesh.h"
+#include "assets/RenderHook.h"
+#include "core/FileHandle.h"
+#include "core/Log.h"
+
+namespace {
+
+constexpr int32_t StrideByFormat[3] = {56, 32, 36};
+
+std::optional<uint32_t> readUnsigned(FileHandle& file) {
+  uint8_t bytes[4] = {};
+  if (file.read(bytes, 1, 4) != 4) {
+    return std::nullopt;
+  }
+  return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
+         (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+uint32_t primitiveType(uint32_t code) {
+  if (code == 0) {
+    return GL_TRIANGLES;
+  }
+  if (code == 2) {
+    return GL_TRIANGLE_FAN;
+  }
+  return GL_TRIANGLE_STRIP;
+}
+
+// The bytes left between the read position and the end of the file.
+uint64_t bytesLeft(const FileHandle& file) {
+  const long size = file.size();
+  const long position = file.tell();
+  return size > position && position >= 0 ? static_cast<uint64_t>(size - position) : 0;
+}
+
+}  // namespace
+
+// Normals are bent a quarter of the way toward the direction from the mesh's centre, which
+// rounds the shading of the blocky meshes; pipes keep their stored normals so their runs join
+// without a seam.
+void Mesh::bendNormalsOutward() {
+  const Vector3 centre = (boundsMin_ + boundsMax_) * 0.5f;
+  for (int32_t vertex = 0; vertex < stripVertexCount_; ++vertex) {
+    const Vector3 offset = stripPosition(vertex) - centre;
+    const float distance = std::sqrt(dot(offset, offset));
+    if (!(distance > 0.0f)) {
+      continue;
+    }
+    Vector3 normal = stripNormal(vertex) + offset * (1.0f / (4.0f * distance));
+    const float normalLength = length(normal);
+    if (normalLength > 0.0f) {
+      normal = normal * (1.0f / normalLength);
+    }
+    const float values[3] = {normal.x, normal.y, normal.z};
+    std::memcpy(vertexData_.data() +
+                    static_cast<std::size_t>(vertex) * static_cast<std::size_t>(stride_) +
+                    NormalOffset,
+                values, sizeof values);
+  }
+}
+
+bool Mesh::loadStrips(std::string_view path) {
+  const std::string name(path);
+  FileHandle file;
+  if (!file.openRead(path, FileLocation::GameFolder, true)) {
+    logError("Error opening \"%s\"\n", name.c_str());
+    return false;
+  }
+  auto truncated = [&name]() {
+    logError("Error: .strip file %s is shorter than its counts say\n", name.c_str());
+    return false;
+  };
+  uint8_t start[4] = {};
+  if (file.read(start, 1, 4) != 4) {
+    return truncated();
+  }
+  uint32_t vertexCount = 0;
+  if (start[0] == 'S' && start[1] == 'T' && start[2] == 'R') {
+    if (start[3] > 2) {
+      logError("Unsupported vertex format in Mesh::loadStrips\n");
+      return false;
+    }
+    vertexFormat_ = start[3];
+    auto count = readUnsigned(file);
+    if (!count) {
+      return truncated();
+    }
+    vertexCount = *count;
+  } else {
+    vertexFormat_ = 0;
+    vertexCount = static_cast<uint32_t>(start[0]) | (static_cast<uint32_t>(start[1]) << 8) |
+                  (static_cast<uint32_t>(start[2]) << 16) | (static_cast<uint32_t>(start[3]) << 24);
+  }
+  stride_ = StrideByFormat[vertexFormat_];
+  auto groupCount = readUnsigned(file);
+  if (!groupCount) {
+    return truncated();
+  }
+  // Every count is measured against the bytes the file still holds before anything is
+  // allocated, so a hostile count cannot ask for more memory than the file's own size.
+  const uint64_t vertexBytes = static_cast<uint64_t>(vertexCount) * static_cast<uint64_t>(stride_);
+  if (vertexBytes > bytesLeft(file)) {
+    return truncated();
+  }
+  vertexData_.assign(static_cast<std::size_t>(vertexBytes), 0);
+  if (file.read(vertexData_.data(), 1, vertexData_.size()) != vertexData_.size()) {
+    return truncated();
+  }
+  stripVertexCount_ = static_cast<int32_t>(vertexCount);
+  for (int32_t vertex = 0; vertex < stripVertexCount_; ++vertex) {
+    extendBounds(stripPosition(vertex));
+  }
+  if (!shaderEffectsOn() && name.find("pipes") == std::string::npos) {
+    bendNormalsOutward();
+  }
+
+  if (static_cast<uint64_t>(*groupCount) * 8u > bytesLeft(file)) {
+    return truncated();
+  }
+  groups_.reserve(*groupCount);
+  for (uint32_t group = 0; group < *groupCount; ++group) {
+    auto code = readUnsigned(file);
+    auto indexCount = readUnsigned(file);
+    if (!code || !indexCount || static_cast<uint64_t>(*indexCount) * 2u > bytesLeft(file)) {
+      return truncated();
+    }
+    PrimitiveGroup primitive;
+    primitive.type = primitiveType(*code);
+    primitive.indices.resize(*indexCount);
+    for (uint16_t& index : primitive.indices) {
+      uint8_t bytes[2] = {};
+      if (file.read(bytes, 1, 2) != 2) {
+        return truncated();
+      }
+      index = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+      if (index >= vertexCount) {
+        logError("Error: .strip file %s indexes vertex %u of %u\n", name.c_str(),
+                 static_cast<unsigned int>(index), static_cast<unsigned int>(vertexCount));
+        return false;
+      }
+    }
+    groups_.push_back(std::move(primitive));
+  }
+  return true;
+}

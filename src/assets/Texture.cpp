@@ -1,0 +1,73 @@
+#include "assets/Texture.h"
+
+#include <utility>
+
+#include "core/Log.h"
+#include "core/Text.h"
+
+Texture::Texture(Texture&& other) noexcept
+    : Asset(std::move(other)),
+      localized_(other.localized_),
+      glName_(std::exchange(other.glName_, NoGlTexture)),
+      cubeMap_(other.cubeMap_),
+      volume_(other.volume_),
+      width_(other.width_),
+      height_(other.height_),
+      file_(std::move(other.file_)) {}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+  if (this != &other) {
+    release();
+    Asset::operator=(std::move(other));
+    localized_ = other.localized_;
+    glName_ = std::exchange(other.glName_, NoGlTexture);
+    cubeMap_ = other.cubeMap_;
+    volume_ = other.volume_;
+    width_ = other.width_;
+    height_ = other.height_;
+    file_ = std::move(other.file_);
+  }
+  return *this;
+}
+
+Texture::~Texture() { release(); }
+
+bool Texture::readBlock(TokenReader& reader) {
+  auto keyword = reader.readWord();
+  auto brace = reader.readWord();
+  if (!keyword || !brace || *keyword != "TEXTURE" || *brace != "{") {
+    return false;
+  }
+  while (auto token = reader.readWord()) {
+    if (*token == "}") {
+      break;
+    }
+    if (token->front() == '#') {
+      reader.skipLine();
+    } else if (*token == "TXFILE") {
+      if (auto path = reader.readWord()) {
+        setFile(*path);
+      }
+    } else if (*token == "CUBEMAP") {
+      cubeMap_ = true;
+    } else if (*token == "VOLUME") {
+      volume_ = true;
+    } else if (*token == "NAME") {
+      if (auto name = reader.readWord()) {
+        setName(*name);
+      }
+    } else if (*token == "LOCALIZED") {
+      localized_ = true;
+    } else {
+      logError("Unrecognized texture property, %s", token->c_str());
+      return false;
+    }
+  }
+  // The language goes into the path as plain text: a path from a file is never a format.
+  if (localized_ && file_) {
+    file_ = replacePlaceholder(*file_, currentLanguage());
+  }
+  return true;
+}
+
+std::string currentLanguage() { return "english"; }

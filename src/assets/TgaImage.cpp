@@ -1,0 +1,74 @@
+#include "assets/TgaImage.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<uint8_t, 12> UncompressedTrueColour = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr long HeaderBytes = 18;
+
+}  // namespace
+
+bool TgaHeader::supported() const {
+  return width >= 1 && height >= 1 && (bitsPerPixel == 24 || bitsPerPixel == 32);
+}
+
+uint64_t TgaHeader::pixelBytes() const {
+  if (width < 1 || height < 1 || bitsPerPixel < 8) {
+    return 0;
+  }
+  return static_cast<uint64_t>(width) * static_cast<uint64_t>(height) *
+         static_cast<uint64_t>(bitsPerPixel / 8);
+}
+
+std::optional<TgaHeader> readTgaHeader(FileHandle& file) {
+  std::array<uint8_t, 12> start{};
+  if (file.read(start.data(), 1, start.size()) != start.size() || start != UncompressedTrueColour) {
+    return std::nullopt;
+  }
+  std::array<uint8_t, 6> fields{};
+  if (file.read(fields.data(), 1, fields.size()) != fields.size()) {
+    return std::nullopt;
+  }
+  TgaHeader header;
+  header.width = fields[0] | (fields[1] << 8);
+  header.height = fields[2] | (fields[3] << 8);
+  header.bitsPerPixel = fields[4];
+  return header;
+}
+
+std::optional<std::vector<uint8_t>> readTgaPixels(FileHandle& file, const TgaHeader& header) {
+  const uint64_t bytes = header.pixelBytes();
+  const long fileBytes = file.size();
+  // The size is checked against the file before anything is allocated, so a header that
+  // promises more than the file holds costs nothing.
+  if (bytes == 0 || fileBytes < HeaderBytes ||
+      bytes > static_cast<uint64_t>(fileBytes - HeaderBytes)) {
+    return std::nullopt;
+  }
+  std::vector<uint8_t> pixels(static_cast<std::size_t>(bytes));
+  if (file.read(pixels.data(), 1, pixels.size()) != pixels.size()) {
+    return std::nullopt;
+  }
+  const std::size_t pixelStride = static_cast<std::size_t>(header.bitsPerPixel / 8);
+  for (std::size_t at = 0; at + 2 < pixels.size(); at += pixelStride) {
+    std::swap(pixels[at], pixels[at + 2]);
+  }
+  return pixels;
+}
+
+std::optional<TgaImage> readTgaImage(std::string_view path) {
+  FileHandle file;
+  if (!file.openRead(path, FileLocation::GameFolder, true)) {
+    return std::nullopt;
+  }
+  auto header = readTgaHeader(file);
+  if (!header || !header->supported()) {
+    return std::nullopt;
+  }
+  auto pixels = readTgaPixels(file, *header);
+  if (!pixels) {
+    return std::nullopt;
+  }
+  return TgaImage{*header, std::move(*pixels)};
+}
