@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/StringMultiLine.h"
+
+// One playable level: the puzzle it loads, its name and description in the player's language,
+// the stars it needs and its award thresholds.
+struct LevelInfo {
+  int32_t puzzleId = -1;  // the key of the level's saved progress
+  int32_t starsRequired = 0;
+  int32_t timeGold = -1;  // seconds
+  int32_t timeSilver = -1;
+  int32_t timeBronze = -1;
+  int32_t movesGold = -1;
+  int32_t movesSilver = -1;
+  int32_t movesBronze = -1;
+  std::string puzzleFile;
+  std::string displayName;
+  StringMultiLine description;  // one entry per line
+};
+
+// The ordered list of playable levels, read from the localized level list and extended by
+// every expansion pack. A level's index is its row in the level select.
+class LevelList {
+ public:
+  // Appends the levels of one "#tarn-levels v1.0" file, read from the game folder; ids outside
+  // minimumId..maximumId are reported and become minimumId. False when the file is missing,
+  // has the wrong header, no count or a count of 0 or less (the list is unchanged), and when a
+  // level breaks off (the whole list is emptied, earlier files included).
+  bool load(std::string_view path, int32_t minimumId, int32_t maximumId);
+
+  std::size_t count() const { return levels_.size(); }
+  // The level at the index, which must be below count().
+  const LevelInfo& level(std::size_t index) const { return levels_[index]; }
+  const std::vector<LevelInfo>& levels() const { return levels_; }
+
+ private:
+  std::vector<LevelInfo> levels_;
+};
