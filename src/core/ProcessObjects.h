@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,9 @@ class Puzzle;
 // How the current level is played.
 enum class GameMode { Inventor = 0, Time = 1, Move = 2 };
 
+// Moves allowed in the move challenge.
+inline constexpr int32_t MoveChallengeLimit = 10;
+
 struct ProcessObjects {
   Preferences* preferences = nullptr;
   Log* log = nullptr;
@@ -41,6 +45,8 @@ struct ProcessObjects {
   // The puzzle file the game flow asked for; the main loop takes it and clears it.
   std::optional<std::string> pendingPuzzleName;
   GameMode gameMode = GameMode::Inventor;
+  // Seconds allowed in the time challenge; typed commands change it.
+  int32_t challengeTimeLimit = 30;
 };
 
 // The one record of process-wide objects.
