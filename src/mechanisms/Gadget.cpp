@@ -1,0 +1,94 @@
+#include "mechanisms/Gadget.h"
+
+#include "assets/Mesh.h"
+#include "core/Log.h"
+#include "core/ProcessObjects.h"
+
+bool Gadget::load(TokenReader& reader) {
+  std::optional<std::string> word = reader.readWord();
+  while (word && *word != "}") {
+    if ((*word)[0] == '#') {
+      reader.skipLine();
+    } else {
+      KeywordResult result = readCommonKeyword(*word, reader);
+      if (result == KeywordResult::Unknown) {
+        result = readOwnKeyword(*word, reader);
+      }
+      if (result == KeywordResult::Unknown) {
+        logUnknownKeyword(*word);
+        return false;
+      }
+      if (result == KeywordResult::Failed) {
+        return false;
+      }
+    }
+    word = reader.readWord();
+  }
+  return true;
+}
+
+Gadget::KeywordResult Gadget::readOwnKeyword(const std::string&, TokenReader&) {
+  return KeywordResult::Unknown;
+}
+
+Gadget::KeywordResult Gadget::readCommonKeyword(const std::string& keyword,
+                                                TokenReader& reader) {
+  auto readFloats = [&reader](std::span<float> values) {
+    for (float& value : values) {
+      const std::optional<float> read = reader.readFloat();
+      if (!read) {
+        return false;
+      }
+      value = *read;
+    }
+    return true;
+  };
+  if (keyword == "LAYER") {
+    const std::optional<int32_t> layer = reader.readInt();
+    if (!layer) {
+      return KeywordResult::Failed;
+    }
+    layer_ = *layer;
+  } else if (keyword == "MESHID" || keyword == "MATERIAL") {
+    std::optional<std::string> name = reader.readWord();
+    if (!name) {
+      return KeywordResult::Failed;
+    }
+    (keyword == "MESHID" ? meshName_ : materialName_) = std::move(name);
+  } else if (keyword == "LIBMESH" || keyword == "LIBMATERIAL") {
+    const std::optional<std::string> name = reader.readWord();
+    if (!name) {
+      return KeywordResult::Failed;
+    }
+    if (keyword == "LIBMESH") {
+      mesh_ = findLibraryMesh(*name);
+    } else {
+      material_ = findLibraryMaterial(*name);
+    }
+  } else if (keyword == "SCALE") {
+    float factors[3];
+    if (!readFloats(factors)) {
+      return KeywordResult::Failed;
+    }
+    // The mesh object itself is scaled, so a library mesh shared by several gadgets grows with
+    // every SCALE that names it.
+    if (appliesScale() && mesh_ != nullptr) {
+      mesh_->scale(factors[0], factors[1], factors[2]);
+    }
+  } else if (keyword == "ROTATE") {
+    float values[4];
+    if (!readFloats(values)) {
+      return KeywordResult::Failed;
+    }
+    transform_.rotate({values[0], values[1], values[2]}, values[3]);
+  } else if (keyword == "TRANSLATE") {
+    float values[3];
+    if (!readFloats(values)) {
+      return KeywordResult::Failed;
+    }
+    transform_.setPosition({values[0], values[1], values[2]});
+  } else {
+    return KeywordResult::Unknown;
+  }
+  return KeywordResult::Read;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/TokenReader.h"
+#include "math/Matrix4.h"
+#include "math/Transform.h"
+#include "mechanisms/GadgetType.h"
+
+class Animation;
+class Material;
+class Mesh;
+class Occluder;
+
+// What drawing a gadget needs from the puzzle that shows it: the camera's view matrix and the
+// occluders that may hide it.
+struct GadgetView {
+  Matrix4 view;
+  std::span<const Occluder> occluders;
+};
+
+// The base of everything a tile carries: its layer, mesh and material, its placement in the
+// tile, an attached animation, a display mode and a visit stamp for network walks. Each kind
+// reads its block through the common keyword loop and adds only its own keywords.
+class Gadget {
+ public:
+  // displayMode of a gadget that is never drawn or picked.
+  static constexpr int32_t HiddenDisplayMode = 4;
+
+  Gadget() = default;
+  Gadget(const Gadget&) = delete;
+  Gadget& operator=(const Gadget&) = delete;
+  virtual ~Gadget() = default;
+
+  virtual GadgetType getType() const = 0;
+
+  // Reads the gadget's block after its opening brace, up to "}" or the end of the file. False
+  // when a value cannot be read (silently) or a keyword is unknown (the kind's message).
+  virtual bool load(TokenReader& reader);
+
+  // Advances the gadget by the elapsed milliseconds; the tile matrix places its tile.
+  virtual void update(int32_t elapsedMs, const Matrix4& tileMatrix) = 0;
+
+  // Draws the mesh with the material at the matrix, unless an occluder hides it. Without a
+  // mesh or a material logs "WARNING: Call to Gadget::draw with null mesh or material\n".
+  virtual void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view);
+
+  // True when the gadget need not be drawn: no view, no mesh, or an occluder hides the mesh's
+  // bounding box placed by the matrix.
+  virtual bool isOccluded(const Matrix4& matrix, const GadgetView* view) const;
+
+  int32_t layer() const { return layer_; }
+  int32_t displayMode() const { return displayMode_; }
+  bool isHidden() const { return displayMode_ == HiddenDisplayMode; }
+  const std::optional<std::string>& meshName() const { return meshName_; }
+  const std::optional<std::string>& materialName() const { return materialName_; }
+  Mesh* mesh() const { return mesh_; }
+  Material* material() const { return material_; }
+  void setMesh(Mesh* mesh) { mesh_ = mesh; }
+  void setMaterial(Material* material) { material_ = material; }
+  const Transform& transform() const { return transform_; }
+  Transform& transform() { return transform_; }
+  Animation* animation() const { return animation_; }
+  // Attaches an animation (borrowed) whose matrix is applied on top of the transform; null
+  // detaches it.
+  void attachAnimation(Animation* animation) { animation_ = animation; }
+  int32_t visitStamp() const { return visitStamp_; }
+  void setVisitStamp(int32_t stamp) { visitStamp_ = stamp; }
+
+ protected:
+  // What a kind made of a keyword of its block.
+  enum class KeywordResult { Read, Failed, Unknown };
+
+  // Reads the values of one of the kind's own keywords; Unknown when the keyword is not one.
+  virtual KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader);
+
+  // Logs the kind's message for a keyword it does not know.
+  virtual void logUnknownKeyword(const std::string& keyword) const = 0;
+
+  // Whether SCALE changes the gadget's mesh; the kinds that only read its values say no.
+  virtual bool appliesScale() const { return true; }
+
+  void setDisplayMode(int32_t displayMode) { displayMode_ = displayMode; }
+
+ private:
+  KeywordResult readCommonKeyword(const std::string& keyword, TokenReader& reader);
+  // The asset library's mesh or material of that name, or null with the library's warning.
+  static Mesh* findLibraryMesh(const std::string& name);
+  static Material* findLibraryMaterial(const std::string& name);
+
+  int32_t layer_ = 0;
+  // 0 normal, 4 hidden; a gear keeps its TYPE code here.
+  int32_t displayMode_ = 0;
+  std::optional<std::string> materialName_;
+  std::optional<std::string> meshName_;
+  Mesh* mesh_ = nullptr;
+  Material* material_ = nullptr;
+  Transform transform_;
+  Animation* animation_ = nullptr;
+  int32_t visitStamp_ = -1;
+};
+
+// The pass numbers of the walks over gadget networks: starting a pass moves to a new number,
+// so marks of earlier passes need no clearing.
+class VisitPass {
+ public:
+  // Starts a new walk.
+  void start() { ++current_; }
+  // Marks the gadget as visited in the current walk.
+  void mark(Gadget& gadget) const { gadget.setVisitStamp(current_); }
+  // True when the gadget was marked in the current walk.
+  bool isVisited(const Gadget& gadget) const { return gadget.visitStamp() == current_; }
+  int32_t current() const { return current_; }
+
+ private:
+  int32_t current_ = 0;
+};

@@ -1,0 +1,22 @@
+#include "mechanisms/GadgetGeometry.h"
+
+#include "core/Log.h"
+
+Gadget::KeywordResult GadgetGeometry::readOwnKeyword(const std::string& keyword,
+                                                     TokenReader& reader) {
+  if (keyword != "VISIBLE" && keyword != "ANIMATE") {
+    return KeywordResult::Unknown;
+  }
+  const std::optional<std::string> value = reader.readWord();
+  if (!value) {
+    return KeywordResult::Failed;
+  }
+  if (keyword == "VISIBLE" && *value == "false") {
+    setDisplayMode(HiddenDisplayMode);
+  }
+  return KeywordResult::Read;
+}
+
+void GadgetGeometry::logUnknownKeyword(const std::string& keyword) const {
+  logError("Unrecognized geometry property, %s\n", keyword.c_str());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "mechanisms/Gadget.h"
+
+// Scenery: a mesh on a tile that does nothing and may be hidden.
+class GadgetGeometry : public Gadget {
+ public:
+  GadgetType getType() const override { return GadgetType::Geometry; }
+  // Geometry never changes.
+  void update(int32_t, const Matrix4&) override {}
+
+ protected:
+  KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;
+  void logUnknownKeyword(const std::string& keyword) const override;
+  bool appliesScale() const override { return false; }
+};

@@ -1,0 +1,24 @@
+#include "assets/AssetLibrary.h"
+#include "core/Log.h"
+#include "core/ProcessObjects.h"
+#include "mechanisms/Gadget.h"
+
+// Without an asset library nothing can be found; the warning is the one the library gives for a
+// name it does not hold.
+Mesh* Gadget::findLibraryMesh(const std::string& name) {
+  AssetLibrary* library = processObjects().assetLibrary;
+  if (library == nullptr) {
+    logError("Warning: Couldn't find mesh %s in asset library\n", name.c_str());
+    return nullptr;
+  }
+  return library->findMesh(name);
+}
+
+Material* Gadget::findLibraryMaterial(const std::string& name) {
+  AssetLibrary* library = processObjects().assetLibrary;
+  if (library == nullptr) {
+    logError("Warning: Couldn't find material %s in asset library\n", name.c_str());
+    return nullptr;
+  }
+  return library->findMaterial(name);
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "assets/Asset.h"
+#include "core/TokenReader.h"
+#include "math/Matrix4.h"
+#include "math/Quaternion.h"
+#include "math/Vector3.h"
+#include "mechanisms/Gadget.h"
+
+class GadgetPipe;
+class Material;
+class Mesh;
+
+// The power state of a tile, driven by the gear train passes.
+struct TilePower {
+  // This engine tile is running.
+  bool engineRunning = false;
+  // ENGINESPEED of the tile's engine gear, radians per second; 0 = not an engine.
+  float engineSpeed = 0.0f;
+  // Milliseconds before a steam-started engine begins to ease up.
+  int32_t startDelayMs = 0;
+  // The engine tile that drives this tile; null = none.
+  class Tile* driver = nullptr;
+  // This tile's speed as a multiple of its driver's speed.
+  float ratio = 0.0f;
+  // Current angular speed, radians per second.
+  float speed = 0.0f;
+  // Current spin angle, radians; on a hammer's tile the hammer's swing.
+  float angle = 0.0f;
+  // Radians still to be added by the alignment turn.
+  float pendingTurn = 0.0f;
+  // Milliseconds left of the alignment turn.
+  int32_t turnTimeLeftMs = 0;
+  // engineRunning and the hold flag as the previous ease step saw them.
+  bool lastRunning = false;
+  bool lastHold = false;
+  // Milliseconds left of the engine speed ease.
+  int16_t easeTimeLeftMs = 0;
+};
+
+// One piece of a puzzle board: it stands on a board space and carries a stack of gadgets that
+// share its location, orientation and spin angle, like one shaft.
+class Tile : public Asset {
+ public:
+  // Duration of a slide to the next space, and of each half of a bump, in milliseconds.
+  static constexpr uint32_t SlideMs = 150;
+  static constexpr uint32_t BumpHalfMs = 75;
+  // The most gadget slots a tile may have.
+  static constexpr int32_t MaxLayers = 256;
+
+  Tile() = default;
+  Tile(const Tile&) = delete;
+  Tile& operator=(const Tile&) = delete;
+
+  // Reads one tile section (POSITION, LAYERCOUNT, an optional NAME, then one GADGET block per
+  // slot). False with "Expected POSITION while loading Tile\n", "Expected LAYERCOUNT while
+  // loading Tile\n", "Expected GADGET while loading Tile\n" or "Unrecognized gadget type:
+  // %s\n"; a gadget block with errors does not fail the tile.
+  bool load(TokenReader& reader);
+
+  // Resolves the MESHID names of gadgets that have no mesh yet against the puzzle's meshes:
+  // "-1" is none, digits an index within the list, otherwise the first mesh of that name.
+  // True when some name was not found ("The mesh '%s' could not be found for this tile.\n").
+  bool resolveMeshes(std::span<Mesh> meshes);
+
+  // The same for MATERIAL names ("The material '%s' could not be found for this tile.\n").
+  bool resolveMaterials(std::span<Material> materials);
+
+  // The gadget index of the first gear with a nonzero engine speed, or nothing.
+  std::optional<int32_t> findEngineGear() const;
+
+  // The gadget index of the first pipe (not a gauge) that is a steam source, or nothing.
+  std::optional<int32_t> findSourcePipe() const;
+
+  // The first pipe or gauge on the given layer, or null.
+  GadgetPipe* findPipeByLayer(int32_t layer) const;
+
+  // Resolves every pipe's layer links on this tile; a layer without a pipe logs "WARNING in
+  // LayerConnect: Failed to find pipe at tile %d, layer %d" and its link stays null.
+  void resolveLayerLinks(int32_t tileIndex);
+
+  // Resolves the STEAMPOWER links of gears and balloons and the chimes of hammers among all
+  // tiles; a link to anything but a gauge is logged and left empty.
+  void wireGadgets(std::span<const std::unique_ptr<Tile>> tiles);
+
+  // Starts a 150 ms slide from where the tile is to the given orientation and location.
+  void slideTo(const Quaternion& orientation, Vector3 location);
+
+  // Starts a bump: half way toward the given place in 75 ms and back in another 75 ms.
+  void bumpToward(const Quaternion& orientation, Vector3 location);
+
+  // Advances the alignment turn and the slide, then updates the gadgets with the tile matrix
+  // (parent x location x orientation).
+  void update(const Matrix4& parent, int32_t elapsedMs);
+
+  // Draws the gadgets that have a mesh and are not hidden; gears and hammers turn with the
+  // tile's angle about their own Y axis.
+  void draw(bool mainPass, const Matrix4& parent, bool highlight, const GadgetView& view) const;
+
+  // The distance along the ray to the nearest gadget hit, or -1 when none is hit.
+  float pickDistance(Vector3 origin, Vector3 direction) const;
+
+  // The placement of a gadget of this tile relative to the tile.
+  Matrix4 gadgetMatrix(const Gadget& gadget) const;
+
+  // The index of the board space the tile stands on; -1 = none.
+  int32_t position() const { return position_; }
+  void setPosition(int32_t position) { position_ = position; }
+  Vector3 location() const { return location_; }
+  const Quaternion& orientation() const { return orientation_; }
+  // Puts the tile at once where a board space holds it, without animation.
+  void place(const Quaternion& orientation, Vector3 location);
+  bool isSliding() const { return slide_.durationMs[0] != 0; }
+
+  int32_t layerCount() const { return static_cast<int32_t>(gadgets_.size()); }
+  // The gadgets in file order; an entry may be null.
+  const std::vector<std::unique_ptr<Gadget>>& gadgets() const { return gadgets_; }
+  // The gadget at the index, or null when the index is outside the slots or the slot is empty.
+  Gadget* gadget(int32_t index) const;
+
+  int32_t highlightMark() const { return highlightMark_; }
+  void setHighlightMark(int32_t mark) { highlightMark_ = mark; }
+
+  TilePower power;
+
+ private:
+  struct Slide {
+    Vector3 startLocation[2];
+    Vector3 endLocation[2];
+    Quaternion startOrientation[2];
+    Quaternion endOrientation[2];
+    // 0 = no animation in that phase.
+    uint32_t durationMs[2] = {0, 0};
+    uint32_t elapsedMs = 0;
+  };
+
+  bool readGadgets(TokenReader& reader, std::optional<std::string> word);
+  std::unique_ptr<Gadget> createGadget(const std::string& type);
+  void advanceSlide(int32_t elapsedMs);
+
+  int32_t position_ = -1;
+  Vector3 location_;
+  Quaternion orientation_;
+  std::vector<std::unique_ptr<Gadget>> gadgets_;
+  int32_t highlightMark_ = -1;
+  Slide slide_;
+};
