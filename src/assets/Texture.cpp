@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "core/Preferences.h"
+#include "core/ProcessObjects.h"
 #include "core/Text.h"
 
 Texture::Texture(Texture&& other) noexcept
@@ -70,4 +72,7 @@ bool Texture::readBlock(TokenReader& reader) {
   return true;
 }
 
-std::string currentLanguage() { return "english"; }
+std::string currentLanguage() {
+  const Preferences* preferences = processObjects().preferences;
+  return preferences == nullptr ? std::string("english") : preferences->language();
+}

@@ -13,10 +13,10 @@ std::string wideToNarrow(std::u16string_view wide) {
   return narrow;
 }
 
-std::u16string utf8ToWide(std::string_view utf8) {
+std::u16string utf8ToWide(std::string_view utf8, std::size_t maxUnits) {
   std::u16string wide;
   std::size_t index = 0;
-  while (index < utf8.size() && wide.size() < MaxConvertedCharacters) {
+  while (index < utf8.size() && wide.size() < maxUnits) {
     const auto lead = static_cast<uint8_t>(utf8[index]);
     const std::size_t remaining = utf8.size() - index - 1;
     std::size_t following = 0;

@@ -13,8 +13,8 @@ inline constexpr std::size_t MaxConvertedCharacters = 511;
 std::string wideToNarrow(std::u16string_view wide);
 
 // UTF-8 to UTF-16: undecodable bytes and characters beyond the 16-bit range become '?';
-// at most 511 code units.
-std::u16string utf8ToWide(std::string_view utf8);
+// at most maxUnits code units (511 unless a caller states its own limit).
+std::u16string utf8ToWide(std::string_view utf8, std::size_t maxUnits = MaxConvertedCharacters);
 
 // Byte-wise comparison as unsigned values: -1, 0 or 1.
 int compareBytes(std::string_view left, std::string_view right);

@@ -1,0 +1,174 @@
+#include "assets/CustomFont.h"
+
+#include <algorithm>
+
+#include "assets/TgaImage.h"
+#include "core/FileHandle.h"
+#include "core/Log.h"
+#include "core/TokenReader.h"
+
+namespace {
+
+// The top three rows and the bottom row of every glyph cell are spacing and never copied.
+constexpr int32_t SkippedTopRows = 3;
+constexpr int32_t SkippedRows = 4;
+
+}  // namespace
+
+bool CustomFont::set(std::string_view imagePath, std::string_view mapPath, bool localized) {
+  imagePath_ = std::string(imagePath);
+  mapPath_ = std::string(mapPath);
+  localized_ = localized;
+  glyphCount_ = 0;
+  glyphs_.clear();
+  FileHandle file;
+  if (!file.openRead(mapPath, FileLocation::GameFolder, false)) {
+    logError("Error loading font character map %s\n", mapPath_.c_str());
+    return false;
+  }
+  if (mapPath_.size() < 5 || !mapPath_.ends_with(".txt")) {
+    logError("Error: Unrecognized file extension in CustomFont::set\n");
+    return false;
+  }
+  TokenReader reader(file);
+  auto count = reader.readInt();
+  if (!count || *count <= 0) {
+    return false;
+  }
+  glyphCount_ = *count;
+  // Only the lines the file holds are stored: a count far beyond them costs nothing.
+  for (int32_t glyph = 0; glyph < glyphCount_; ++glyph) {
+    GlyphRectangle rectangle;
+    auto left = reader.readInt();
+    auto top = left ? reader.readInt() : std::nullopt;
+    auto right = top ? reader.readInt() : std::nullopt;
+    auto bottom = right ? reader.readInt() : std::nullopt;
+    if (!bottom) {
+      logError("Warning: Unexpected end of file while reading %s\n", mapPath_.c_str());
+      break;
+    }
+    glyphs_.push_back({*left, *top, *right, *bottom});
+  }
+  file.close();
+  loadImage();
+  return true;
+}
+
+bool CustomFont::loadImage() {
+  pixels_.clear();
+  FileHandle file;
+  if (!file.openRead(imagePath_, FileLocation::GameFolder, true)) {
+    logError("Error opening font image %s.\n", imagePath_.c_str());
+    return false;
+  }
+  auto header = readTgaHeader(file);
+  if (header) {
+    imageWidth_ = header->width;
+    imageHeight_ = header->height;
+  }
+  if (!header || !header->supported()) {
+    logError("Unexpected file parameters for font image %s.\n", imagePath_.c_str());
+    return false;
+  }
+  if (header->bitsPerPixel == 24) {
+    logError("ERROR: Expected 32-bit font texture, found %d: %s.\n", header->bitsPerPixel,
+             imagePath_.c_str());
+    return false;
+  }
+  auto pixels = readTgaPixels(file, *header);
+  if (!pixels) {
+    logError("Error reading image data for %s.\n", imagePath_.c_str());
+    return false;
+  }
+  pixels_ = std::move(*pixels);
+  const auto outside = std::count_if(glyphs_.begin(), glyphs_.end(), [this](const auto& glyph) {
+    return !glyph.empty() && glyph.height() > SkippedRows && glyph.width() > 0 &&
+           !cellInsideImage(glyph);
+  });
+  if (outside > 0) {
+    logError("Warning: %d glyphs of %s lie outside the font image and are not drawn\n",
+             static_cast<int>(outside), mapPath_.c_str());
+  }
+  return true;
+}
+
+bool CustomFont::cellInsideImage(const GlyphRectangle& glyph) const {
+  return glyph.left >= 0 && glyph.right <= imageWidth_ && glyph.top + SkippedTopRows >= 0 &&
+         glyph.bottom - 1 <= imageHeight_;
+}
+
+std::vector<uint32_t> CustomFont::decodeText(std::string_view text) {
+  std::vector<uint32_t> codePoints;
+  std::size_t index = 0;
+  while (index < text.size()) {
+    const auto lead = static_cast<uint8_t>(text[index]);
+    const std::size_t remaining = text.size() - index - 1;
+    std::size_t following = 0;
+    uint32_t codePoint = lead;
+    if ((lead & 0xF8) == 0xF0 && remaining >= 3) {
+      following = 3;
+      codePoint = lead & 0x07u;
+    } else if ((lead & 0xF0) == 0xE0 && remaining >= 2) {
+      following = 2;
+      codePoint = lead & 0x0Fu;
+    } else if ((lead & 0xE0) == 0xC0 && remaining >= 1) {
+      following = 1;
+      codePoint = lead & 0x1Fu;
+    }
+    for (std::size_t offset = 1; offset <= following; ++offset) {
+      codePoint = (codePoint << 6) | (static_cast<uint8_t>(text[index + offset]) & 0x3Fu);
+    }
+    if (codePoint == '\n') {
+      break;
+    }
+    codePoints.push_back(codePoint);
+    index += following + 1;
+  }
+  return codePoints;
+}
+
+GlyphRectangle CustomFont::glyphFor(uint32_t codePoint) const {
+  const GlyphRectangle none;
+  const GlyphRectangle& replacement = glyphs_.empty() ? none : glyphs_.front();
+  if (codePoint >= static_cast<uint32_t>(std::max(glyphCount_, 0)) ||
+      codePoint >= glyphs_.size() || glyphs_[codePoint].empty()) {
+    return replacement;
+  }
+  return glyphs_[codePoint];
+}
+
+std::vector<GlyphCopy> CustomFont::layoutString(int32_t x, int32_t y, std::string_view text,
+                                                float scale, const TextTarget& target) const {
+  std::vector<GlyphCopy> copies;
+  float penX = static_cast<float>(x);
+  for (uint32_t codePoint : decodeText(text)) {
+    const GlyphRectangle glyph = glyphFor(codePoint);
+    const int32_t width = glyph.width();
+    const int32_t height = glyph.height();
+    const auto left = static_cast<int32_t>(penX);
+    if (penX >= 0.0f && y + SkippedRows >= 0 && width > 0 && height - SkippedRows > 0 &&
+        penX + static_cast<float>(width) <= static_cast<float>(target.width) &&
+        y + height <= target.height && cellInsideImage(glyph)) {
+      copies.push_back({left, y + SkippedRows, width, height - SkippedRows, glyph.left,
+                        glyph.top + SkippedTopRows});
+    }
+    penX += static_cast<float>(std::max(0, width)) * scale;
+  }
+  return copies;
+}
+
+int32_t CustomFont::stringWidth(std::string_view text) const {
+  int32_t total = 0;
+  for (uint32_t codePoint : decodeText(text)) {
+    total += std::max(0, glyphFor(codePoint).width());
+  }
+  return total;
+}
+
+float CustomFont::fitScale(std::string_view text, int32_t width) const {
+  const int32_t textWidth = stringWidth(text);
+  if (textWidth <= width) {
+    return 1.0f;
+  }
+  return std::max(0.5f, static_cast<float>(width) / static_cast<float>(textWidth));
+}

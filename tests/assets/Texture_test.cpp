@@ -1,0 +1,244 @@
+#include "assets/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include "AssetTestFiles.h"
+#include "assets/DdsTexture.h"
+#include "assets/TgaImage.h"
+#include "core/Preferences.h"
+#include "support/ProcessObjectsFixture.h"
+
+namespace {
+
+class TextureTest : public LogPieces<> {
+ protected:
+  // Reads one TEXTURE block from the text; the texture read and whether the block was taken.
+  bool readBlock(const std::string& text, Texture& texture) {
+    OpenTextFile source(writeTempFile("block.txt", text));
+    return texture.readBlock(source.reader);
+  }
+};
+
+TEST_F(TextureTest, BlockSetsPathNameAndFlags) {
+  Texture texture;
+  ASSERT_TRUE(readBlock("TEXTURE {\n  # the walnut board\n  TXFILE data/textures/walnut.tga\n"
+                        "  NAME txWalnut CUBEMAP VOLUME\n}\nTEXTURE {",
+                        texture));
+  EXPECT_EQ(texture.file(), "data/textures/walnut.tga");
+  EXPECT_TRUE(texture.isNamed("txWalnut"));
+  EXPECT_TRUE(texture.cubeMap());
+  EXPECT_TRUE(texture.volume());
+  EXPECT_FALSE(texture.localized());
+  EXPECT_FALSE(texture.hasGlTexture());
+  EXPECT_EQ(loggedText(), "");
+}
+
+TEST_F(TextureTest, MalformedBlocksAreRejected) {
+  struct Case {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"TEXTUR {\n}\n", ""},
+      {"TEXTURE\n", ""},
+      {"MATERIAL {\n}\n", ""},
+      {"TEXTURE {\n  TXFILE a.tga\n  SHINY\n}\n", "Unrecognized texture property, SHINY"},
+  };
+  for (const auto& c : cases) {
+    Texture texture;
+    EXPECT_FALSE(readBlock(c.text, texture)) << c.text;
+    EXPECT_EQ(newLogText(), c.message) << c.text;
+  }
+}
+
+TEST_F(TextureTest, LocalizedPathTakesTheLanguageAsPlainText) {
+  Texture english;
+  ASSERT_TRUE(readBlock("TEXTURE { LOCALIZED TXFILE data/loc/%s/title.tga }", english));
+  EXPECT_EQ(english.file(), "data/loc/english/title.tga");
+
+  Preferences preferences;
+  ASSERT_TRUE(preferences.setLanguage("deutsch"));
+  processObjects().preferences = &preferences;
+  // A second placeholder or a conversion in the path stays text: it never reaches a format.
+  Texture german;
+  ASSERT_TRUE(readBlock("TEXTURE { TXFILE data/loc/%s/%d%n%s.tga LOCALIZED }", german));
+  EXPECT_EQ(german.file(), "data/loc/deutsch/%d%n%s.tga");
+
+  // Paths longer than 128 characters are kept whole.
+  const std::string longName(200, 'x');
+  Texture longPath;
+  ASSERT_TRUE(readBlock("TEXTURE { LOCALIZED TXFILE data/loc/%s/" + longName + ".tga }",
+                        longPath));
+  EXPECT_EQ(longPath.file(), "data/loc/deutsch/" + longName + ".tga");
+}
+
+// Loading paths that never reach GL: they need no context.
+TEST_F(TextureTest, LoadFailsAndSkipsWithoutTouchingGl) {
+  struct Case {
+    std::optional<std::string> path;
+    bool result;
+    std::string messages;
+  } cases[] = {
+      {std::nullopt, false, ""},
+      {"data/textures/brass-normal.dds", true, ""},
+      {"data/textures/brass-bump.bmp", true, ""},
+      {"data/textures/brass.TGA", false,
+       "Warning: Unsupported texture format for data/textures/brass.TGA\n"
+       "Error loading texture data/textures/brass.TGA\n"},
+      {fixturePath("assets/rle.tga"), false,
+       "Error loading targa file " + fixturePath("assets/rle.tga") + "\n."},
+      {"missing.tga", false, "Error loading targa file missing.tga\n."},
+      {"missing.dds", false,
+       "loadDDSTextureFile couldn't find, or failed to load \"missing.dds\"\n"
+       "Error loading texture missing.dds\n"},
+  };
+  for (const auto& c : cases) {
+    Texture texture;
+    if (c.path) {
+      texture.setFile(*c.path);
+    }
+    EXPECT_EQ(texture.load(), c.result) << c.path.value_or("(none)");
+    EXPECT_FALSE(texture.hasGlTexture());
+    EXPECT_EQ(newLogText(), c.messages) << c.path.value_or("(none)");
+  }
+}
+
+TEST_F(TextureTest, TgaFilesFromImageMagickReadWithRedAndBlueSwapped) {
+  auto rgb = readTgaImage(fixturePath("assets/rgb24.tga"));
+  ASSERT_TRUE(rgb);
+  EXPECT_EQ(rgb->header.width, 2);
+  EXPECT_EQ(rgb->header.height, 2);
+  EXPECT_EQ(rgb->header.bitsPerPixel, 24);
+  // The file stores blue, green, red; rows stay in file order (red, green, then blue, white).
+  const std::vector<uint8_t> rgbPixels = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+  EXPECT_EQ(rgb->pixels, rgbPixels);
+
+  auto rgba = readTgaImage(fixturePath("assets/rgba32.tga"));
+  ASSERT_TRUE(rgba);
+  EXPECT_EQ(rgba->header.bitsPerPixel, 32);
+  ASSERT_EQ(rgba->pixels.size(), 16u);
+  EXPECT_EQ(std::vector<uint8_t>(rgba->pixels.begin(), rgba->pixels.begin() + 4),
+            (std::vector<uint8_t>{255, 0, 0, 255}));
+  EXPECT_EQ(rgba->pixels[15], 0);  // the clear white corner keeps its alpha
+
+  EXPECT_FALSE(readTgaImage(fixturePath("assets/rle.tga")));
+}
+
+TEST_F(TextureTest, TgaHeadersThatDoNotMatchTheirFileAreRefused) {
+  const auto good = readBytes(fixturePath("assets/rgb24.tga"));
+  auto withHeader = [&](int width, int height, int bits) {
+    auto bytes = good;
+    bytes[12] = static_cast<uint8_t>(width);
+    bytes[13] = static_cast<uint8_t>(width >> 8);
+    bytes[14] = static_cast<uint8_t>(height);
+    bytes[15] = static_cast<uint8_t>(height >> 8);
+    bytes[16] = static_cast<uint8_t>(bits);
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"largest dimensions", withHeader(65535, 65535, 32)},
+      {"one row too many", withHeader(2, 3, 24)},
+      {"zero width", withHeader(0, 2, 24)},
+      {"16 bits", withHeader(2, 2, 16)},
+      {"truncated pixels", std::vector<uint8_t>(good.begin(), good.end() - 1)},
+      {"truncated header", std::vector<uint8_t>(good.begin(), good.begin() + 15)},
+      {"empty", {}},
+  };
+  for (const auto& c : cases) {
+    const auto path = tempFolder() / "broken.tga";
+    writeBytes(path, c.bytes);
+    EXPECT_FALSE(readTgaImage(path.string())) << c.what;
+  }
+}
+
+TEST_F(TextureTest, DdsFilesFromImageMagickRead) {
+  struct Case {
+    const char* file;
+    uint32_t format;
+    int32_t blockBytes;
+    int32_t mipmaps;
+    std::size_t dataBytes;
+  } cases[] = {
+      {"assets/dxt1.dds", 0x83F1, 8, 1, 32},
+      // Four DXT1 levels need 32 + 8 + 8 + 8 bytes: more than the file's linear-size estimate.
+      {"assets/dxt1-mipmaps.dds", 0x83F1, 8, 4, 56},
+      {"assets/dxt5.dds", 0x83F3, 16, 1, 64},
+      {"assets/dxt5-mipmaps.dds", 0x83F3, 16, 4, 112},
+  };
+  for (const auto& c : cases) {
+    auto dds = loadDDSTextureFile(fixturePath(c.file));
+    ASSERT_TRUE(dds) << c.file;
+    EXPECT_EQ(dds->width, 8);
+    EXPECT_EQ(dds->height, 8);
+    EXPECT_EQ(dds->glFormat, c.format) << c.file;
+    EXPECT_EQ(dds->blockBytes, c.blockBytes);
+    EXPECT_EQ(dds->mipmapCount, c.mipmaps) << c.file;
+    EXPECT_EQ(dds->completeLevels, c.mipmaps) << c.file;
+    EXPECT_EQ(dds->data.size(), c.dataBytes) << c.file;
+    EXPECT_FALSE(dds->cubeMap);
+  }
+  EXPECT_EQ(loggedText(), "");
+}
+
+TEST_F(TextureTest, LevelSizesCountWholeBlocks) {
+  EXPECT_EQ(ddsLevelBytes(2, 2, 8), 8u);
+  EXPECT_EQ(ddsLevelBytes(5, 3, 16), 32u);
+  EXPECT_EQ(ddsLevelBytes(0, 0, 8), 8u);
+  EXPECT_EQ(ddsLevelBytes(8, 8, 16), 64u);
+}
+
+TEST_F(TextureTest, BrokenDdsFilesAreRefusedOrTrimmed) {
+  const auto good = readBytes(fixturePath("assets/dxt1-mipmaps.dds"));
+  auto patched = [&](std::size_t offset, uint32_t value) {
+    auto bytes = good;
+    for (int shift = 0; shift < 4; ++shift) {
+      bytes[4 + offset + static_cast<std::size_t>(shift)] = static_cast<uint8_t>(value >> (8 * shift));
+    }
+    return bytes;
+  };
+  const std::string path = (tempFolder() / "broken.dds").string();
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool loads;
+    int32_t levels;
+    std::string messages;
+  } cases[] = {
+      {"not a dds", std::vector<uint8_t>(good.begin() + 1, good.end()), false, 0,
+       "The file \"" + path + "\" doesn't appear to be a valid .dds file!\n"},
+      {"header cut short", std::vector<uint8_t>(good.begin(), good.begin() + 60), false, 0,
+       "The file \"" + path + "\" doesn't appear to be a valid .dds file!\n"},
+      {"other compression", patched(80, 0x31545844u /* "DXT1" */ + 0x01000000u), false, 0,
+       "The file \"" + path + "\" doesn't appear to be compressed\nusing DXT1, DXT3, or DXT5!\n"},
+      {"volume", [&] {
+         auto bytes = patched(108, 0x200000u);
+         bytes[4 + 20] = 4;
+         return bytes;
+       }(),
+       false, 0, "Warning: Attempting to load 3D texture with wrong function.\n"},
+      {"zero linear size", patched(16, 0), true, 4, "dwLinearSize is 0 for texture " + path + "!\n"},
+      {"huge linear size", patched(16, 0xFFFFFFFFu), true, 4, ""},
+      {"huge mip count", patched(24, 0xFFFFFFFFu), true, 4,
+       "Warning: " + path + " holds 4 of its 2147483647 mipmap levels.\n"},
+      {"last level cut off", std::vector<uint8_t>(good.begin(), good.end() - 1), true, 3,
+       "Warning: " + path + " holds 3 of its 4 mipmap levels.\n"},
+      {"huge dimensions", patched(12, 0x7FFFFFFFu), false, 0,
+       "The file \"" + path + "\" is too short for its image data!\n"},
+      {"no data", std::vector<uint8_t>(good.begin(), good.begin() + 128), false, 0,
+       "The file \"" + path + "\" is too short for its image data!\n"},
+  };
+  for (const auto& c : cases) {
+    writeBytes(path, c.bytes);
+    auto dds = loadDDSTextureFile(path);
+    EXPECT_EQ(dds != nullptr, c.loads) << c.what;
+    if (dds) {
+      EXPECT_EQ(dds->completeLevels, c.levels) << c.what;
+      EXPECT_LE(dds->data.size(), c.bytes.size() - 128) << c.what;
+    }
+    EXPECT_EQ(newLogText(), c.messages) << c.what;
+  }
+}
+
+}  // namespace
