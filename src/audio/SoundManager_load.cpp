@@ -1,0 +1,84 @@
+// Sound manager: loading the fixed sounds and music tracks at start-up.
+#include <array>
+#include <string>
+
+#include "audio/SoundDevice.h"
+#include "audio/SoundManager.h"
+#include "core/Log.h"
+
+namespace {
+
+constexpr uint32_t EffectFlags = platform::BufferControlVolume | platform::BufferStatic;
+
+constexpr std::array<const char*, SoundManager::TableSoundCount> TableFiles = {
+    "timeAwardNotify.wav",   "moveAwardNotify.wav",   "slide01.wav",
+    "slide02.wav",           "slide03.wav",           "gearConnectFront1.wav",
+    "gearConnectFront2.wav", "gearConnectFront3.wav", "gearConnectSide1.wav",
+    "gearConnectSide2.wav",  "gearConnectSide3.wav",  "pipeConnectFront1.wav",
+    "pipeConnectFront2.wav", "pipeConnectFront3.wav", "pipeConnectSide1.wav",
+    "pipeConnectSide2.wav",  "pipeConnectSide3.wav",  "hiss01.wav",
+    "hiss02.wav",            "hiss03.wav",            "puzzleDone.wav",
+    "inflate.wav",           "deflate.wav",           "frameIntro.wav",
+    "frameExtro.wav",        "titleFrameIntro.wav",   "titleFrameExtro.wav",
+    "frameFlip.wav",         "irisOpen.wav",          "irisClose.wav",
+    "frameHudIntro.wav",     "frameFailureIntro.wav", "frameSuccessIntro.wav",
+    "awardRotate90.wav",     "awardRotate180.wav",    "awardRotate270.wav",
+    "awardChimeBronze.wav",  "awardChimeSilver.wav",  "awardChimeGold.wav",
+};
+
+constexpr std::array<const char*, SoundManager::MusicTrackCount> MusicFiles = {
+    "ambient0.ogg", "ambient1.ogg", "timeMode.ogg"};
+
+}  // namespace
+
+bool SoundManager::loadSounds(SoundDevice& device, std::string_view folder) {
+  const std::string base(folder);
+  bool allLoaded = true;
+
+  for (std::size_t track = 0; track < MusicFiles.size(); ++track) {
+    std::unique_ptr<CStreamingOgg> stream;
+    if (device.createStreamingOgg(base + MusicFiles[track], MusicBufferBytes,
+                                  platform::BufferControlVolume, stream) < 0) {
+      logError("Error while loading %s\n", MusicFiles[track]);
+      allLoaded = false;
+    }
+    musicStreams_[track] = stream.get();
+    music_[track].sound = std::move(stream);
+  }
+
+  struct NamedSound {
+    SoundSlot& slot;
+    const char* file;
+    const char* failure;
+  };
+  const std::array<NamedSound, 5> named = {{
+      {bounce_, "bounce01.wav", "Error while loading soundBounce\n"},
+      {clank_, "clank.wav", "Error while loading soundClank\n"},
+      {fire_, "fire.wav", "Error while loading soundFire\n"},
+      {buttonPress_, "buttonPress.wav", "Error while loading soundButtonPress\n"},
+      {noChime_, "nochime.wav", "Error while loading soundNoChime\n"},
+  }};
+  for (const auto& sound : named) {
+    if (device.createSound(base + sound.file, EffectFlags, 1, sound.slot.sound) < 0) {
+      logError("%s", sound.failure);
+      allLoaded = false;
+    }
+  }
+
+  for (std::size_t id = 0; id < TableFiles.size(); ++id) {
+    const std::string path = base + TableFiles[id];
+    if (device.createSound(path, EffectFlags, 1, table_[id].sound) < 0) {
+      logError("Error while loading sound %s\n", path.c_str());
+      allLoaded = false;
+    }
+  }
+
+  for (std::size_t gear = 0; gear < gears_.size(); ++gear) {
+    const std::string path = base + "gear" + std::to_string(gear + 1) + ".wav";
+    if (device.createSound(path, EffectFlags, 1, gears_[gear].sound) < 0) {
+      logError("Error while loading soundGear\n");
+      allLoaded = false;
+    }
+  }
+  return allLoaded;
+}

@@ -1,0 +1,328 @@
+#include "audio/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AudioTestSupport.h"
+#include "audio/CSound.h"
+#include "audio/SoundDevice.h"
+#include "core/FileHandle.h"
+#include "core/TokenReader.h"
+#include "support/ProcessObjectsFixture.h"
+
+namespace {
+
+TEST(ConvertVolume, HalvingTakesTenDecibelsOff) {
+  const std::vector<std::pair<float, int32_t>> cases = {
+      {1.0f, 0},        {0.5f, -1000},   {0.25f, -2000},    {0.01f, -6643},
+      {0.0f, -10000},   {-0.5f, -10000}, {2.0f, 0},         {1e-9f, -10000},
+      {0.75f, -415},    {NAN, -10000},
+  };
+  for (const auto& [linear, expected] : cases) {
+    EXPECT_EQ(convertVolume(linear), expected) << linear;
+  }
+}
+
+class SoundBlocksTest : public ProcessObjectsTest {
+ protected:
+  bool readBlocks(const std::string& fixture, int32_t count) {
+    FileHandle file;
+    EXPECT_TRUE(file.openRead(fixturePath("audio/puzzles/" + fixture), FileLocation::GameFolder,
+                              false));
+    TokenReader reader(file);
+    const bool read = manager.readSoundBlocks(reader, count);
+    following = reader.readWord().value_or("");
+    return read;
+  }
+
+  SoundManager manager;
+  std::string following;  // the word after what the blocks took
+};
+
+TEST_F(SoundBlocksTest, ReadsPathFadeAndLoopAndSkipsUnknownWords) {
+  ASSERT_TRUE(readBlocks("sound_blocks.txt", 3));
+  EXPECT_EQ(following, "GEOMETRYCOUNT");
+  const auto& entries = manager.customEntries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].wavPath, "data/sounds/engine.wav");
+  EXPECT_TRUE(entries[0].loop);
+  EXPECT_TRUE(entries[0].fade);
+  EXPECT_EQ(entries[1].wavPath, "data/sounds/ding.wav");
+  EXPECT_FALSE(entries[1].loop);
+  EXPECT_FALSE(entries[1].fade);
+  EXPECT_EQ(entries[2].wavPath, "");
+  EXPECT_TRUE(entries[2].fade);
+  EXPECT_TRUE(logged("Warning: Ignoring unrecognized sound property, VOLUME\n"));
+  EXPECT_TRUE(logged("Warning: Ignoring unrecognized sound property, 3\n"));
+}
+
+TEST_F(SoundBlocksTest, CountsAndMalformedBlocks) {
+  struct Case {
+    const char* fixture;
+    int32_t count;
+    bool read;
+    std::size_t entries;
+  };
+  const std::vector<Case> cases = {
+      {"sound_blocks.txt", 0, true, 0},
+      {"sound_blocks.txt", -4, true, 0},
+      {"sound_blocks.txt", 1, true, 1},
+      {"missing_path.txt", 1, false, 0},
+      {"not_a_block.txt", 2, false, 1},
+      // More blocks than the file holds fails at its end, without making room for them all.
+      {"sound_blocks.txt", 2000000000, false, 3},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(readBlocks(test.fixture, test.count), test.read) << test.fixture << test.count;
+    EXPECT_EQ(manager.customEntries().size(), test.entries) << test.fixture << test.count;
+  }
+}
+
+// The manager over both backends, with the game's sound folder in the working folder.
+class SoundManagerTest : public ProcessObjectsTest,
+                         public ::testing::WithParamInterface<TestBackend> {
+ protected:
+  void SetUp() override {
+    ProcessObjectsTest::SetUp();
+    previousFolder_ = std::filesystem::current_path();
+    std::filesystem::current_path(tempFolder());
+    writeGameSoundFolder(tempFolder() / "data" / "sounds");
+    device = openTestDevice(GetParam());
+    ASSERT_NE(device, nullptr);
+    manager = std::make_unique<SoundManager>();
+    ASSERT_TRUE(manager->loadSounds(*device));
+  }
+
+  void TearDown() override {
+    manager.reset();
+    device.reset();
+    std::filesystem::current_path(previousFolder_);
+    ProcessObjectsTest::TearDown();
+  }
+
+  // Brings the effects fade factor to 1, as after a puzzle load.
+  void fadeEffectsIn() {
+    manager->fadeEffects(1.0f, 1000);
+    manager->tick(1000);
+  }
+
+  bool loadPuzzleSounds(const std::string& blocks, int32_t count) {
+    writeTempFile("puzzle.txt", blocks);
+    FileHandle file;
+    EXPECT_TRUE(file.openRead("puzzle.txt", FileLocation::GameFolder, false));
+    TokenReader reader(file);
+    EXPECT_TRUE(manager->readSoundBlocks(reader, count));
+    return manager->loadPuzzleSounds(*device);
+  }
+
+  static int32_t volumeOf(const SoundSlot* slot) { return slot->sound->getBuffer(0)->volume(); }
+  static bool playing(const SoundSlot* slot) { return slot->sound->isPlaying(); }
+
+  std::unique_ptr<SoundDevice> device;
+  std::unique_ptr<SoundManager> manager;
+
+ private:
+  std::filesystem::path previousFolder_;
+};
+
+TEST_P(SoundManagerTest, GameWorldSoundsAreSilentUntilAPuzzleLoads) {
+  manager->playBounce();
+  manager->playButtonPress();
+  EXPECT_EQ(volumeOf(&manager->bounceSlot()), -4999);
+  EXPECT_EQ(volumeOf(&manager->buttonPressSlot()), convertVolume(0.75f));
+  fadeEffectsIn();
+  manager->playBounce();
+  EXPECT_EQ(volumeOf(&manager->bounceSlot()), convertVolume(0.75f));
+}
+
+TEST_P(SoundManagerTest, QuietPlayStartsAtTheFloorAndTheTickSetsTheRealVolume) {
+  manager->setEffectsVolume(1.0f);
+  manager->playSound(20, true, 0.01f);
+  EXPECT_EQ(volumeOf(manager->tableSlot(20)), -4999);
+  manager->tick(10);
+  EXPECT_EQ(volumeOf(manager->tableSlot(20)), -6643);
+  EXPECT_TRUE(playing(manager->tableSlot(20)));
+}
+
+TEST_P(SoundManagerTest, HushMovesLinearlyAndOnlyHushedSoundsFollowIt) {
+  fadeEffectsIn();
+  manager->playMusic(0);
+  manager->playMusic(1);
+  manager->setGearLevel(1);
+  manager->hushAudio(0.2f, 1000);
+  const std::vector<float> expected = {0.92f, 0.84f, 0.76f, 0.68f, 0.6f,
+                                       0.52f, 0.44f, 0.36f, 0.28f, 0.2f};
+  for (const float factor : expected) {
+    manager->tick(100);
+    EXPECT_NEAR(manager->hushFactor(), factor, 1e-5f);
+  }
+  EXPECT_EQ(manager->hushFactor(), 0.2f);
+  EXPECT_EQ(volumeOf(manager->musicSlot(0)), convertVolume(0.75f));
+  EXPECT_EQ(volumeOf(manager->musicSlot(1)), convertVolume(0.75f * 0.2f));
+  EXPECT_EQ(volumeOf(manager->gearSlot(1)), convertVolume(0.75f * 0.2f));
+  manager->hushAudio(1.0f, 0);
+  EXPECT_EQ(manager->hushFactor(), 1.0f);
+}
+
+TEST_P(SoundManagerTest, HissFireAndGearLevels) {
+  fadeEffectsIn();
+  manager->setHissLevel(2);
+  const SoundSlot* hiss1 = manager->tableSlot(SoundManager::SoundHiss1);
+  const SoundSlot* hiss2 = manager->tableSlot(SoundManager::SoundHiss2);
+  const SoundSlot* hiss3 = manager->tableSlot(SoundManager::SoundHiss3);
+  EXPECT_EQ(std::make_pair(hiss1->fadeTarget, hiss1->fadeDurationMs), std::make_pair(0.0f, 300));
+  EXPECT_EQ(std::make_pair(hiss3->fadeTarget, hiss3->fadeDurationMs), std::make_pair(0.0f, 300));
+  EXPECT_EQ(std::make_pair(hiss2->fadeTarget, hiss2->fadeDurationMs),
+            std::make_pair(0.75f, 150));
+  EXPECT_TRUE(playing(hiss2));
+  manager->tick(75);
+  EXPECT_FLOAT_EQ(hiss2->volume, 0.375f);
+  manager->tick(75);
+  EXPECT_EQ(volumeOf(hiss2), convertVolume(0.75f));
+  // A steady hiss is left alone when its level is asked for again.
+  manager->setHissLevel(2);
+  EXPECT_FALSE(hiss2->fading());
+  manager->setHissLevel(7);
+  EXPECT_EQ(hiss3->fadeTarget, 0.75f);
+  EXPECT_EQ(hiss2->fadeTarget, 0.0f);
+
+  const std::vector<std::pair<int32_t, float>> fireShares = {
+      {1, 0.625f}, {2, 0.875f}, {3, 1.0f}, {9, 1.0f}, {0, 0.0f}};
+  for (const auto& [level, share] : fireShares) {
+    manager->setFireLevel(level);
+    EXPECT_FLOAT_EQ(manager->fireSlot().fadeTarget, 0.75f * share) << level;
+    EXPECT_EQ(manager->fireSlot().fadeDurationMs, level == 0 ? 300 : 150) << level;
+  }
+
+  const std::vector<std::pair<int32_t, int32_t>> gearLevels = {{1, 1}, {2, 2}, {3, 3}, {6, 3},
+                                                               {0, 0}};
+  for (const auto& [level, sounding] : gearLevels) {
+    manager->setGearLevel(level);
+    for (int32_t gear = 1; gear <= 3; ++gear) {
+      EXPECT_EQ(playing(manager->gearSlot(gear)), gear == sounding) << level << " " << gear;
+    }
+  }
+}
+
+TEST_P(SoundManagerTest, MusicAtVolumeZeroDoesNotPlay) {
+  manager->setMusicVolume(0.0f);
+  manager->playMusic(1);
+  EXPECT_FALSE(playing(manager->musicSlot(1)));
+  manager->setMusicVolume(0.5f);
+  manager->playMusic(1);
+  EXPECT_TRUE(playing(manager->musicSlot(1)));
+  manager->playMusic(3);
+  manager->pauseMusic();
+  EXPECT_FALSE(playing(manager->musicSlot(1)));
+  EXPECT_TRUE(manager->musicSlot(1)->paused);
+  manager->resumeMusic();
+  EXPECT_TRUE(playing(manager->musicSlot(1)));
+  EXPECT_FALSE(manager->musicSlot(1)->paused);
+  manager->rewindMusic(1);
+  EXPECT_FALSE(playing(manager->musicSlot(1)));
+}
+
+TEST_P(SoundManagerTest, LoopingPuzzleSoundFadesOutAndStopsWhenNoLongerRequested) {
+  ASSERT_TRUE(loadPuzzleSounds("SOUND { WAVFILE data/sounds/gear1.wav LOOP }\n"
+                               "SOUND { WAVFILE data/sounds/slide01.wav NOFADE }\n",
+                               2));
+  fadeEffectsIn();
+  const SoundSlot* engine = manager->customSlot(0);
+  manager->clearCustomRequests();
+  manager->requestCustomSound(0);
+  manager->requestCustomSound(5);
+  manager->updateCustomSounds();
+  EXPECT_TRUE(playing(engine));
+  manager->tick(250);
+  EXPECT_EQ(volumeOf(engine), convertVolume(0.75f));
+
+  manager->clearCustomRequests();
+  manager->updateCustomSounds();
+  EXPECT_EQ(std::make_pair(engine->fadeTarget, engine->fadeDurationMs), std::make_pair(0.0f, 250));
+  manager->tick(125);
+  EXPECT_TRUE(playing(engine));
+  EXPECT_FLOAT_EQ(engine->volume, 0.375f);
+  manager->tick(125);
+  EXPECT_FALSE(playing(engine));
+
+  // A one-shot entry plays once per propagation that asks for it; NOFADE leaves it out of
+  // the effects fade.
+  EXPECT_FALSE(manager->customSlot(1)->followsEffectsFade);
+  manager->clearCustomRequests();
+  manager->requestCustomSound(1);
+  manager->updateCustomSounds();
+  EXPECT_TRUE(playing(manager->customSlot(1)));
+  EXPECT_FALSE(manager->customSlot(1)->playFlags & platform::PlayLooping);
+
+  manager->reset();
+  EXPECT_EQ(manager->customSoundCount(), 0);
+  EXPECT_EQ(manager->effectsFadeFactor(), 0.0f);
+  EXPECT_EQ(manager->hushFactor(), 1.0f);
+}
+
+TEST_P(SoundManagerTest, PuzzleSoundsThatCannotLoadLeaveSilentSlots) {
+  EXPECT_FALSE(loadPuzzleSounds("SOUND { WAVFILE data/sounds/none.wav }\n"
+                                "SOUND { WAVFILE ../data/sounds/gear1.wav }\n"
+                                "SOUND { WAVFILE /etc/hostname }\n"
+                                "SOUND { }\n",
+                                4));
+  EXPECT_TRUE(logged("Error while loading sound data/sounds/none.wav\n"));
+  EXPECT_TRUE(logged("Error while loading sound ../data/sounds/gear1.wav\n"));
+  EXPECT_TRUE(logged("Error while loading sound /etc/hostname\n"));
+  for (int32_t index = 0; index < 4; ++index) {
+    EXPECT_EQ(manager->customSlot(index)->sound, nullptr);
+    manager->playCustomSound(index);
+  }
+  manager->requestCustomSound(0);
+  manager->updateCustomSounds();
+  manager->tick(16);
+}
+
+TEST_P(SoundManagerTest, PausedSoundGoesOnFromWhereItStopped) {
+  manager->playSound(23, true, 1.0f);
+  manager->pauseSound(23);
+  EXPECT_FALSE(playing(manager->tableSlot(23)));
+  EXPECT_TRUE(manager->tableSlot(23)->paused);
+  manager->resumeSound(23);
+  EXPECT_TRUE(playing(manager->tableSlot(23)));
+  EXPECT_FALSE(manager->tableSlot(23)->paused);
+  manager->stopSound(23);
+  EXPECT_FALSE(playing(manager->tableSlot(23)));
+  EXPECT_EQ(manager->tableSlot(23)->volume, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SoundManagerTest,
+                         ::testing::Values(TestBackend::OpenAl, TestBackend::Headless),
+                         [](const auto& test) { return std::string(backendName(test.param)); });
+
+class SoundManagerMissingFilesTest : public ProcessObjectsTest {};
+
+TEST_F(SoundManagerMissingFilesTest, EveryMissingFileIsLoggedAndItsSlotStaysSilent) {
+  auto device = openTestDevice(TestBackend::Headless);
+  SoundManager manager;
+  EXPECT_FALSE(manager.loadSounds(*device, (tempFolder() / "none/").string()));
+  for (const char* message :
+       {"Error while loading ambient0.ogg\n", "Error while loading timeMode.ogg\n",
+        "Error while loading soundBounce\n", "Error while loading soundNoChime\n",
+        "Error while loading soundGear\n"}) {
+    EXPECT_TRUE(logged(message)) << message;
+  }
+  EXPECT_TRUE(logged("Error while loading sound " + (tempFolder() / "none/irisOpen.wav").string() +
+                     "\n"));
+  manager.playSound(3, true, 1.0f);
+  manager.playMusic(0);
+  manager.setHissLevel(3);
+  manager.setGearLevel(2);
+  manager.fadeEffects(1.0f, 100);
+  manager.tick(50);
+  manager.rewindMusic(2);
+  manager.reset();
+  EXPECT_EQ(manager.tableSlot(3)->sound, nullptr);
+}
+
+}  // namespace
