@@ -1,0 +1,14 @@
+#include "platform/Process.h"
+
+#include <sched.h>
+
+namespace platform {
+
+bool pinToFirstProcessor() {
+  cpu_set_t processors;
+  CPU_ZERO(&processors);
+  CPU_SET(0, &processors);
+  return sched_setaffinity(0, sizeof processors, &processors) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+// Window messages with the codes and the wParam/lParam packing the game's input handlers are
+// written against. The window turns its platform events into these, and tests build them
+// directly, with no window at all.
+namespace platform {
+
+constexpr uint32_t WM_MOVE = 0x0003;
+constexpr uint32_t WM_SIZE = 0x0005;
+constexpr uint32_t WM_KILLFOCUS = 0x0008;
+constexpr uint32_t WM_CLOSE = 0x0010;
+constexpr uint32_t WM_QUIT = 0x0012;
+constexpr uint32_t WM_CHAR = 0x0102;
+constexpr uint32_t WM_MOUSEMOVE = 0x0200;
+constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
+constexpr uint32_t WM_LBUTTONUP = 0x0202;
+constexpr uint32_t WM_LBUTTONDBLCLK = 0x0203;
+constexpr uint32_t WM_RBUTTONDOWN = 0x0204;
+constexpr uint32_t WM_RBUTTONUP = 0x0205;
+constexpr uint32_t WM_MOUSEWHEEL = 0x020A;
+constexpr uint32_t WM_ENTERSIZEMOVE = 0x0231;
+constexpr uint32_t WM_EXITSIZEMOVE = 0x0232;
+
+// Mouse buttons held, in the wParam of mouse messages.
+constexpr uint64_t MK_LBUTTON = 0x0001;
+constexpr uint64_t MK_RBUTTON = 0x0002;
+
+// The wParam of WM_SIZE.
+constexpr uint64_t SIZE_RESTORED = 0;
+constexpr uint64_t SIZE_MINIMIZED = 1;
+
+// One message: its code and its two parameters.
+struct WindowMessage {
+  uint32_t message = 0;
+  uint64_t wParam = 0;
+  int64_t lParam = 0;
+};
+
+// Two 16-bit values in the low and high halves of a parameter (x low, y high).
+constexpr int64_t packLowHigh(int32_t low, int32_t high) {
+  return static_cast<int64_t>((static_cast<uint32_t>(static_cast<uint16_t>(low))) |
+                              (static_cast<uint32_t>(static_cast<uint16_t>(high)) << 16));
+}
+
+// The low 16 bits of a parameter as a signed value (the x of a position).
+constexpr int16_t lowWord(int64_t parameter) {
+  return static_cast<int16_t>(static_cast<uint16_t>(parameter & 0xFFFF));
+}
+
+// The high 16 bits of the low 32 as a signed value (the y of a position).
+constexpr int16_t highWord(int64_t parameter) {
+  return static_cast<int16_t>(static_cast<uint16_t>((parameter >> 16) & 0xFFFF));
+}
+
+// The wParam of WM_MOUSEWHEEL: the wheel distance (120 per notch) high, the buttons low.
+constexpr uint64_t packWheel(int32_t distance, uint64_t buttons) {
+  return static_cast<uint64_t>(packLowHigh(static_cast<int32_t>(buttons), distance));
+}
+
+}  // namespace platform

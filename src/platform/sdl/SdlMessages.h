@@ -1,0 +1,30 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/WindowMessages.h"
+
+namespace platform {
+
+// The mouse as SDL reports it when an event is taken: buttons held and position in the
+// client area.
+struct MouseSnapshot {
+  uint32_t buttons = 0;  // SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, ...
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+// Appends the window messages an SDL event stands for (none for events the game does not
+// read). A typed text gives one WM_CHAR per UTF-16 unit; Enter, Escape, Backspace and Tab give
+// their control characters; a second click gives a double-click.
+void translateEvent(const SDL_Event& event, const MouseSnapshot& mouse,
+                    std::vector<WindowMessage>& messages);
+
+// The UTF-16 units of a UTF-8 text; bytes that do not decode become '?'.
+std::vector<uint16_t> utf16Units(std::string_view utf8);
+
+}  // namespace platform

@@ -1,0 +1,251 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/SdlMessages.h"
+
+namespace platform {
+
+namespace {
+
+// How long the window must stay still after a move before the move counts as finished, ms.
+constexpr uint32_t MoveSettleMs = 500;
+
+class SdlWindow final : public Window {
+ public:
+  SdlWindow() {
+    // Focus loss is the game's to handle (it minimises only in fullscreen), and the close
+    // button must reach the game as a message rather than end SDL's event loop.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (videoReady_) {
+      arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+      hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    }
+  }
+
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  ~SdlWindow() override {
+    destroy();
+    if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
+    if (hand_ != nullptr) SDL_FreeCursor(hand_);
+    // SDL's video stays up until the process ends: shutting it down unloads the GL driver,
+    // whose lasting allocations the leak check of the sanitizer builds could then no longer
+    // name, and the process ending releases the display connection anyway.
+  }
+
+  WindowCreation create(const WindowRequest& request) override {
+    WindowCreation result;
+    if (!videoReady_) {
+      result.failure = WindowFailure::Window;
+      return result;
+    }
+    destroy();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+      desktop.w = request.width;
+      desktop.h = request.height;
+    }
+    PlacementRequest placementRequest;
+    placementRequest.clientWidth = request.width;
+    placementRequest.clientHeight = request.height;
+    placementRequest.screenWidth = desktop.w;
+    placementRequest.screenHeight = desktop.h;
+    placementRequest.savedClientX = request.savedClientX;
+    placementRequest.savedClientY = request.savedClientY;
+
+    const uint32_t common = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (request.fullscreen) {
+      window_ = SDL_CreateWindow(request.title.c_str(), 0, 0, desktop.w, desktop.h,
+                                 common | SDL_WINDOW_FULLSCREEN_DESKTOP);
+      fullscreen_ = window_ != nullptr;
+      result.fullscreenFailed = window_ == nullptr;
+    }
+    // The decoration is known only once the window manager has framed the window, so the
+    // window is placed without it first and moved again below when it turns out to have one.
+    WindowPlacement placement = placeWindow(placementRequest);
+    if (window_ == nullptr) {
+      window_ = SDL_CreateWindow(request.title.c_str(), placement.outerX, placement.outerY,
+                                 placement.clientWidth, placement.clientHeight, common);
+    }
+    if (window_ == nullptr) {
+      result.failure = WindowFailure::Window;
+      return result;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+      destroy();
+      result.failure = WindowFailure::RenderingContext;
+      return result;
+    }
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+      destroy();
+      result.failure = WindowFailure::ActivateContext;
+      return result;
+    }
+
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    if (fullscreen_) {
+      int width = desktop.w;
+      int height = desktop.h;
+      SDL_GL_GetDrawableSize(window_, &width, &height);
+      viewport_ = fullscreenViewport(width, height);
+    } else {
+      placementRequest.frame = frameExtents();
+      const WindowPlacement framed = placeWindow(placementRequest);
+      if (framed.clientWidth != placement.clientWidth ||
+          framed.clientHeight != placement.clientHeight) {
+        SDL_SetWindowSize(window_, framed.clientWidth, framed.clientHeight);
+      }
+      SDL_SetWindowPosition(window_, framed.outerX + placementRequest.frame.left,
+                            framed.outerY + placementRequest.frame.top);
+      placement = framed;
+      viewport_ = placement.viewport;
+    }
+    currentCursor_ = nullptr;
+    setCursor(CursorShape::Arrow);
+
+    glewExperimental = GL_TRUE;
+    result.glewFailed = glewInit() != GLEW_OK;
+    return result;
+  }
+
+  bool destroy() override {
+    bool released = true;
+    if (context_ != nullptr) {
+      released = SDL_GL_MakeCurrent(window_, nullptr) == 0;
+      SDL_GL_DeleteContext(context_);
+      context_ = nullptr;
+    }
+    if (window_ != nullptr) {
+      SDL_DestroyWindow(window_);
+      window_ = nullptr;
+    }
+    fullscreen_ = false;
+    moving_ = false;
+    return released;
+  }
+
+  bool exists() const override { return window_ != nullptr; }
+  bool isFullscreen() const override { return fullscreen_; }
+  Viewport viewport() const override { return viewport_; }
+
+  std::optional<WindowMessage> nextMessage() override {
+    if (queue_.empty()) {
+      takeEvents();
+    }
+    if (queue_.empty()) {
+      return std::nullopt;
+    }
+    const WindowMessage message = queue_.front();
+    queue_.pop_front();
+    return message;
+  }
+
+  void postQuit(int32_t exitStatus) override {
+    queue_.push_back({WM_QUIT, static_cast<uint64_t>(static_cast<uint32_t>(exitStatus)), 0});
+  }
+
+  void present() override {
+    if (window_ != nullptr) {
+      SDL_GL_SwapWindow(window_);
+    }
+  }
+
+  void minimize() override {
+    if (window_ != nullptr) {
+      SDL_MinimizeWindow(window_);
+    }
+  }
+
+  bool shiftHeld() const override {
+    return videoReady_ && (SDL_GetModState() & KMOD_SHIFT) != 0;
+  }
+
+  void setCursor(CursorShape shape) override {
+    SDL_Cursor* wanted = shape == CursorShape::Hand ? hand_ : arrow_;
+    if (wanted != nullptr && wanted != currentCursor_) {
+      SDL_SetCursor(wanted);
+      currentCursor_ = wanted;
+    }
+  }
+
+  void showWarning(std::string_view caption, std::string_view text) override {
+    const std::string captionText(caption);
+    const std::string bodyText(text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, captionText.c_str(), bodyText.c_str(),
+                             window_);
+  }
+
+ private:
+  FrameExtents frameExtents() const {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+      return {};
+    }
+    return {left, top, right, bottom};
+  }
+
+  // Moves the waiting SDL events into the message queue. A window being dragged sends a
+  // stream of moves with nothing to say when the drag ends, so the first move of a series
+  // opens it with WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE follows once the window has stayed
+  // still for MoveSettleMs.
+  void takeEvents() {
+    std::vector<WindowMessage> messages;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+      MouseSnapshot mouse;
+      mouse.buttons = SDL_GetMouseState(&mouse.x, &mouse.y);
+      messages.clear();
+      translateEvent(event, mouse, messages);
+      for (const WindowMessage& message : messages) {
+        if (message.message == WM_MOVE) {
+          if (!moving_) {
+            queue_.push_back({WM_ENTERSIZEMOVE, 0, 0});
+            moving_ = true;
+          }
+          lastMoveTicks_ = SDL_GetTicks();
+        }
+        queue_.push_back(message);
+      }
+    }
+    if (moving_ && SDL_GetTicks() - lastMoveTicks_ >= MoveSettleMs) {
+      moving_ = false;
+      queue_.push_back({WM_EXITSIZEMOVE, 0, 0});
+    }
+  }
+
+  bool videoReady_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool fullscreen_ = false;
+  Viewport viewport_;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* currentCursor_ = nullptr;
+  std::deque<WindowMessage> queue_;
+  bool moving_ = false;
+  uint32_t lastMoveTicks_ = 0;  // SDL ticks, ms
+};
+
+}  // namespace
+
+std::unique_ptr<Window> makeSdlWindow() { return std::make_unique<SdlWindow>(); }
+
+}  // namespace platform

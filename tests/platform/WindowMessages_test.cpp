@@ -1,0 +1,164 @@
+#include "platform/WindowMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/sdl/SdlMessages.h"
+
+namespace {
+
+using namespace platform;
+
+TEST(WindowMessagesTest, PositionsPackIntoTheLowAndHighWordsAndReadBackSigned) {
+  struct Case {
+    int32_t x;
+    int32_t y;
+    int64_t packed;
+  };
+  const Case cases[] = {
+      {0, 0, 0},
+      {640, 480, 480LL * 65536 + 640},
+      {-5, 3, 3LL * 65536 + 0xFFFB},
+      {32767, -32768, 0x80007FFFLL},
+  };
+  for (const auto& testCase : cases) {
+    const int64_t packed = packLowHigh(testCase.x, testCase.y);
+    EXPECT_EQ(packed, testCase.packed) << testCase.x << "," << testCase.y;
+    EXPECT_EQ(lowWord(packed), testCase.x);
+    EXPECT_EQ(highWord(packed), testCase.y);
+  }
+  EXPECT_EQ(packWheel(-120, MK_RBUTTON), 0xFF880002u);
+}
+
+std::vector<WindowMessage> translated(const SDL_Event& event, uint32_t buttons = 0) {
+  std::vector<WindowMessage> messages;
+  translateEvent(event, MouseSnapshot{buttons, 12, 34}, messages);
+  return messages;
+}
+
+SDL_Event buttonEvent(uint32_t type, uint8_t button, uint8_t clicks) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = button;
+  event.button.clicks = clicks;
+  event.button.x = 100;
+  event.button.y = 50;
+  return event;
+}
+
+TEST(WindowMessagesTest, MouseEventsBecomeMouseMessagesWithButtonsAndPosition) {
+  struct Case {
+    SDL_Event event;
+    uint32_t buttons;
+    uint32_t message;
+    uint64_t wParam;
+  };
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.state = SDL_BUTTON_RMASK;
+  motion.motion.x = 100;
+  motion.motion.y = 50;
+  const Case cases[] = {
+      {motion, 0, WM_MOUSEMOVE, MK_RBUTTON},
+      {buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1), SDL_BUTTON_LMASK, WM_LBUTTONDOWN,
+       MK_LBUTTON},
+      {buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2), SDL_BUTTON_LMASK, WM_LBUTTONDBLCLK,
+       MK_LBUTTON},
+      {buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3), SDL_BUTTON_LMASK, WM_LBUTTONDOWN,
+       MK_LBUTTON},
+      {buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1), 0, WM_LBUTTONUP, 0},
+      {buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1), SDL_BUTTON_LMASK | SDL_BUTTON_RMASK,
+       WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON},
+      {buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1), 0, WM_RBUTTONUP, 0},
+  };
+  for (const auto& testCase : cases) {
+    const auto messages = translated(testCase.event, testCase.buttons);
+    ASSERT_EQ(messages.size(), 1u) << testCase.message;
+    EXPECT_EQ(messages[0].message, testCase.message);
+    EXPECT_EQ(messages[0].wParam, testCase.wParam) << testCase.message;
+    EXPECT_EQ(messages[0].lParam, packLowHigh(100, 50)) << testCase.message;
+  }
+  EXPECT_TRUE(translated(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1)).empty());
+
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  const auto messages = translated(wheel);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].message, WM_MOUSEWHEEL);
+  EXPECT_EQ(highWord(static_cast<int64_t>(messages[0].wParam)), 120);
+  EXPECT_EQ(messages[0].lParam, packLowHigh(12, 34));
+}
+
+TEST(WindowMessagesTest, TypingGivesOneCharacterMessagePerUtf16Unit) {
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  // "a", e acute, the euro sign and a character beyond 16 bits.
+  SDL_strlcpy(text.text.text, "a\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb5", sizeof text.text.text);
+  std::vector<uint64_t> characters;
+  for (const auto& message : translated(text)) {
+    EXPECT_EQ(message.message, WM_CHAR);
+    characters.push_back(message.wParam);
+  }
+  EXPECT_EQ(characters, (std::vector<uint64_t>{'a', 0xE9, 0x20AC, 0xD83C, 0xDFB5}));
+  EXPECT_EQ(utf16Units("\xc3"), (std::vector<uint16_t>{'?'}));
+
+  const std::pair<SDL_Keycode, uint64_t> keys[] = {
+      {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8},
+      {SDLK_TAB, 9},
+  };
+  for (const auto& [key, character] : keys) {
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.sym = key;
+    const auto messages = translated(down);
+    ASSERT_EQ(messages.size(), 1u) << key;
+    EXPECT_EQ(messages[0].message, WM_CHAR);
+    EXPECT_EQ(messages[0].wParam, character);
+  }
+  SDL_Event letter{};
+  letter.type = SDL_KEYDOWN;
+  letter.key.keysym.sym = SDLK_a;  // arrives as text instead
+  EXPECT_TRUE(translated(letter).empty());
+}
+
+TEST(WindowMessagesTest, WindowEventsBecomeWindowMessages) {
+  struct Case {
+    uint8_t event;
+    int32_t data1;
+    int32_t data2;
+    uint32_t message;
+    uint64_t wParam;
+    int64_t lParam;
+  };
+  const Case cases[] = {
+      {SDL_WINDOWEVENT_MOVED, 300, -20, WM_MOVE, 0, packLowHigh(300, -20)},
+      {SDL_WINDOWEVENT_MINIMIZED, 0, 0, WM_SIZE, SIZE_MINIMIZED, 0},
+      {SDL_WINDOWEVENT_RESTORED, 0, 0, WM_SIZE, SIZE_RESTORED, 0},
+      {SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600, WM_SIZE, SIZE_RESTORED, packLowHigh(800, 600)},
+      {SDL_WINDOWEVENT_FOCUS_LOST, 0, 0, WM_KILLFOCUS, 0, 0},
+      {SDL_WINDOWEVENT_CLOSE, 0, 0, WM_CLOSE, 0, 0},
+  };
+  for (const auto& testCase : cases) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = testCase.event;
+    event.window.data1 = testCase.data1;
+    event.window.data2 = testCase.data2;
+    const auto messages = translated(event);
+    ASSERT_EQ(messages.size(), 1u) << int(testCase.event);
+    EXPECT_EQ(messages[0].message, testCase.message);
+    EXPECT_EQ(messages[0].wParam, testCase.wParam);
+    EXPECT_EQ(messages[0].lParam, testCase.lParam);
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  const auto messages = translated(quit);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].message, WM_CLOSE);
+}
+
+}  // namespace
