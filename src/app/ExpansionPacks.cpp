@@ -1,0 +1,40 @@
+#include "app/ExpansionPacks.h"
+
+#include <algorithm>
+
+#include "core/ProcessObjects.h"
+#include "core/Text.h"
+#include "game/LevelList.h"
+#include "platform/DirectoryListing.h"
+
+namespace {
+
+constexpr int32_t LowestPackId = 50;
+constexpr int32_t HighestPackId = 1000;
+
+}  // namespace
+
+std::vector<std::string> findExpansionPacks(const std::filesystem::path& dataFolder) {
+  std::vector<std::string> names;
+  for (auto& entry : platform::listDirectory(dataFolder, "expansionPack", ".txt")) {
+    if (entry.isFolder || entry.name.starts_with(".")) {
+      continue;
+    }
+    names.push_back(std::move(entry.name));
+  }
+  std::stable_sort(names.begin(), names.end(), [](const std::string& left, const std::string& right) {
+    return compareBytes(left, right) < 0;
+  });
+  return names;
+}
+
+void loadExpansionPacks() {
+  const std::vector<std::string> packs = findExpansionPacks("data");
+  LevelList* levelList = processObjects().levelList;
+  if (levelList == nullptr) {
+    return;
+  }
+  for (const std::string& name : packs) {
+    levelList->load("data/" + name, LowestPackId, HighestPackId);
+  }
+}

@@ -1,0 +1,56 @@
+#include "app/GLWindow.h"
+
+#include <string>
+
+#include "app/GlState.h"
+#include "core/Log.h"
+#include "core/Preferences.h"
+#include "core/ProcessObjects.h"
+
+bool createGLWindow(platform::Window& window, std::string_view title, int32_t width,
+                    int32_t height, int32_t colourBits, bool fullscreen) {
+  platform::WindowRequest request;
+  request.title = std::string(title);
+  request.width = width;
+  request.height = height;
+  request.colourBits = colourBits;
+  request.fullscreen = fullscreen;
+  if (const Preferences* preferences = processObjects().preferences) {
+    request.savedClientX = preferences->windowX;
+    request.savedClientY = preferences->windowY;
+  }
+
+  const platform::WindowCreation creation = window.create(request);
+  if (creation.fullscreenFailed) {
+    logError("Warning: Fullscreen mode failed.\n");
+  }
+  switch (creation.failure) {
+    case platform::WindowFailure::None:
+      break;
+    case platform::WindowFailure::Window:
+      killGLWindow(window);
+      logError("ERROR: Window Creation Error.\n");
+      return false;
+    case platform::WindowFailure::RenderingContext:
+      killGLWindow(window);
+      logError("ERROR: Can't Create A GL Rendering Context.\n");
+      return false;
+    case platform::WindowFailure::ActivateContext:
+      killGLWindow(window);
+      logError("ERROR: Can't Activate The GL Rendering Context.\n");
+      return false;
+  }
+
+  setupProjection(window.viewport());
+  initGLState();
+  if (creation.glewFailed) {
+    logError("Warning: glewInit() failed.\n");
+  }
+  return true;
+}
+
+void killGLWindow(platform::Window& window) {
+  if (!window.destroy()) {
+    logError("ERROR: Release Of DC And RC Failed.\n");
+  }
+}

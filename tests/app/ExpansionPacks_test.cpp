@@ -1,0 +1,98 @@
+#include "app/ExpansionPacks.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/ProcessObjects.h"
+#include "game/LevelList.h"
+#include "support/ProcessObjectsFixture.h"
+
+namespace {
+
+// Runs in the temporary folder, which plays the game folder with its data/ inside.
+class ExpansionPacksTest : public ProcessObjectsTest {
+ protected:
+  void SetUp() override {
+    ProcessObjectsTest::SetUp();
+    previousFolder_ = std::filesystem::current_path();
+    std::filesystem::current_path(tempFolder());
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previousFolder_);
+    ProcessObjectsTest::TearDown();
+  }
+
+  void writePack(const std::string& name, int32_t id) {
+    writeTempFile("data/" + name, "#tarn-levels v1.0\n1\n" + std::to_string(id) +
+                                      " 0 1 2 3 4 5 6 \"p.puzzle\" \"" + name + "\" \"d\"\n");
+  }
+
+  static std::vector<int32_t> ids(const LevelList& list) {
+    std::vector<int32_t> result;
+    for (const auto& level : list.levels()) {
+      result.push_back(level.puzzleId);
+    }
+    return result;
+  }
+
+ private:
+  std::filesystem::path previousFolder_;
+};
+
+TEST_F(ExpansionPacksTest, PacksAreReadInByteOrderOfTheirNamesAfterTheMainList) {
+  writePack("expansionPack3.txt", 53);
+  writePack("expansionPack1.txt", 51);
+  writePack("expansionPack2.txt", 52);
+  writePack("expansionPack10.txt", 60);
+  writePack("expansionPackB.txt", 62);
+  writePack("expansionPacka.txt", 63);
+  writePack("expansionPack1.txt.old", 70);
+  writePack("otherPack.txt", 71);
+  std::filesystem::create_directories(tempFolder() / "data" / "expansionPack0.txt");
+
+  EXPECT_EQ(findExpansionPacks("data"),
+            (std::vector<std::string>{"expansionPack1.txt", "expansionPack10.txt",
+                                      "expansionPack2.txt", "expansionPack3.txt",
+                                      "expansionPackB.txt", "expansionPacka.txt"}));
+
+  LevelList list;
+  writePack("main.txt", 7);
+  ASSERT_TRUE(list.load("data/main.txt", 0, 1000));
+  processObjects().levelList = &list;
+  loadExpansionPacks();
+  EXPECT_EQ(ids(list), (std::vector<int32_t>{7, 51, 60, 52, 53, 62, 63}));
+  EXPECT_EQ(list.level(1).puzzleFile, "p.puzzle");
+  EXPECT_EQ(loggedText(), "");
+}
+
+TEST_F(ExpansionPacksTest, PackIdsBelowFiftyAreReportedAndRaised) {
+  writePack("expansionPack1.txt", 40);
+  LevelList list;
+  processObjects().levelList = &list;
+  loadExpansionPacks();
+  EXPECT_EQ(ids(list), (std::vector<int32_t>{50}));
+  EXPECT_EQ(loggedText(),
+            "ERROR: Puzzles in data/expansionPack1.txt must have an index between 50 and 1000");
+}
+
+TEST_F(ExpansionPacksTest, ABrokenPackEmptiesTheListAndTheNextPackIsStillRead) {
+  writePack("expansionPack1.txt", 51);
+  writeTempFile("data/expansionPack2.txt", "#tarn-levels v1.0\n2\n52 0 1 2 3 4 5 6 \"a\" \"b\" \"c\"\n");
+  writePack("expansionPack3.txt", 53);
+  LevelList list;
+  processObjects().levelList = &list;
+  loadExpansionPacks();
+  EXPECT_EQ(ids(list), (std::vector<int32_t>{53}));
+  EXPECT_TRUE(logged("Unexpected end of file while reading unlock/moves/time in "
+                     "data/expansionPack2.txt\n"));
+}
+
+TEST_F(ExpansionPacksTest, NothingIsReadWithoutALevelListOrWithoutPacks) {
+  loadExpansionPacks();  // no data folder at all
+  writeTempFile("data/expansionPack1.txt", "not a level list");
+  loadExpansionPacks();  // no level list
+  EXPECT_EQ(loggedText(), "");
+}
+
+}  // namespace

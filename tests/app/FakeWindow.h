@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Window.h"
+
+// A window with no window system behind it: messages are queued by the test, and what the
+// game asks of the window is recorded.
+class FakeWindow : public platform::Window {
+ public:
+  platform::WindowCreation create(const platform::WindowRequest& request) override {
+    requests.push_back(request);
+    return creation;
+  }
+  bool destroy() override {
+    ++destroyed;
+    return true;
+  }
+  bool exists() const override { return false; }
+  bool isFullscreen() const override { return false; }
+  platform::Viewport viewport() const override { return viewportValue; }
+  std::optional<platform::WindowMessage> nextMessage() override {
+    if (queue.empty()) {
+      return std::nullopt;
+    }
+    const auto message = queue.front();
+    queue.pop_front();
+    return message;
+  }
+  void postQuit(int32_t exitStatus) override {
+    queue.push_back({platform::WM_QUIT, static_cast<uint64_t>(exitStatus), 0});
+  }
+  void present() override { ++presented; }
+  void minimize() override { ++minimized; }
+  bool shiftHeld() const override { return shift; }
+  void setCursor(platform::CursorShape shape) override { cursors.push_back(shape); }
+  void showWarning(std::string_view caption, std::string_view text) override {
+    warnings.push_back(std::string(caption) + ": " + std::string(text));
+  }
+
+  platform::WindowCreation creation;
+  platform::Viewport viewportValue{0, 0, 640, 480};
+  std::deque<platform::WindowMessage> queue;
+  std::vector<platform::WindowRequest> requests;
+  std::vector<platform::CursorShape> cursors;
+  std::vector<std::string> warnings;
+  int destroyed = 0;
+  int presented = 0;
+  int minimized = 0;
+  bool shift = false;
+};
