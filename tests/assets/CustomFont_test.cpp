@@ -1,0 +1,157 @@
+#include "assets/CustomFont.h"
+
+#include <gtest/gtest.h>
+
+#include "AssetTestFiles.h"
+
+namespace {
+
+class CustomFontTest : public LogPieces<> {
+ protected:
+  // A font from the committed image and a character map written for the test.
+  CustomFont fontWithMap(const std::string& map) {
+    CustomFont font;
+    font.set(fixturePath("assets/font.tga"), writeTempFile("font.txt", map).string(), false);
+    return font;
+  }
+};
+
+TEST_F(CustomFontTest, ReadsTheMapAndThe32BitImage) {
+  CustomFont font;
+  ASSERT_TRUE(font.set(fixturePath("assets/font.tga"), fixturePath("assets/font.txt"), true));
+  EXPECT_EQ(newLogText(), "");
+  EXPECT_EQ(font.glyphCount(), 128);
+  EXPECT_EQ(font.imageWidth(), 32);
+  EXPECT_EQ(font.imageHeight(), 16);
+  ASSERT_TRUE(font.hasImage());
+  EXPECT_EQ(font.pixels().size(), 32u * 16u * 4u);
+  EXPECT_TRUE(font.localized());
+  const GlyphRectangle a = font.glyphFor('A');
+  EXPECT_EQ(a.left, 8);
+  EXPECT_EQ(a.right, 16);
+}
+
+TEST_F(CustomFontTest, MeasuresUtf8TextGlyphByGlyph) {
+  CustomFont font;
+  ASSERT_TRUE(font.set(fixturePath("assets/font.tga"), fixturePath("assets/font.txt"), false));
+  struct Case {
+    std::string text;
+    int32_t width;
+  } cases[] = {
+      {"AB", 16},
+      {"A\nB", 8},                // a line feed ends the text
+      {"Z", 8},                   // an empty glyph draws glyph 0
+      {"\xC3\xA9", 8},            // U+00E9 lies beyond the 128 glyphs
+      {"\xF0\x9F\x94\xA7", 8},    // a four-byte sequence is one character
+      {"A\xE2\x82", 24},          // a cut-short sequence counts byte by byte
+      {"", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(font.stringWidth(c.text), c.width) << c.text;
+  }
+  EXPECT_EQ(CustomFont::decodeText("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\xA7\xC3"),
+            (std::vector<uint32_t>{'a', 0xE9, 0x20AC, 0x1F527, 0xC3}));
+}
+
+TEST_F(CustomFontTest, AnEarlyEndLeavesTheRestEmpty) {
+  std::string map = "128\n";
+  for (int glyph = 0; glyph < 100; ++glyph) {
+    map += glyph == 0 ? "0 0 8 16\n" : "8 0 16 16\n";
+  }
+  CustomFont font = fontWithMap(map);
+  EXPECT_EQ(newLogText(), "Warning: Unexpected end of file while reading " +
+                              (tempFolder() / "font.txt").string() + "\n");
+  EXPECT_EQ(font.glyphFor(99).left, 8);
+  EXPECT_EQ(font.glyphFor(100).left, 0);
+  EXPECT_EQ(font.glyphFor(127).right, 8);
+
+  // A count far beyond the file allocates nothing for the glyphs that are not there.
+  CustomFont huge = fontWithMap("2147483647\n0 0 8 16\n");
+  EXPECT_EQ(huge.glyphCount(), 2147483647);
+  EXPECT_EQ(huge.stringWidth("xyz"), 24);
+}
+
+TEST_F(CustomFontTest, FitScaleShrinksWideTextToHalfAtMost) {
+  std::string map = "66\n";
+  for (int glyph = 0; glyph < 65; ++glyph) {
+    map += "0 0 0 0\n";
+  }
+  map += "0 0 100 16\n";
+  const CustomFont font = fontWithMap(map);
+  ASSERT_EQ(font.stringWidth("AAA"), 300);
+  EXPECT_FLOAT_EQ(font.fitScale("AAA", 200), 2.0f / 3.0f);
+  EXPECT_FLOAT_EQ(font.fitScale("AAA", 100), 0.5f);
+  EXPECT_FLOAT_EQ(font.fitScale("AAA", 400), 1.0f);
+}
+
+TEST_F(CustomFontTest, LayoutCopiesOnlyGlyphsThatFit) {
+  // Glyph 0 is 8 by 20 pixels and starts at the image's top; it is the only one in the map.
+  std::string map = "1\n0 0 8 20\n";
+  const auto tall = writeTempFile("tall.txt", map);
+  CustomFont font;
+  ASSERT_TRUE(font.set(fixturePath("assets/font.tga"), tall.string(), false));
+  // The 16-row image cannot hold that cell: it is never copied.
+  EXPECT_EQ(newLogText(), "Warning: 1 glyphs of " + tall.string() +
+                              " lie outside the font image and are not drawn\n");
+  EXPECT_TRUE(font.layoutString(0, 0, "x", 1.0f, {64, 64}).empty());
+
+  CustomFont fixture;
+  ASSERT_TRUE(fixture.set(fixturePath("assets/font.tga"), fixturePath("assets/font.txt"), false));
+  const TextTarget target{20, 32};
+  auto copies = fixture.layoutString(-1, 2, "ABA", 1.0f, target);
+  // The first glyph starts left of the target: skipped, but the pen still moves past it. The
+  // third would end at 23, beyond the target's 20 pixels.
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].x, 7);
+  EXPECT_EQ(copies[0].y, 6);
+  EXPECT_EQ(copies[0].width, 8);
+  EXPECT_EQ(copies[0].height, 12);
+  EXPECT_EQ(copies[0].sourceLeft, 16);
+  EXPECT_EQ(copies[0].sourceTop, 3);
+
+  copies = fixture.layoutString(0, 0, "AAA", 0.5f, {64, 64});
+  ASSERT_EQ(copies.size(), 3u);
+  EXPECT_EQ(copies[1].x, 4);
+  EXPECT_EQ(copies[2].x, 8);
+  EXPECT_TRUE(fixture.layoutString(0, 17, "A", 1.0f, {64, 32}).empty());
+}
+
+TEST_F(CustomFontTest, BadFilesAreLoggedAndDrawNothing) {
+  const std::string map = fixturePath("assets/font.txt");
+  const std::string brokenImage = (tempFolder() / "broken.tga").string();
+  const auto good = readBytes(fixturePath("assets/font.tga"));
+  struct Case {
+    const char* what;
+    std::string image;
+    std::string mapPath;
+    std::vector<uint8_t> imageBytes;
+    bool result;
+    std::string messages;
+  } cases[] = {
+      {"missing map", fixturePath("assets/font.tga"), "nowhere.txt", {}, false,
+       "Error loading font character map nowhere.txt\n"},
+      {"not a .txt map", fixturePath("assets/font.tga"), fixturePath("assets/font.tga"), {}, false,
+       "Error: Unrecognized file extension in CustomFont::set\n"},
+      {"24-bit image", fixturePath("assets/rgb24.tga"), map, {}, true,
+       "ERROR: Expected 32-bit font texture, found 24: " + fixturePath("assets/rgb24.tga") + ".\n"},
+      {"run-length image", fixturePath("assets/rle.tga"), map, {}, true,
+       "Unexpected file parameters for font image " + fixturePath("assets/rle.tga") + ".\n"},
+      {"short pixels", brokenImage, map, std::vector<uint8_t>(good.begin(), good.end() - 4), true,
+       "Error reading image data for " + brokenImage + ".\n"},
+      {"missing image", "nowhere.tga", map, {}, true, "Error opening font image nowhere.tga.\n"},
+  };
+  for (const auto& c : cases) {
+    if (!c.imageBytes.empty()) {
+      writeBytes(brokenImage, c.imageBytes);
+    }
+    CustomFont font;
+    EXPECT_EQ(font.set(c.image, c.mapPath, false), c.result) << c.what;
+    EXPECT_EQ(newLogText(), c.messages) << c.what;
+    EXPECT_FALSE(font.hasImage()) << c.what;
+  }
+  CustomFont empty = fontWithMap("0\n");
+  EXPECT_EQ(empty.glyphCount(), 0);
+  EXPECT_EQ(empty.stringWidth("AB"), 0);
+}
+
+}  // namespace

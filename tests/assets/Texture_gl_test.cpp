@@ -1,0 +1,112 @@
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include "AssetTestFiles.h"
+#include "assets/AssetLibrary.h"
+#include "assets/Texture.h"
+#include "support/GlContext.h"
+
+namespace {
+
+class TextureGlTest : public LogPieces<GlContextTest> {
+ protected:
+  static GLint parameter(GLenum name) {
+    GLint value = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
+    return value;
+  }
+  static GLint levelParameter(GLint level, GLenum name) {
+    GLint value = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, name, &value);
+    return value;
+  }
+};
+
+TEST_F(TextureGlTest, TgaFilesUploadAsRgbAndRgba) {
+  struct Case {
+    const char* file;
+    GLint format;
+    GLenum readFormat;
+    std::vector<uint8_t> firstPixel;
+  } cases[] = {
+      {"assets/rgb24.tga", GL_RGB, GL_RGB, {255, 0, 0}},
+      {"assets/rgba32.tga", GL_RGBA, GL_RGBA, {255, 0, 0, 255}},
+  };
+  for (const auto& c : cases) {
+    Texture texture;
+    texture.setFile(fixturePath(c.file));
+    ASSERT_TRUE(texture.load()) << c.file;
+    EXPECT_EQ(newLogText(), "Successfully loaded texture " + fixturePath(c.file) + "\n");
+    ASSERT_TRUE(texture.hasGlTexture());
+    EXPECT_EQ(texture.width(), 2);
+    EXPECT_EQ(texture.height(), 2);
+    EXPECT_EQ(levelParameter(0, GL_TEXTURE_INTERNAL_FORMAT), c.format) << c.file;
+    EXPECT_EQ(parameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+    EXPECT_EQ(parameter(GL_TEXTURE_WRAP_S), GL_REPEAT);
+    std::vector<uint8_t> pixels(16, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, c.readFormat, GL_UNSIGNED_BYTE, pixels.data());
+    pixels.resize(c.firstPixel.size());
+    EXPECT_EQ(pixels, c.firstPixel) << c.file;
+    EXPECT_TRUE(noGlError());
+
+    const uint32_t first = texture.glName();
+    texture.release();
+    EXPECT_FALSE(texture.hasGlTexture());
+    EXPECT_EQ(glIsTexture(first), GL_FALSE);
+    ASSERT_TRUE(texture.load());
+    newLogText();
+  }
+}
+
+TEST_F(TextureGlTest, DdsLevelsUploadDownToTheCountGiven) {
+  if (!GLEW_EXT_texture_compression_s3tc) {
+    GTEST_SKIP() << "no S3TC support";
+  }
+  struct Case {
+    const char* file;
+    GLint minFilter;
+    GLint lastLevel;
+    GLint firstLevelBytes;
+  } cases[] = {
+      {"assets/dxt1.dds", GL_LINEAR, 0, 32},
+      {"assets/dxt1-mipmaps.dds", GL_LINEAR_MIPMAP_LINEAR, 3, 32},
+      {"assets/dxt5.dds", GL_LINEAR, 0, 64},
+      {"assets/dxt5-mipmaps.dds", GL_LINEAR_MIPMAP_LINEAR, 3, 64},
+  };
+  for (const auto& c : cases) {
+    Texture texture;
+    texture.setFile(fixturePath(c.file));
+    ASSERT_TRUE(texture.load()) << c.file;
+    EXPECT_EQ(newLogText(), "Successfully loaded texture " + fixturePath(c.file) + "\n");
+    EXPECT_EQ(texture.width(), 8);
+    EXPECT_EQ(parameter(GL_TEXTURE_MIN_FILTER), c.minFilter) << c.file;
+    EXPECT_EQ(levelParameter(0, GL_TEXTURE_COMPRESSED_IMAGE_SIZE), c.firstLevelBytes) << c.file;
+    EXPECT_EQ(levelParameter(c.lastLevel, GL_TEXTURE_WIDTH), 8 >> c.lastLevel) << c.file;
+    EXPECT_TRUE(noGlError()) << c.file;
+  }
+}
+
+TEST_F(TextureGlTest, TheLibraryLoadsEveryTextureItCan) {
+  const auto file = writeTempFile(
+      "assetLibrary.txt", "MODELCOUNT 0\nTEXTURECOUNT 3\n"
+                          "TEXTURE { NAME txA TXFILE " + fixturePath("assets/rgb24.tga") + " }\n"
+                          "TEXTURE { NAME txB TXFILE missing.tga }\n"
+                          "TEXTURE { NAME txC TXFILE " + fixturePath("assets/rgba32.tga") + " }\n"
+                          "MATERIALCOUNT 0\n");
+  AssetLibrary library;
+  ASSERT_TRUE(library.load(file.string()));
+  EXPECT_TRUE(library.initGL());
+  EXPECT_TRUE(library.textures()[0].hasGlTexture());
+  EXPECT_FALSE(library.textures()[1].hasGlTexture());
+  EXPECT_TRUE(library.textures()[2].hasGlTexture());
+  EXPECT_EQ(newLogText(), "Successfully loaded texture " + fixturePath("assets/rgb24.tga") +
+                              "\nError loading targa file missing.tga\n.Successfully loaded texture " +
+                              fixturePath("assets/rgba32.tga") + "\n");
+  library.releaseGL();
+  EXPECT_FALSE(library.textures()[0].hasGlTexture());
+  EXPECT_FALSE(library.textures()[2].hasGlTexture());
+  EXPECT_TRUE(noGlError());
+}
+
+}  // namespace
