@@ -9,7 +9,7 @@ packages=(
   libopenal-dev libopenal1 libogg-dev libvorbis-dev
   libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick libx11-dev
 )
 
 missing=()
