@@ -1,7 +1,9 @@
 #include "mechanisms/GadgetScroller.h"
 
+#include "assets/StringLibrary.h"
 #include "assets/StringMultiLine.h"
 #include "core/Log.h"
+#include "core/ProcessObjects.h"
 
 Gadget::KeywordResult GadgetScroller::readOwnKeyword(const std::string& keyword,
                                                      TokenReader& reader) {
@@ -12,6 +14,9 @@ Gadget::KeywordResult GadgetScroller::readOwnKeyword(const std::string& keyword,
   if (!name) {
     return KeywordResult::Failed;
   }
+  // An unknown name leaves the sign without text; the library reports it.
+  const StringLibrary* library = processObjects().stringLibrary;
+  text_ = library != nullptr ? library->find(*name) : nullptr;
   textName_ = std::move(name);
   return KeywordResult::Read;
 }

@@ -1,0 +1,368 @@
+// Reading the puzzle file: the top-level sections in their fixed order and the start layout of
+// the current game mode.
+#include <algorithm>
+#include <string>
+
+#include "assets/ModelBlock.h"
+#include "audio/SoundManager.h"
+#include "core/FileHandle.h"
+#include "core/Log.h"
+#include "core/ProcessObjects.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+// Elements are added as their blocks are read, so an absurd count fails at the first block the
+// file does not hold; only this many are reserved ahead.
+constexpr int32_t MaxReserved = 4096;
+
+template <typename Element>
+void reserveFor(std::vector<Element>& elements, int32_t count) {
+  elements.reserve(static_cast<std::size_t>(std::clamp(count, 0, MaxReserved)));
+}
+
+// Reads a keyword and the numbers after it before comparing, as "%s %f %f %f" does: a wrong
+// keyword and a short line are the same failure.
+bool readKeywordVector(TokenReader& reader, const char* keyword, Vector3& value) {
+  const std::optional<std::string> word = reader.readWord();
+  const std::optional<float> x = word ? reader.readFloat() : std::nullopt;
+  const std::optional<float> y = x ? reader.readFloat() : std::nullopt;
+  const std::optional<float> z = y ? reader.readFloat() : std::nullopt;
+  if (!z || *word != keyword) {
+    return false;
+  }
+  value = {*x, *y, *z};
+  return true;
+}
+
+// Reads a section keyword and its count ("%s %d"); nothing when either is missing, the keyword
+// differs or the count is negative.
+std::optional<int32_t> readSectionCount(TokenReader& reader, const char* keyword) {
+  const std::optional<std::string> word = reader.readWord();
+  const std::optional<int32_t> count = word ? reader.readInt() : std::nullopt;
+  if (!count || *word != keyword || *count < 0) {
+    return std::nullopt;
+  }
+  return count;
+}
+
+// The count after an optional section's keyword; nothing when it is missing or negative.
+std::optional<int32_t> readCount(TokenReader& reader) {
+  const std::optional<int32_t> count = reader.readInt();
+  if (!count || *count < 0) {
+    return std::nullopt;
+  }
+  return count;
+}
+
+const char* scrambleKeyword(GameMode mode) {
+  switch (mode) {
+    case GameMode::Time:
+      return "SCRAMBLETIME";
+    case GameMode::Move:
+      return "SCRAMBLEMOVES";
+    case GameMode::Inventor:
+      break;
+  }
+  return "SCRAMBLE";
+}
+
+}  // namespace
+
+bool Puzzle::load(std::string_view path) {
+  FileHandle file;
+  if (!file.openRead(path, FileLocation::GameFolder, false)) {
+    logError("Error opening file\n");
+    return false;
+  }
+  TokenReader reader(file);
+  if (!readHeader(reader) || !readCamera(reader) || !readBoard(reader) ||
+      !readConditions(reader) || !readActions(reader) || !readAssets(reader)) {
+    return false;
+  }
+  std::optional<std::string> word = reader.readWord();
+  if (!readOptionalSections(reader, word) || !readTiles(reader, word) ||
+      !readPlacement(reader)) {
+    return false;
+  }
+  file.close();
+  return wire(path);
+}
+
+bool Puzzle::readHeader(TokenReader& reader) {
+  const std::optional<std::string> magic = reader.readWord();
+  const std::optional<std::string> version = magic ? reader.readWord() : std::nullopt;
+  if (!version || *magic != "#tarn-puzzle" || *version != "v1.0") {
+    logError("Expected file header #tarn-puzzle v1.0\n");
+    return false;
+  }
+  reader.skipLine();
+  return true;
+}
+
+bool Puzzle::readCamera(TokenReader& reader) {
+  // Comment lines may stand between the header and CAMERA, and only there. The keyword is
+  // read as a word, so the first non-comment word is CAMERA's keyword.
+  std::optional<std::string> word = reader.readWord();
+  while (word && !word->empty() && (*word)[0] == '#') {
+    reader.skipLine();
+    word = reader.readWord();
+  }
+  const std::optional<float> x = word ? reader.readFloat() : std::nullopt;
+  const std::optional<float> y = x ? reader.readFloat() : std::nullopt;
+  const std::optional<float> z = y ? reader.readFloat() : std::nullopt;
+  if (!z || *word != "CAMERA") {
+    logError("Error loading puzzle file.  Expected 'CAMERA'\n");
+    return false;
+  }
+  eye_ = {*x, *y, *z};
+  if (!readKeywordVector(reader, "LOOKAT", lookAt_)) {
+    logError("Error loading puzzle file.  Expected 'LOOKAT'\n");
+    return false;
+  }
+
+  // ZOOMAT and ZOOM are optional and their values are not used.
+  word = reader.readWord();
+  if (word && *word == "ZOOMAT") {
+    for (int component = 0; component < 3; ++component) {
+      if (!reader.readFloat()) {
+        logError("Unexpected end of puzzle file while reading ZOOMAT\n");
+        return false;
+      }
+    }
+    word = reader.readWord();
+  }
+  if (word && *word == "ZOOM") {
+    if (!reader.readFloat()) {
+      logError("Unexpected end of puzzle file while reading ZOOM\n");
+      return false;
+    }
+    word = reader.readWord();
+  }
+  if (!word || *word != "CAMERAROTATE") {
+    logError("Error loading puzzle file.  Expected 'CAMERAROTATE'\n");
+    return false;
+  }
+  const std::optional<float> yaw = reader.readFloat();
+  const std::optional<float> pitch = yaw ? reader.readFloat() : std::nullopt;
+  if (!pitch) {
+    logError("Unexpected end of puzzle file while reading CAMERAROTATE\n");
+    return false;
+  }
+  yaw_ = *yaw;
+  pitch_ = *pitch;
+
+  const std::optional<std::string> keyword = reader.readWord();
+  std::optional<std::string> background = keyword ? reader.readWord() : std::nullopt;
+  if (!background || *keyword != "BACKGROUND") {
+    logError("Error loading puzzle file.  Expected 'BACKGROUND'\n");
+    return false;
+  }
+  background_ = std::move(background);
+  return true;
+}
+
+bool Puzzle::readBoard(TokenReader& reader) {
+  const std::optional<int32_t> count = readSectionCount(reader, "BOARDCOUNT");
+  if (!count) {
+    logError("Error loading puzzle file.  Expected 'BOARDCOUNT'\n");
+    return false;
+  }
+  reserveFor(boardSpaces_, *count);
+  for (int32_t index = 0; index < *count; ++index) {
+    BoardSpace space;
+    if (!space.read(reader)) {
+      logError(
+          "Error loading puzzle file.  Unexpected end of file while reading board "
+          "configuration.\n");
+      return false;
+    }
+    // Links below -1 would reach outside the board as surely as links past its end.
+    for (int32_t neighbour : space.neighbours) {
+      if (neighbour < -1 || neighbour >= *count) {
+        logError("Error loading puzzle file.  Board neighbor ID out of bounds.\n");
+        return false;
+      }
+    }
+    boardSpaces_.push_back(space);
+  }
+  computeBasis(boardSpaces_);
+  return true;
+}
+
+bool Puzzle::readConditions(TokenReader& reader) {
+  const std::optional<int32_t> count = readSectionCount(reader, "FINISHCONDITIONS");
+  if (!count) {
+    logError("Error loading puzzle file.  Expected 'FINISHCONDITIONS'\n");
+    return false;
+  }
+  reserveFor(conditions_, *count);
+  for (int32_t index = 0; index < *count; ++index) {
+    std::unique_ptr<FinishCondition> condition = readFinishCondition(reader);
+    if (!condition) {
+      logError("Error while loading FinishConditions\n");
+      return false;
+    }
+    conditions_.push_back(std::move(condition));
+  }
+  return true;
+}
+
+bool Puzzle::readActions(TokenReader& reader) {
+  const std::optional<int32_t> count = readSectionCount(reader, "FINISHACTIONS");
+  if (!count) {
+    logError("Error loading puzzle file.  Expected 'FINISHACTIONS'\n");
+    return false;
+  }
+  reserveFor(actions_, *count);
+  for (int32_t index = 0; index < *count; ++index) {
+    std::unique_ptr<FinishAction> action = readFinishAction(reader);
+    if (!action) {
+      return false;
+    }
+    actions_.push_back(std::move(action));
+  }
+  return true;
+}
+
+bool Puzzle::readAssets(TokenReader& reader) {
+  const std::optional<int32_t> modelCount = readSectionCount(reader, "MODELCOUNT");
+  if (!modelCount) {
+    logError("Error loading puzzle file.  Expected 'MODELCOUNT'\n");
+    return false;
+  }
+  reserveFor(models_, *modelCount);
+  for (int32_t index = 0; index < *modelCount; ++index) {
+    models_.emplace_back();
+    if (!readModelBlock(reader, models_.back(), ModelBlockDialect::Puzzle)) {
+      return false;
+    }
+  }
+
+  const std::optional<int32_t> textureCount = readSectionCount(reader, "TEXTURECOUNT");
+  if (!textureCount) {
+    logError("Error loading puzzle file.  Expected 'TEXTURECOUNT'\n");
+    return false;
+  }
+  reserveFor(textures_, *textureCount);
+  for (int32_t index = 0; index < *textureCount; ++index) {
+    textures_.emplace_back();
+    if (!textures_.back().readBlock(reader)) {
+      logError("Error reading texture.\n");
+      return false;
+    }
+  }
+
+  const std::optional<int32_t> materialCount = readSectionCount(reader, "MATERIALCOUNT");
+  if (!materialCount) {
+    logError("Error loading puzzle file.  Expected 'MATERIALCOUNT'\n");
+    return false;
+  }
+  reserveFor(materials_, *materialCount);
+  for (int32_t index = 0; index < *materialCount; ++index) {
+    materials_.emplace_back();
+    if (!materials_.back().readBlock(reader)) {
+      logError("Error reading material.\n");
+      return false;
+    }
+  }
+  return true;
+}
+
+// Each optional section is known by its keyword, the word read after the section before it.
+bool Puzzle::readOptionalSections(TokenReader& reader, std::optional<std::string>& word) {
+  if (word && *word == "ANIMATIONCOUNT") {
+    const std::optional<int32_t> count = readCount(reader);
+    if (!count) {
+      logError("Error loading puzzle file while reading 'ANIMATIONCOUNT'\n");
+      return false;
+    }
+    reserveFor(animations_, *count);
+    for (int32_t index = 0; index < *count; ++index) {
+      const std::optional<std::string> keyword = reader.readWord();
+      animations_.emplace_back();
+      if (!keyword || *keyword != "ANIMATION" || !animations_.back().load(reader)) {
+        logError("Error loading puzzle file while reading ANIMATION\n");
+        return false;
+      }
+    }
+    word = reader.readWord();
+  }
+  if (word && *word == "SOUNDCOUNT") {
+    const std::optional<int32_t> count = readCount(reader);
+    if (!count) {
+      logError("Error loading puzzle file while reading 'SOUNDCOUNT'\n");
+      return false;
+    }
+    if (*count > 0 && soundManager_ != nullptr && !soundManager_->readSoundBlocks(reader, *count)) {
+      logError("Error loading sounds.\n");
+      return false;
+    }
+    word = reader.readWord();
+  }
+  if (word && *word == "OCCLUDERCOUNT") {
+    const std::optional<int32_t> count = readCount(reader);
+    if (!count) {
+      logError("Error loading puzzle file while reading 'OCCLUDERCOUNT'\n");
+      return false;
+    }
+    reserveFor(occluders_, *count);
+    for (int32_t index = 0; index < *count; ++index) {
+      occluders_.emplace_back();
+      if (!occluders_.back().readBlock(reader)) {
+        logError("Error loading occluders.\n");
+        return false;
+      }
+    }
+    word = reader.readWord();
+  }
+  return true;
+}
+
+bool Puzzle::readTiles(TokenReader& reader, const std::optional<std::string>& word) {
+  const std::optional<int32_t> count =
+      word && *word == "TILECOUNT" ? readCount(reader) : std::nullopt;
+  if (!count) {
+    logError("Error loading puzzle file.  Expected 'TILECOUNT'\n");
+    return false;
+  }
+  reserveFor(tiles_, *count);
+  for (int32_t index = 0; index < *count; ++index) {
+    tiles_.push_back(std::make_unique<Tile>());
+    if (!tiles_.back()->load(reader)) {
+      logError("Error loading puzzle file while reading gadgets, tile %d\n", index);
+      return false;
+    }
+  }
+  return true;
+}
+
+// A puzzle may give a start layout per game mode after its tiles; the one for the current mode
+// replaces the tiles' POSITION values. Everything after CHECKSUM is left unread.
+bool Puzzle::readPlacement(TokenReader& reader) {
+  const std::string keyword = scrambleKeyword(processObjects().gameMode);
+  std::optional<std::string> word = reader.readWord();
+  while (word && *word != keyword && *word != "CHECKSUM") {
+    word = reader.readWord();
+  }
+  if (word && *word == keyword) {
+    for (const std::unique_ptr<Tile>& tile : tiles_) {
+      const std::optional<int32_t> position = reader.readInt();
+      if (!position) {
+        logError("Unexpected end of file while reading scramble order\n");
+        return false;
+      }
+      if (*position < -1 || *position >= static_cast<int32_t>(boardSpaces_.size())) {
+        logError("Scramble position out of bounds\n");
+        return false;
+      }
+      tile->setPosition(*position);
+    }
+    word = reader.readWord();
+    while (word && *word != "CHECKSUM") {
+      word = reader.readWord();
+    }
+  }
+  // A CHECKSUM's numbers are not used, and the file is not read past it.
+  return true;
+}
