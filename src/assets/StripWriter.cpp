@@ -29,7 +29,9 @@ std::vector<uint8_t> encodeStripFile(int32_t vertexFormat, bool withHeader,
                                      const std::vector<StripGroup>& groups) {
   std::vector<uint8_t> bytes;
   if (withHeader) {
-    bytes.insert(bytes.end(), {'S', 'T', 'R', static_cast<uint8_t>(vertexFormat)});
+    for (uint8_t byte : {uint8_t{'S'}, uint8_t{'T'}, uint8_t{'R'}, static_cast<uint8_t>(vertexFormat)}) {
+      bytes.push_back(byte);
+    }
   }
   appendUnsigned(bytes, static_cast<uint32_t>(vertices.size()));
   appendUnsigned(bytes, static_cast<uint32_t>(groups.size()));
@@ -42,7 +44,9 @@ std::vector<uint8_t> encodeStripFile(int32_t vertexFormat, bool withHeader,
       appendVector(bytes, {});
       appendVector(bytes, {});
     } else if (vertexFormat == 2) {
-      bytes.insert(bytes.end(), vertex.colour.begin(), vertex.colour.end());
+      for (uint8_t channel : vertex.colour) {
+        bytes.push_back(channel);
+      }
     }
   }
   for (const StripGroup& group : groups) {
