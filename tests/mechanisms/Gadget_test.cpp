@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "assets/AssetLibrary.h"
+#include "assets/Occluder.h"
 #include "mechanisms/GadgetBalloon.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetGauge.h"
@@ -15,6 +16,7 @@
 #include "mechanisms/GadgetPipe.h"
 #include "mechanisms/GadgetScroller.h"
 #include "mechanisms/MechanismsTestFiles.h"
+#include "mechanisms/MeshFixture.h"
 #include "mechanisms/Tile.h"
 #include "support/ProcessObjectsFixture.h"
 
@@ -184,6 +186,24 @@ TEST_F(GadgetTest, AbsurdLayerLinkCountsFailTheBlock) {
   EXPECT_TRUE(loaded);
   EXPECT_TRUE(static_cast<const GadgetPipe*>(tile->gadget(0))->layerLinks().empty());
   EXPECT_TRUE(logged("Error: LAYERCONNECT count 2000000000 out of range\n"));
+}
+
+TEST_F(GadgetTest, OccludersHideWholeBoxesBehindThem) {
+  Mesh box;
+  ASSERT_TRUE(loadBoxMesh(tempFolder() / "box.strip", 0.5f, box)) << loggedText();
+  GadgetGeometry gadget;
+  gadget.setMesh(&box);
+  OpenTextFile text(writeTempFile("occluder.txt", "OCCLUDER 4 { -1 -1 -5 1 -1 -5 1 1 -5 -1 1 -5 }"));
+  std::vector<Occluder> occluders(1);
+  ASSERT_TRUE(occluders[0].readBlock(text.reader));
+  occluders[0].update({0, 0, 0}, identity());
+  const GadgetView view{identity(), occluders};
+  EXPECT_TRUE(gadget.isOccluded(translation(0, 0, -10), &view));
+  EXPECT_FALSE(gadget.isOccluded(translation(0, 0, -2), &view));
+  // Without a puzzle to show it nothing is drawn.
+  EXPECT_TRUE(gadget.isOccluded(translation(0, 0, -10), nullptr));
+  const GadgetView open{identity(), {}};
+  EXPECT_FALSE(gadget.isOccluded(translation(0, 0, -10), &open));
 }
 
 TEST(VisitPassTest, MarksOnlyCountInTheirOwnPass) {
