@@ -114,6 +114,13 @@ TEST_F(CustomFontTest, LayoutCopiesOnlyGlyphsThatFit) {
   EXPECT_EQ(copies[1].x, 4);
   EXPECT_EQ(copies[2].x, 8);
   EXPECT_TRUE(fixture.layoutString(0, 17, "A", 1.0f, {64, 32}).empty());
+
+  // A cell of four rows holds nothing to copy once its spacing rows are left out.
+  CustomFont flat = fontWithMap("2\n0 0 8 4\n8 0 16 16\n");
+  copies = flat.layoutString(0, 0, "x\x01", 1.0f, {64, 64});
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].x, 8);
+  EXPECT_EQ(copies[0].sourceLeft, 8);
 }
 
 TEST_F(CustomFontTest, BadFilesAreLoggedAndDrawNothing) {

@@ -74,6 +74,10 @@ TEST_F(StringLibraryTest, ShortFilesKeepWhatWasRead) {
       {"key without text", "2 strA \"a\" strB", "Unexpected end of file while reading string in " + path + "\n",
        1},
       {"huge count", "2147483647 strA \"a\"", "Unexpected end of file while loading StringLibrary\n", 1},
+      {"text without its closing quote", "3 strA \"a\" strB \"open",
+       "Warning: Unexpected end of file inside the string strB in " + path +
+           "\nUnexpected end of file while loading StringLibrary\n",
+       2},
   };
   for (const auto& c : cases) {
     StringLibrary library;
@@ -81,6 +85,11 @@ TEST_F(StringLibraryTest, ShortFilesKeepWhatWasRead) {
     EXPECT_EQ(newLogText(), c.message) << c.what;
     EXPECT_EQ(library.strings().size(), c.kept) << c.what;
   }
+  StringLibrary lastOpen;
+  EXPECT_TRUE(lastOpen.load(write("1 strA \"open\nended")));
+  EXPECT_EQ(lastOpen.find("strA")->lines(), (std::vector<std::string>{"open", "ended"}));
+  EXPECT_EQ(newLogText(), "Warning: Unexpected end of file inside the string strA in " + path + "\n");
+
   StringLibrary missing;
   EXPECT_FALSE(missing.load("data/loc/klingon/stringLibrary.txt"));
   EXPECT_EQ(newLogText(),
