@@ -55,7 +55,12 @@ bool Animation::load(TokenReader& reader) {
   }
   for (;;) {
     const std::optional<std::string> word = reader.readWord();
-    if (!word || *word == "}") {
+    if (!word) {
+      // The keys read so far still play, but a file cut short should not pass unnoticed.
+      logError("Warning: Unexpected end of file while reading ANIMATION\n");
+      break;
+    }
+    if (*word == "}") {
       break;
     }
     bool read = true;

@@ -24,6 +24,10 @@ bool Gadget::load(TokenReader& reader) {
     }
     word = reader.readWord();
   }
+  // The block still counts as read, but a file cut short should not pass unnoticed.
+  if (!word) {
+    logError("Warning: Unexpected end of file while reading a gadget block\n");
+  }
   return true;
 }
 

@@ -185,6 +185,13 @@ TEST_F(AnimationTest, BrokenBlocksFail) {
   }
 }
 
+TEST_F(AnimationTest, ABlockCutShortKeepsItsKeysAndSaysSo) {
+  Animation animation;
+  ASSERT_TRUE(read("{ NUMKEYS 2 0 POSKEY 0 0 0 0 POSKEY 400 1 0 0", animation));
+  EXPECT_EQ(animation.lastKeyTimeMs(), 400);
+  EXPECT_TRUE(logged("Warning: Unexpected end of file while reading ANIMATION\n"));
+}
+
 TEST_F(AnimationTest, KeysBeyondTheCountAreIgnored) {
   Animation animation;
   ASSERT_TRUE(read("{ NUMKEYS 1 0 POSKEY 0 1 0 0 POSKEY 900 2 0 0 ROTKEY 5 1 0 0 0 }",

@@ -52,6 +52,16 @@ TEST_F(TileTest, ReadsPositionNameAndGadgets) {
   EXPECT_EQ(tiles[1]->highlightMark(), -1);
 }
 
+TEST_F(TileTest, AGadgetBlockCutShortKeepsWhatItReadAndSaysSo) {
+  auto tiles = readTiles("POSITION 0 LAYERCOUNT 1 GADGET gear { LAYER 3 ENGINESPEED", 1);
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(tiles[0]->gadget(0)->layer(), 3);
+  auto cut = readTiles("POSITION 0 LAYERCOUNT 1 GADGET gear { LAYER 3", 1);
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(loggedMessages(), (std::vector<std::string>{
+                                  "Warning: Unexpected end of file while reading a gadget block\n"}));
+}
+
 TEST_F(TileTest, MalformedSectionsFailWithTheirMessage) {
   struct Case {
     const char* section;
