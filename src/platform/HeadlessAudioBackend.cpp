@@ -84,10 +84,8 @@ class HeadlessBuffer : public PlaybackBuffer {
     return AudioOk;
   }
 
-  int32_t setPan(int32_t pan) override {
-    pan_ = std::clamp(pan, PanLeft, PanRight);
-    return AudioOk;
-  }
+  // Nothing is heard, so the place between the speakers does not matter.
+  int32_t setPan(int32_t) override { return AudioOk; }
 
  private:
   // Moves the position to where the clock says it is; a one-shot buffer that ran off its
@@ -120,7 +118,6 @@ class HeadlessBuffer : public PlaybackBuffer {
   uint64_t startMs_ = 0;        // clock reading when that stretch began
   uint32_t frequency_ = 0;      // samples per second, 0 for the data's own rate
   int32_t volume_ = VolumeFull;
-  int32_t pan_ = 0;
 };
 
 }  // namespace

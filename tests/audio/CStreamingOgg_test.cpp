@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "AudioTestSupport.h"
 #include "audio/OggDecoder.h"
 #include "audio/SoundDevice.h"
+#include "platform/Clock.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
@@ -70,6 +73,23 @@ TEST(OggDecoder, BrokenFilesFailToOpenAndLeaveNoFileOpen) {
   EXPECT_NE(stream[3 * BufferBytes + 1001], 0);
 }
 
+class DamagedOggTest : public ProcessObjectsTest {};
+
+// Every cut of a track either fails to open or decodes (looping what it has) without reading
+// past what it holds.
+TEST_F(DamagedOggTest, EveryCutOpensSafelyOrIsRefused) {
+  std::ifstream in(fixturePath("audio/sweep_stereo.ogg"), std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> region(40000);
+  for (std::size_t length = 0; length < whole.size(); length += 97) {
+    const auto path = writeTempFile("cut.ogg", whole.substr(0, length));
+    OggDecoder decoder;
+    if (decoder.open(path.string())) {
+      EXPECT_LE(decoder.decodeInto(region.data(), region.size()), region.size());
+    }
+  }
+}
+
 class CStreamingOggTest : public ProcessObjectsTest,
                           public ::testing::WithParamInterface<TestBackend> {
  protected:
@@ -85,6 +105,47 @@ class CStreamingOggTest : public ProcessObjectsTest,
 
   std::unique_ptr<SoundDevice> device;
 };
+
+TEST_P(CStreamingOggTest, StopKeepsThePlacePlayGoesOnAndResetStartsOver) {
+  std::unique_ptr<CStreamingOgg> stream;
+  ASSERT_GE(device->createStreamingOgg(fixturePath("audio/music_loop.ogg"), BufferBytes,
+                                       platform::BufferControlVolume, stream),
+            0);
+  platform::PlaybackBuffer& buffer = *stream->getBuffer(0);
+  const auto wait = [&](uint32_t milliseconds) {
+    if (GetParam() == TestBackend::Headless) {
+      headlessBackend(*device).advance(milliseconds);
+    } else {
+      platform::sleepMs(static_cast<int32_t>(milliseconds));
+    }
+  };
+  const auto position = [&] {
+    uint32_t bytes = 0;
+    EXPECT_GE(buffer.position(bytes), 0);
+    return bytes;
+  };
+  ASSERT_EQ(stream->play(0, platform::PlayLooping, 0, -1, 0), platform::AudioOk);
+  wait(300);
+  stream->Tick();
+  const uint32_t reached = position();
+  // 300 ms of 22050 Hz stereo is 26460 bytes; the device may lag behind the clock a little.
+  EXPECT_GT(reached, 13000u);
+  EXPECT_LT(reached, BufferBytes / 2);
+  EXPECT_EQ(stream->nextHalf(), 0);
+  stream->stop();
+  EXPECT_FALSE(stream->isPlaying());
+  const uint32_t stoppedAt = position();
+  EXPECT_GE(stoppedAt, reached);
+  wait(200);
+  EXPECT_EQ(position(), stoppedAt);
+  stream->play(0, platform::PlayLooping, 0, -1, 0);
+  wait(100);
+  EXPECT_TRUE(stream->isPlaying());
+  EXPECT_GT(position(), stoppedAt);
+  EXPECT_EQ(stream->reset(), platform::AudioOk);
+  EXPECT_FALSE(stream->isPlaying());
+  EXPECT_EQ(position(), 0u);
+}
 
 // The play position moved by the headless clock, so the test says when each half is left.
 class HeadlessStreamTest : public ProcessObjectsTest {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,40 @@ TEST(WaveFile, RefusesBrokenFilesAndClosesThem) {
     EXPECT_FALSE(file.open(fixturePath(std::string("audio/") + fixture))) << fixture;
     EXPECT_EQ(file.dataSize(), 0u) << fixture;
     EXPECT_EQ(openFileCount(), openBefore) << fixture;
+  }
+}
+
+std::string fixtureBytes(const std::string& fixture) {
+  std::ifstream in(fixturePath("audio/" + fixture), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class DamagedWaveFileTest : public ProcessObjectsTest {};
+
+// Every cut of a file and every header byte set to 0xFF is either read within its data chunk
+// or refused; nothing reads past the file.
+TEST_F(DamagedWaveFileTest, CutsAndCorruptHeadersAreReadSafelyOrRefused) {
+  for (const char* fixture : {"tone_ima_adpcm.wav", "chunks_before_format.wav"}) {
+    const std::string whole = fixtureBytes(fixture);
+    std::vector<std::string> damaged;
+    for (std::size_t length = 0; length < whole.size(); length += 7) {
+      damaged.push_back(whole.substr(0, length));
+    }
+    for (std::size_t offset = 0; offset < 64; ++offset) {
+      std::string corrupt = whole;
+      corrupt[offset] = static_cast<char>(0xFF);
+      damaged.push_back(corrupt);
+    }
+    for (const auto& contents : damaged) {
+      const auto path = writeTempFile("damaged.wav", contents);
+      WaveFile file;
+      if (!file.open(path.string())) {
+        continue;
+      }
+      EXPECT_LE(file.dataSize(), contents.size());
+      std::vector<uint8_t> data(file.dataSize() + 16);
+      EXPECT_LE(file.read(data.data(), data.size()), file.dataSize());
+    }
   }
 }
 
