@@ -1,16 +1,72 @@
 #include "mechanisms/GadgetGauge.h"
 
+#include "assets/ParticleManager.h"
 #include "core/Log.h"
+#include "core/ProcessObjects.h"
 
-// A gauge takes the pipe keywords except layer links.
+GadgetGauge::~GadgetGauge() {
+  ParticleManager* particles = processObjects().particleManager;
+  if (particles != nullptr) {
+    particles->releaseEmitter(releaseEmitter_);
+  }
+}
+
+// A gauge takes the pipe keywords except layer links, and its own MATCHCOLOR and RELEASE.
 Gadget::KeywordResult GadgetGauge::readOwnKeyword(const std::string& keyword,
                                                   TokenReader& reader) {
   if (keyword == "LAYERCONNECT") {
     return KeywordResult::Unknown;
+  }
+  if (keyword == "MATCHCOLOR") {
+    const std::optional<int32_t> colour = reader.readInt();
+    if (!colour) {
+      return KeywordResult::Failed;
+    }
+    matchColour_ = static_cast<uint8_t>(*colour);
+    return KeywordResult::Read;
+  }
+  if (keyword == "RELEASE") {
+    float values[6];
+    for (float& value : values) {
+      const std::optional<float> read = reader.readFloat();
+      if (!read) {
+        return KeywordResult::Failed;
+      }
+      value = *read;
+    }
+    releasePosition_ = {values[0], values[1], values[2]};
+    releaseDirection_ = {values[3], values[4], values[5]};
+    return KeywordResult::Read;
   }
   return GadgetPipe::readOwnKeyword(keyword, reader);
 }
 
 void GadgetGauge::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized gauge property, %s", keyword.c_str());
+}
+
+int32_t GadgetGauge::countLeaks(VisitPass& visits) {
+  visits.start();
+  leakCount_ = GadgetPipe::countLeaks(visits);
+  return leakCount_;
+}
+
+bool GadgetGauge::isPressurized() const {
+  return leakCount_ == 0 && colour() == matchColour_;
+}
+
+void GadgetGauge::updateEmitters() {
+  GadgetPipe::updateEmitters();
+  // The steam flag, not isPressurized: wrong-coloured steam is what reaches the gauge here.
+  if (pressurized() && colour() != matchColour_) {
+    vent(releaseEmitter_, releasePosition_, releaseDirection_,
+         static_cast<int32_t>(ParticleKind::Steam));
+  } else {
+    stopVent(releaseEmitter_);
+  }
+}
+
+void GadgetGauge::update(int32_t elapsedMs, const Matrix4& tileMatrix) {
+  GadgetPipe::update(elapsedMs, tileMatrix);
+  placeVent(releaseEmitter_, releasePosition_, releaseDirection_, tileMatrix);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "mechanisms/Gadget.h"
 
 class GadgetGauge;
@@ -8,12 +10,28 @@ class GadgetGauge;
 // neighbouring tiles. A gear with an engine speed drives its whole train.
 class GadgetGear : public Gadget {
  public:
+  // The TYPE code a gear has until its block names another.
+  static constexpr int32_t DefaultTypeCode = 2;
+  // PEGS bits, one per peg letter.
+  static constexpr uint8_t PegA = 1;
+  static constexpr uint8_t PegB = 2;
+  static constexpr uint8_t PegC = 4;
+  static constexpr uint8_t PegD = 8;
+
+  GadgetGear() { setDisplayMode(DefaultTypeCode); }
+
   GadgetType getType() const override { return GadgetType::Gear; }
   // A gear turns with its tile's angle, which the tile draws; it has no state of its own.
   void update(int32_t, const Matrix4&) override {}
 
   // ENGINESPEED in radians per second; nonzero makes the tile an engine.
   float engineSpeed() const { return engineSpeed_; }
+  // The radius TYPE gives, in board spacings: two gears mesh when their radii add up to one.
+  float radius() const { return radius_; }
+  // TEETH: the speed ratio of two meshing gears is the ratio of their teeth.
+  int32_t teeth() const { return teeth_; }
+  // PEGS: the bits of the letters A to D that lift a neighbouring hammer.
+  uint8_t pegs() const { return pegs_; }
   // STEAMPOWER tile index, -1 when the gear is not steam-powered, and gadget index.
   int32_t steamPowerTile() const { return steamPowerTile_; }
   int32_t steamPowerGadget() const { return steamPowerGadget_; }
@@ -28,7 +46,13 @@ class GadgetGear : public Gadget {
   void logUnknownKeyword(const std::string& keyword) const override;
 
  private:
+  // Sets the TYPE code and radius for a TYPE word; false for a word that is not a type.
+  bool applyType(const std::string& type);
+
   float engineSpeed_ = 0.0f;
+  float radius_ = 0.5f;
+  int32_t teeth_ = 8;
+  uint8_t pegs_ = 0;
   int32_t steamPowerTile_ = -1;
   int32_t steamPowerGadget_ = -1;
   GadgetGauge* steamGauge_ = nullptr;

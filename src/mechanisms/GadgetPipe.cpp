@@ -1,9 +1,54 @@
 #include "mechanisms/GadgetPipe.h"
 
+#include "assets/ParticleManager.h"
 #include "core/Log.h"
+#include "core/ProcessObjects.h"
+
+uint32_t steamColourValue(uint8_t colour) {
+  switch (colour) {
+    case 1: return 0xD82020;
+    case 2: return 0xFFFF00;
+    case 3: return 0xFF8000;
+    case 4: return 0x4040FF;
+    case 5: return 0x6000A0;
+    case 6: return 0x60C060;
+    case 7: return 0x404040;
+    case 8: return 0xDDDD8D;
+    default: return 0xFFFFFF;
+  }
+}
+
+GadgetPipe::~GadgetPipe() {
+  ParticleManager* particles = processObjects().particleManager;
+  if (particles == nullptr) {
+    return;
+  }
+  for (int32_t emitterIndex : emitters_) {
+    particles->releaseEmitter(emitterIndex);
+  }
+}
 
 Gadget::KeywordResult GadgetPipe::readOwnKeyword(const std::string& keyword,
                                                  TokenReader& reader) {
+  static constexpr const char* OpeningKeywords[4] = {"OPENING_R", "OPENING_U", "OPENING_L",
+                                                     "OPENING_D"};
+  for (int32_t opening = 0; opening < 4; ++opening) {
+    if (keyword != OpeningKeywords[opening]) {
+      continue;
+    }
+    float values[6];
+    for (float& value : values) {
+      const std::optional<float> read = reader.readFloat();
+      if (!read) {
+        return KeywordResult::Failed;
+      }
+      value = *read;
+    }
+    hasOpening_[opening] = true;
+    openingPositions_[opening] = {values[0], values[1], values[2]};
+    openingDirections_[opening] = {values[3], values[4], values[5]};
+    return KeywordResult::Read;
+  }
   if (keyword == "SOURCE") {
     const std::optional<std::string> value = reader.readWord();
     if (!value) {
@@ -29,6 +74,33 @@ Gadget::KeywordResult GadgetPipe::readOwnKeyword(const std::string& keyword,
       }
       layerLinks_.push_back(*layer);
     }
+  } else if (keyword == "COLOR") {
+    const std::optional<int32_t> colour = reader.readInt();
+    if (!colour) {
+      return KeywordResult::Failed;
+    }
+    colour_ = static_cast<uint8_t>(*colour);
+  } else if (keyword == "EMIT") {
+    const std::optional<std::string> kind = reader.readWord();
+    if (!kind) {
+      return KeywordResult::Failed;
+    }
+    if (*kind == "steam") {
+      emitKind_ = static_cast<int32_t>(ParticleKind::Steam);
+    } else if (*kind == "fire") {
+      emitKind_ = static_cast<int32_t>(ParticleKind::Fire);
+    } else {
+      logError("Unrecognized emitter type '%s' in gadgetPipe.\n", kind->c_str());
+      return KeywordResult::Failed;
+    }
+  } else if (keyword == "IGNORELEAKS") {
+    ignoreLeaks_ = true;
+  } else if (keyword == "STARTSOUND") {
+    const std::optional<int32_t> sound = reader.readInt();
+    if (!sound) {
+      return KeywordResult::Failed;
+    }
+    startSound_ = *sound;
   } else {
     return KeywordResult::Unknown;
   }
@@ -37,4 +109,116 @@ Gadget::KeywordResult GadgetPipe::readOwnKeyword(const std::string& keyword,
 
 void GadgetPipe::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized pipe property, %s", keyword.c_str());
+}
+
+void GadgetPipe::resetSteam() {
+  wasPressurized_ = pressurized_;
+  pressurized_ = false;
+  neighbour_.fill(nullptr);
+  if (!source_) {
+    colour_ = 0;
+  }
+}
+
+int32_t GadgetPipe::openOpenings() const {
+  if (ignoreLeaks_) {
+    return 0;
+  }
+  int32_t open = 0;
+  for (int32_t opening = 0; opening < 4; ++opening) {
+    if (hasOpening_[opening] && neighbour_[opening] == nullptr) {
+      ++open;
+    }
+  }
+  return open;
+}
+
+// A walk with its own list of pipes to visit instead of recursion, so a long network cannot
+// run out of stack. Each gadget is marked when it is first reached and so joins the list once:
+// a gauge reached through a layer link adds its own open openings within the same pass rather
+// than starting a pass of its own, which could lead back into gadgets counted already.
+int32_t GadgetPipe::countLeaks(VisitPass& visits) {
+  if (visits.isVisited(*this)) {
+    return 0;
+  }
+  visits.mark(*this);
+  std::vector<GadgetPipe*> pending{this};
+  int32_t leaks = 0;
+  auto reach = [&](GadgetPipe* pipe) {
+    if (pipe != nullptr && !visits.isVisited(*pipe)) {
+      visits.mark(*pipe);
+      pending.push_back(pipe);
+    }
+  };
+  while (!pending.empty()) {
+    GadgetPipe* pipe = pending.back();
+    pending.pop_back();
+    leaks += pipe->openOpenings();
+    for (GadgetPipe* joined : pipe->neighbour_) {
+      // Gauges met through an opening are counted by their own refresh.
+      if (joined != nullptr && joined->getType() == GadgetType::Pipe) {
+        reach(joined);
+      }
+    }
+    for (GadgetPipe* linked : pipe->linkedPipes_) {
+      reach(linked);
+    }
+  }
+  return leaks;
+}
+
+void GadgetPipe::vent(int32_t& emitterIndex, Vector3 position, Vector3 direction,
+                      int32_t kind) const {
+  ParticleManager* particles = processObjects().particleManager;
+  if (particles == nullptr) {
+    return;
+  }
+  if (emitterIndex == -1) {
+    emitterIndex = particles->addEmitter(VentParticles, VentLifetimeMs, position, direction,
+                                         VentStartDelayMs, static_cast<ParticleKind>(kind));
+  }
+  if (emitterIndex != -1) {
+    particles->setEmitterColour(emitterIndex, steamColourValue(colour_));
+  }
+}
+
+void GadgetPipe::stopVent(int32_t& emitterIndex) {
+  if (emitterIndex == -1) {
+    return;
+  }
+  ParticleManager* particles = processObjects().particleManager;
+  if (particles != nullptr) {
+    particles->stopEmitter(emitterIndex);
+  }
+  emitterIndex = -1;
+}
+
+void GadgetPipe::updateEmitters() {
+  for (int32_t opening = 0; opening < 4; ++opening) {
+    int32_t& emitterIndex = emitters_[opening];
+    if (!pressurized_ || !hasOpening_[opening] || neighbour_[opening] != nullptr) {
+      stopVent(emitterIndex);
+    } else {
+      vent(emitterIndex, openingPositions_[opening], openingDirections_[opening], emitKind_);
+    }
+  }
+}
+
+void GadgetPipe::placeVent(int32_t emitterIndex, Vector3 position, Vector3 direction,
+                           const Matrix4& tileMatrix) const {
+  ParticleManager* particles = processObjects().particleManager;
+  if (emitterIndex == -1 || particles == nullptr) {
+    return;
+  }
+  // The gadget's own rotation does not turn its openings; only its position moves them.
+  particles->placeEmitter(emitterIndex,
+                          transformPoint(tileMatrix, position + transform().position()),
+                          transformDirection(tileMatrix, direction));
+}
+
+void GadgetPipe::update(int32_t, const Matrix4& tileMatrix) {
+  for (int32_t opening = 0; opening < 4; ++opening) {
+    placeVent(emitters_[opening], openingPositions_[opening], openingDirections_[opening],
+              tileMatrix);
+  }
 }

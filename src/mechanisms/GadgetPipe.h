@@ -1,19 +1,59 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
+#include "math/Vector3.h"
 #include "mechanisms/Gadget.h"
+
+// The openings of a pipe, by index: right, up, left, down. The opposite of opening o is
+// (o + 2) mod 4.
+enum PipeOpening : int32_t { OpeningRight = 0, OpeningUp = 1, OpeningLeft = 2, OpeningDown = 3 };
+
+// The emitter colour (0x00RRGGBB) of a steam colour: red 1, yellow 2 and blue 4 mix by OR into
+// orange 3, purple 5, green 6 and dark grey 7; 8 stands apart; anything else is white.
+uint32_t steamColourValue(uint8_t colour);
 
 // A steam pipe: steam passes between joined pipes on the same layer of neighbouring tiles,
 // and through layer links to the pipes of other layers on the same tile. A source pipe starts
-// the steam.
+// the steam; an opening that carries steam and is not joined vents it through an emitter.
 class GadgetPipe : public Gadget {
  public:
   // The most layer links one pipe may list.
   static constexpr int32_t MaxLayerLinks = 64;
+  // The emitters a venting opening starts: particles, lifetime and start delay.
+  static constexpr int32_t VentParticles = 20;
+  static constexpr int32_t VentLifetimeMs = 300;
+  static constexpr int32_t VentStartDelayMs = 150;
+
+  GadgetPipe() = default;
+  // Frees the emitters the pipe still holds.
+  ~GadgetPipe() override;
 
   GadgetType getType() const override { return GadgetType::Pipe; }
-  void update(int32_t, const Matrix4&) override {}
+
+  // Moves the pipe's emitters with its tile: each opening's position (plus the gadget's own
+  // position) and direction are carried by the tile matrix.
+  void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
+
+  // After a move: a pipe without steam stops all its emitters; a pipe with steam vents at
+  // every opening that is not joined, in its steam's colour, and stops venting where it is.
+  // With every emitter of the particle pool in use the opening waits for the next call.
+  virtual void updateEmitters();
+
+  // Marks this pipe in the current pass and adds up the open openings (those without a joined
+  // pipe, unless IGNORELEAKS) of every gadget not yet marked that is reached from it: plain
+  // pipes through joined openings, pipes and gauges through layer links. A pipe marked
+  // already in the pass was counted and gives 0.
+  virtual int32_t countLeaks(VisitPass& visits);
+
+  // True when steam reached the pipe in the last recompute.
+  virtual bool isPressurized() const { return pressurized_; }
+
+  // Keeps the steam state as it was for the start sounds and clears it for a new recompute:
+  // no steam, no joins, and no colour unless the pipe is a source.
+  void resetSteam();
 
   // SOURCE true: steam starts here.
   bool isSource() const { return source_; }
@@ -23,12 +63,57 @@ class GadgetPipe : public Gadget {
   const std::vector<GadgetPipe*>& linkedPipes() const { return linkedPipes_; }
   void setLinkedPipes(std::vector<GadgetPipe*> pipes) { linkedPipes_ = std::move(pipes); }
 
+  bool hasOpening(int32_t opening) const { return hasOpening_[opening & 3]; }
+  // The pipe joined at the opening by the last recompute, or null.
+  GadgetPipe* neighbour(int32_t opening) const { return neighbour_[opening & 3]; }
+  void setNeighbour(int32_t opening, GadgetPipe* pipe) { neighbour_[opening & 3] = pipe; }
+  // Steam reached the pipe in the last recompute, and before it.
+  bool pressurized() const { return pressurized_; }
+  bool wasPressurized() const { return wasPressurized_; }
+  void setPressurized() { pressurized_ = true; }
+  // The steam colour: COLOR for a source, the mixed colour of the steam that reached it
+  // otherwise.
+  uint8_t colour() const { return colour_; }
+  void mixColour(uint8_t colour) { colour_ = static_cast<uint8_t>(colour_ | colour); }
+  bool ignoresLeaks() const { return ignoreLeaks_; }
+  // STARTSOUND: the puzzle sound demanded when steam arrives, -1 none.
+  int32_t startSound() const { return startSound_; }
+  // EMIT: 0 steam, 1 fire.
+  int32_t emitKind() const { return emitKind_; }
+  // The particle emitter venting at the opening, -1 none.
+  int32_t emitter(int32_t opening) const { return emitters_[opening & 3]; }
+  Vector3 openingPosition(int32_t opening) const { return openingPositions_[opening & 3]; }
+  Vector3 openingDirection(int32_t opening) const { return openingDirections_[opening & 3]; }
+
  protected:
   KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 
+  // The open openings of this gadget alone: 1 for each opening without a joined pipe, none
+  // with IGNORELEAKS.
+  int32_t openOpenings() const;
+  // Starts or keeps an emitter venting this pipe's steam colour at a point; the emitter index
+  // is updated in place and stays -1 when the pool is full.
+  void vent(int32_t& emitterIndex, Vector3 position, Vector3 direction, int32_t kind) const;
+  // Stops an emitter, if there is one, and forgets it.
+  static void stopVent(int32_t& emitterIndex);
+  // Moves an emitter, if there is one, to follow the tile.
+  void placeVent(int32_t emitterIndex, Vector3 position, Vector3 direction,
+                 const Matrix4& tileMatrix) const;
+
  private:
+  bool pressurized_ = false;
+  bool wasPressurized_ = false;
   bool source_ = false;
+  std::array<bool, 4> hasOpening_{};
+  std::array<GadgetPipe*, 4> neighbour_{};
+  uint8_t colour_ = 0;
+  bool ignoreLeaks_ = false;
   std::vector<int32_t> layerLinks_;
   std::vector<GadgetPipe*> linkedPipes_;
+  int32_t startSound_ = -1;
+  std::array<Vector3, 4> openingPositions_{};
+  std::array<Vector3, 4> openingDirections_{};
+  std::array<int32_t, 4> emitters_{-1, -1, -1, -1};
+  int32_t emitKind_ = 0;
 };

@@ -1,0 +1,103 @@
+#include "mechanisms/GadgetPipe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mechanisms/GadgetGauge.h"
+#include "mechanisms/MechanismsTestFiles.h"
+#include "support/ProcessObjectsFixture.h"
+
+namespace {
+
+class GadgetPipeTest : public ProcessObjectsTest {
+ protected:
+  // Reads a pipe or gauge block, given without its opening brace.
+  bool readBlock(GadgetPipe& pipe, const std::string& block) {
+    OpenTextFile text(writeTempFile("pipe.txt", block));
+    return pipe.load(text.reader);
+  }
+};
+
+TEST_F(GadgetPipeTest, ReadsItsKeywords) {
+  GadgetPipe pipe;
+  ASSERT_TRUE(readBlock(pipe,
+                        "LAYER 1 SOURCE true COLOR 4 OPENING_R 0.5 0 0 1 0 0\n"
+                        "OPENING_D 0 -0.5 0 0 -1 0 LAYERCONNECT 2 0 3 EMIT fire IGNORELEAKS\n"
+                        "STARTSOUND 6 }"))
+      << loggedText();
+  EXPECT_TRUE(pipe.isSource());
+  EXPECT_EQ(pipe.colour(), 4);
+  EXPECT_TRUE(pipe.hasOpening(OpeningRight));
+  EXPECT_FALSE(pipe.hasOpening(OpeningUp));
+  EXPECT_FALSE(pipe.hasOpening(OpeningLeft));
+  EXPECT_TRUE(pipe.hasOpening(OpeningDown));
+  EXPECT_EQ(pipe.openingPosition(OpeningDown), (Vector3{0, -0.5f, 0}));
+  EXPECT_EQ(pipe.openingDirection(OpeningDown), (Vector3{0, -1, 0}));
+  EXPECT_EQ(pipe.layerLinks(), (std::vector<int32_t>{0, 3}));
+  EXPECT_EQ(pipe.emitKind(), 1);
+  EXPECT_TRUE(pipe.ignoresLeaks());
+  EXPECT_EQ(pipe.startSound(), 6);
+  EXPECT_EQ(pipe.emitter(OpeningRight), -1);
+
+  GadgetPipe plain;
+  ASSERT_TRUE(readBlock(plain, "SOURCE yes COLOR 259 }"));
+  EXPECT_FALSE(plain.isSource());
+  EXPECT_EQ(plain.colour(), 3);  // kept as a byte
+  EXPECT_EQ(plain.emitKind(), 0);
+}
+
+TEST_F(GadgetPipeTest, GaugeReadsMatchColourAndRelease) {
+  GadgetGauge gauge;
+  ASSERT_EQ(gauge.releaseDirection(), (Vector3{1, 0, 0}));
+  ASSERT_TRUE(readBlock(gauge, "MATCHCOLOR 3 RELEASE 0 1 0 0 0 1 OPENING_L -0.5 0 0 -1 0 0 }"));
+  EXPECT_EQ(gauge.matchColour(), 3);
+  EXPECT_EQ(gauge.releasePosition(), (Vector3{0, 1, 0}));
+  EXPECT_EQ(gauge.releaseDirection(), (Vector3{0, 0, 1}));
+  EXPECT_TRUE(gauge.hasOpening(OpeningLeft));
+  EXPECT_EQ(gauge.getType(), GadgetType::Gauge);
+}
+
+TEST_F(GadgetPipeTest, BadBlocksFailWithTheirMessage) {
+  struct Case {
+    bool gauge;
+    const char* block;
+    const char* message;
+  } cases[] = {
+      {false, "EMIT smoke }", "Unrecognized emitter type 'smoke' in gadgetPipe.\n"},
+      {true, "EMIT smoke }", "Unrecognized emitter type 'smoke' in gadgetPipe.\n"},
+      {false, "VALVE 1 }", "Unrecognized pipe property, VALVE"},
+      {true, "LAYERCONNECT 1 0 }", "Unrecognized gauge property, LAYERCONNECT"},
+      {false, "MATCHCOLOR 1 }", "Unrecognized pipe property, MATCHCOLOR"},
+      {false, "OPENING_U 0 0.5 0 0 1 }", nullptr},
+      {true, "RELEASE 0 0 0 }", nullptr},
+      {false, "LAYERCONNECT 3 0 1 }", nullptr},
+  };
+  for (const Case& c : cases) {
+    GadgetGauge gauge;
+    GadgetPipe pipe;
+    GadgetPipe& read = c.gauge ? static_cast<GadgetPipe&>(gauge) : pipe;
+    const std::size_t messagesBefore = loggedMessages().size();
+    EXPECT_FALSE(readBlock(read, c.block)) << c.block;
+    if (c.message != nullptr) {
+      EXPECT_TRUE(logged(c.message)) << c.block << "\n" << loggedText();
+    } else {
+      EXPECT_EQ(loggedMessages().size(), messagesBefore) << c.block;
+    }
+  }
+}
+
+TEST_F(GadgetPipeTest, SteamColoursMixToTheirTableColours) {
+  struct Case {
+    uint8_t colour;
+    uint32_t value;
+  } cases[] = {
+      {1, 0xD82020}, {2, 0xFFFF00}, {3, 0xFF8000}, {4, 0x4040FF}, {5, 0x6000A0},
+      {6, 0x60C060}, {7, 0x404040}, {8, 0xDDDD8D}, {0, 0xFFFFFF}, {9, 0xFFFFFF},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(steamColourValue(c.colour), c.value) << int{c.colour};
+  }
+}
+
+}  // namespace
