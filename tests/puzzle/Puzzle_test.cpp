@@ -268,6 +268,28 @@ TEST_F(PuzzleTest, ATruncatedFileFailsCleanlyWhereverItIsCut) {
   }
 }
 
+// Every word of the workshop in turn replaced by a hostile value: whatever is read, the load
+// either fails or leaves every tile on the board or off it, never beyond it.
+TEST_F(PuzzleTest, HostileValuesAnywhereNeverReachOutsideTheBoard) {
+  const std::string text = fixtureText("workshop.puzzle");
+  const char* const hostile[] = {"-2", "2147483647", "-2147483648", "99999999999", "#", "}", "{"};
+  std::size_t start = text.find_first_not_of(" \n");
+  while (start != std::string::npos) {
+    const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    for (const char* value : hostile) {
+      const std::string variant = text.substr(0, start) + value + text.substr(end);
+      if (!loadText(variant)) {
+        continue;
+      }
+      for (const auto& tile : puzzle->tiles()) {
+        EXPECT_GE(tile->position(), -1) << variant;
+        EXPECT_LT(tile->position(), static_cast<int32_t>(puzzle->boardSpaces().size()));
+      }
+    }
+    start = text.find_first_not_of(" \n", end);
+  }
+}
+
 class CreditsTest : public PuzzleTest {
  protected:
   void SetUp() override {
