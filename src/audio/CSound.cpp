@@ -3,15 +3,18 @@
 #include <cstdlib>
 #include <cstring>
 
-CSound::CSound(std::vector<std::unique_ptr<platform::PlaybackBuffer>> buffers,
-               uint32_t bufferBytes, std::unique_ptr<WaveFile> waveFile, uint32_t creationFlags)
-    : buffers_(std::move(buffers)), bufferBytes_(bufferBytes), waveFile_(std::move(waveFile)),
+CSound::CSound(std::vector<std::unique_ptr<platform::PlaybackBuffer>> buffers, uint32_t bufferBytes,
+               std::unique_ptr<WaveFile> waveFile, uint32_t creationFlags)
+    : buffers_(std::move(buffers)),
+      bufferBytes_(bufferBytes),
+      waveFile_(std::move(waveFile)),
       creationFlags_(creationFlags) {}
 
 CSound::~CSound() = default;
 
-int32_t CSound::play(int32_t, uint32_t playFlags, int32_t volume, int32_t frequency,
-                     int32_t pan) {
+int32_t CSound::play(int32_t, uint32_t playFlags, int32_t volume, int32_t frequency, int32_t pan) {
+  // The priority only ever helped a hardware device share out its voices; every buffer here
+  // has a voice of its own.
   if (buffers_.empty()) {
     return platform::AudioNotInitialised;
   }

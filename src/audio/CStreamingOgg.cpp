@@ -15,9 +15,8 @@ std::vector<std::unique_ptr<platform::PlaybackBuffer>> oneBuffer(
 
 }  // namespace
 
-CStreamingOgg::CStreamingOgg(std::unique_ptr<platform::PlaybackBuffer> buffer,
-                             uint32_t bufferBytes, uint32_t creationFlags,
-                             std::unique_ptr<OggDecoder> decoder)
+CStreamingOgg::CStreamingOgg(std::unique_ptr<platform::PlaybackBuffer> buffer, uint32_t bufferBytes,
+                             uint32_t creationFlags, std::unique_ptr<OggDecoder> decoder)
     : CSound(oneBuffer(std::move(buffer)), bufferBytes, nullptr, creationFlags),
       decoder_(std::move(decoder)) {}
 

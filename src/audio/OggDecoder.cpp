@@ -20,7 +20,9 @@ int seekCallback(void* source, ogg_int64_t offset, int origin) {
   return file->tell() < 0 ? -1 : 0;
 }
 
-long tellCallback(void* source) { return static_cast<FileHandle*>(source)->tell(); }
+long tellCallback(void* source) {
+  return static_cast<FileHandle*>(source)->tell();
+}
 
 }  // namespace
 

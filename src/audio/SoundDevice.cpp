@@ -5,7 +5,9 @@
 SoundDevice::SoundDevice(std::unique_ptr<platform::AudioBackend> backend)
     : backend_(std::move(backend)) {}
 
-SoundDevice::~SoundDevice() { release(); }
+SoundDevice::~SoundDevice() {
+  release();
+}
 
 int32_t SoundDevice::initialize() {
   release();
@@ -25,8 +27,8 @@ int32_t SoundDevice::setPrimaryBufferFormat(uint16_t channels, uint32_t samplesP
   return backend_->setOutputFormat(channels, samplesPerSecond, bitsPerSample);
 }
 
-int32_t SoundDevice::createSound(std::string_view path, uint32_t creationFlags,
-                                 int32_t bufferCount, std::unique_ptr<CSound>& sound) {
+int32_t SoundDevice::createSound(std::string_view path, uint32_t creationFlags, int32_t bufferCount,
+                                 std::unique_ptr<CSound>& sound) {
   sound.reset();
   if (!initialized_) {
     return platform::AudioNotInitialised;
@@ -49,10 +51,11 @@ int32_t SoundDevice::createSound(std::string_view path, uint32_t creationFlags,
     buffers.push_back(std::move(buffer));
   }
   const uint32_t bytes = waveFile->dataSize();
-  auto created = std::make_unique<CSound>(std::move(buffers), bytes, std::move(waveFile),
-                                          creationFlags);
+  auto created =
+      std::make_unique<CSound>(std::move(buffers), bytes, std::move(waveFile), creationFlags);
   for (int32_t index = 0; index < bufferCount; ++index) {
-    const int32_t filled = created->fillBuffer(*created->getBuffer(static_cast<std::size_t>(index)));
+    const int32_t filled =
+        created->fillBuffer(*created->getBuffer(static_cast<std::size_t>(index)));
     if (filled < 0) {
       return filled;
     }

@@ -60,8 +60,8 @@ float SoundManager::effectiveVolume(const SoundSlot& slot) const {
   return volume;
 }
 
-int32_t SoundManager::playSlot(SoundSlot& slot, int32_t priority, uint32_t playFlags,
-                               float volume, int32_t frequency, int32_t pan) {
+int32_t SoundManager::playSlot(SoundSlot& slot, int32_t priority, uint32_t playFlags, float volume,
+                               int32_t frequency, int32_t pan) {
   slot.priority = priority;
   slot.playFlags = playFlags;
   slot.frequency = frequency;
@@ -152,10 +152,18 @@ void SoundManager::playSound(int32_t id, bool loop, float volumeScale) {
   playSlot(slot, 0, loop ? platform::PlayLooping : 0, effectsVolume_ * volumeScale, -1, 0);
 }
 
-void SoundManager::playBounce() { rewindAndPlayOnce(bounce_); }
-void SoundManager::playClank() { rewindAndPlayOnce(clank_); }
-void SoundManager::playButtonPress() { rewindAndPlayOnce(buttonPress_); }
-void SoundManager::playNoChime() { rewindAndPlayOnce(noChime_); }
+void SoundManager::playBounce() {
+  rewindAndPlayOnce(bounce_);
+}
+void SoundManager::playClank() {
+  rewindAndPlayOnce(clank_);
+}
+void SoundManager::playButtonPress() {
+  rewindAndPlayOnce(buttonPress_);
+}
+void SoundManager::playNoChime() {
+  rewindAndPlayOnce(noChime_);
+}
 
 void SoundManager::pauseSound(int32_t id) {
   if (id < 0 || id >= TableSoundCount) {
@@ -364,8 +372,7 @@ const SoundSlot* SoundManager::tableSlot(int32_t id) const {
 }
 
 const SoundSlot* SoundManager::musicSlot(int32_t track) const {
-  return track >= 0 && track < MusicTrackCount ? &music_[static_cast<std::size_t>(track)]
-                                               : nullptr;
+  return track >= 0 && track < MusicTrackCount ? &music_[static_cast<std::size_t>(track)] : nullptr;
 }
 
 const SoundSlot* SoundManager::gearSlot(int32_t gear) const {

@@ -45,7 +45,7 @@ struct SoundSlot {
 // One SOUND block of a puzzle file.
 struct SoundEntry {
   std::string wavPath;
-  bool fade = true;       // follows the effects fade; cleared by NOFADE
+  bool fade = true;  // follows the effects fade; cleared by NOFADE
   int32_t requestCount = 0;
   bool requested = false;  // requested at least once since the puzzle loaded
   bool loop = false;       // set by LOOP

@@ -7,8 +7,7 @@ std::optional<SoundSystem> initializeSound(std::unique_ptr<platform::AudioBacken
                                            std::string_view soundFolder) {
   SoundSystem system;
   system.device = std::make_unique<SoundDevice>(std::move(backend));
-  if (system.device->initialize() < 0 ||
-      system.device->setPrimaryBufferFormat(2, 22050, 16) < 0) {
+  if (system.device->initialize() < 0 || system.device->setPrimaryBufferFormat(2, 22050, 16) < 0) {
     system.device->release();
     return std::nullopt;
   }

@@ -41,8 +41,8 @@ class WaveFile {
  private:
   struct Chunk {
     uint32_t id = 0;
-    uint32_t size = 0;    // bytes of data after the 8-byte header
-    long dataStart = 0;   // file offset of the first data byte
+    uint32_t size = 0;   // bytes of data after the 8-byte header
+    long dataStart = 0;  // file offset of the first data byte
   };
 
   // Finds the chunk with the id among the chunks from offset start up to end, skipping the

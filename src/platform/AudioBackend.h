@@ -52,6 +52,7 @@ struct PcmFormat {
 // align that matches, a rate from 1 Hz to 192 kHz.
 bool isPlayableFormat(const PcmFormat& format);
 
+// One playback buffer of the device: PCM data with its own play position and controls.
 class PlaybackBuffer {
  public:
   virtual ~PlaybackBuffer() = default;
@@ -94,6 +95,7 @@ class PlaybackBuffer {
   virtual int32_t setPan(int32_t pan) = 0;
 };
 
+// The device that makes playback buffers and mixes them to the speakers.
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;

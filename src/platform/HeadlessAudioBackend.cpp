@@ -12,7 +12,8 @@ namespace {
 class HeadlessBuffer : public PlaybackBuffer {
  public:
   HeadlessBuffer(const PcmFormat& format, uint32_t bytes, std::shared_ptr<const uint64_t> clockMs)
-      : format_(format), data_(bytes, format.bitsPerSample == 8 ? 128 : 0),
+      : format_(format),
+        data_(bytes, format.bitsPerSample == 8 ? 128 : 0),
         clockMs_(std::move(clockMs)) {}
 
   uint32_t size() const override { return static_cast<uint32_t>(data_.size()); }
@@ -161,10 +162,16 @@ std::unique_ptr<PlaybackBuffer> HeadlessAudioBackend::createBuffer(const PcmForm
   return std::make_unique<HeadlessBuffer>(format, bytes, clockMs_);
 }
 
-void HeadlessAudioBackend::close() { open_ = false; }
+void HeadlessAudioBackend::close() {
+  open_ = false;
+}
 
-void HeadlessAudioBackend::advance(uint32_t milliseconds) { *clockMs_ += milliseconds; }
+void HeadlessAudioBackend::advance(uint32_t milliseconds) {
+  *clockMs_ += milliseconds;
+}
 
-uint64_t HeadlessAudioBackend::nowMs() const { return *clockMs_; }
+uint64_t HeadlessAudioBackend::nowMs() const {
+  return *clockMs_;
+}
 
 }  // namespace platform

@@ -168,8 +168,8 @@ TEST_P(CStreamingOggTest, OnlyVorbisFilesMakeStreams) {
   for (const char* fixture :
        {"cut_in_headers.ogg", "tone_s16_stereo_22k.wav", "no_such_file.ogg"}) {
     std::unique_ptr<CStreamingOgg> stream;
-    EXPECT_LT(device->createStreamingOgg(fixturePath(std::string("audio/") + fixture),
-                                         BufferBytes, platform::BufferControlVolume, stream),
+    EXPECT_LT(device->createStreamingOgg(fixturePath(std::string("audio/") + fixture), BufferBytes,
+                                         platform::BufferControlVolume, stream),
               0)
         << fixture;
     EXPECT_EQ(stream, nullptr);
@@ -177,8 +177,8 @@ TEST_P(CStreamingOggTest, OnlyVorbisFilesMakeStreams) {
   }
   for (const char* fixture : {"music_loop.ogg", "short_mono.ogg", "cut_in_audio.ogg"}) {
     std::unique_ptr<CStreamingOgg> stream;
-    EXPECT_GE(device->createStreamingOgg(fixturePath(std::string("audio/") + fixture),
-                                         BufferBytes, platform::BufferControlVolume, stream),
+    EXPECT_GE(device->createStreamingOgg(fixturePath(std::string("audio/") + fixture), BufferBytes,
+                                         platform::BufferControlVolume, stream),
               0)
         << fixture;
     ASSERT_NE(stream, nullptr);
@@ -212,9 +212,9 @@ TEST_F(HeadlessStreamTest, RefillsTheHalfThePlayPositionHasLeft) {
   clock.advance(500);
   stream->Tick();
   EXPECT_EQ(stream->nextHalf(), 1);
-  EXPECT_EQ(bufferBytes(buffer, 0, Half),
-            std::vector<uint8_t>(expected.begin() + BufferBytes,
-                                 expected.begin() + BufferBytes + Half));
+  EXPECT_EQ(
+      bufferBytes(buffer, 0, Half),
+      std::vector<uint8_t>(expected.begin() + BufferBytes, expected.begin() + BufferBytes + Half));
   clock.advance(1500);
   stream->Tick();
   EXPECT_EQ(stream->nextHalf(), 0);

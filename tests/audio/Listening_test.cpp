@@ -99,8 +99,8 @@ double peakOf(const std::vector<double>& samples, std::size_t from, std::size_t 
 
 TEST_F(ListeningTest, SoundAtItsLevelAndMusicWithoutASeam) {
   {
-    auto sound = initializeSound(platform::createOpenAlBackend(),
-                                 (tempFolder() / "sounds").string() + "/");
+    auto sound =
+        initializeSound(platform::createOpenAlBackend(), (tempFolder() / "sounds").string() + "/");
     ASSERT_TRUE(sound.has_value());
     SoundManager& manager = *sound->manager;
     manager.setEffectsVolume(1.0f);

@@ -19,9 +19,8 @@ namespace {
 
 TEST(ConvertVolume, HalvingTakesTenDecibelsOff) {
   const std::vector<std::pair<float, int32_t>> cases = {
-      {1.0f, 0},        {0.5f, -1000},   {0.25f, -2000},    {0.01f, -6643},
-      {0.0f, -10000},   {-0.5f, -10000}, {2.0f, 0},         {1e-9f, -10000},
-      {0.75f, -415},    {NAN, -10000},
+      {1.0f, 0},       {0.5f, -1000}, {0.25f, -2000},  {0.01f, -6643}, {0.0f, -10000},
+      {-0.5f, -10000}, {2.0f, 0},     {1e-9f, -10000}, {0.75f, -415},  {NAN, -10000},
   };
   for (const auto& [linear, expected] : cases) {
     EXPECT_EQ(convertVolume(linear), expected) << linear;
@@ -32,8 +31,8 @@ class SoundBlocksTest : public ProcessObjectsTest {
  protected:
   bool readBlocks(const std::string& fixture, int32_t count) {
     FileHandle file;
-    EXPECT_TRUE(file.openRead(fixturePath("audio/puzzles/" + fixture), FileLocation::GameFolder,
-                              false));
+    EXPECT_TRUE(
+        file.openRead(fixturePath("audio/puzzles/" + fixture), FileLocation::GameFolder, false));
     TokenReader reader(file);
     const bool read = manager.readSoundBlocks(reader, count);
     following = reader.readWord().value_or("");
@@ -177,8 +176,7 @@ TEST_P(SoundManagerTest, HissFireAndGearLevels) {
   const SoundSlot* hiss3 = manager->tableSlot(SoundManager::SoundHiss3);
   EXPECT_EQ(std::make_pair(hiss1->fadeTarget, hiss1->fadeDurationMs), std::make_pair(0.0f, 300));
   EXPECT_EQ(std::make_pair(hiss3->fadeTarget, hiss3->fadeDurationMs), std::make_pair(0.0f, 300));
-  EXPECT_EQ(std::make_pair(hiss2->fadeTarget, hiss2->fadeDurationMs),
-            std::make_pair(0.75f, 150));
+  EXPECT_EQ(std::make_pair(hiss2->fadeTarget, hiss2->fadeDurationMs), std::make_pair(0.75f, 150));
   EXPECT_TRUE(playing(hiss2));
   manager->tick(75);
   EXPECT_FLOAT_EQ(hiss2->volume, 0.375f);
@@ -199,8 +197,8 @@ TEST_P(SoundManagerTest, HissFireAndGearLevels) {
     EXPECT_EQ(manager->fireSlot().fadeDurationMs, level == 0 ? 300 : 150) << level;
   }
 
-  const std::vector<std::pair<int32_t, int32_t>> gearLevels = {{1, 1}, {2, 2}, {3, 3}, {6, 3},
-                                                               {0, 0}};
+  const std::vector<std::pair<int32_t, int32_t>> gearLevels = {
+      {1, 1}, {2, 2}, {3, 3}, {6, 3}, {0, 0}};
   for (const auto& [level, sounding] : gearLevels) {
     manager->setGearLevel(level);
     for (int32_t gear = 1; gear <= 3; ++gear) {
@@ -228,9 +226,10 @@ TEST_P(SoundManagerTest, MusicAtVolumeZeroDoesNotPlay) {
 }
 
 TEST_P(SoundManagerTest, LoopingPuzzleSoundFadesOutAndStopsWhenNoLongerRequested) {
-  ASSERT_TRUE(loadPuzzleSounds("SOUND { WAVFILE data/sounds/gear1.wav LOOP }\n"
-                               "SOUND { WAVFILE data/sounds/slide01.wav NOFADE }\n",
-                               2));
+  ASSERT_TRUE(
+      loadPuzzleSounds("SOUND { WAVFILE data/sounds/gear1.wav LOOP }\n"
+                       "SOUND { WAVFILE data/sounds/slide01.wav NOFADE }\n",
+                       2));
   fadeEffectsIn();
   const SoundSlot* engine = manager->customSlot(0);
   manager->clearCustomRequests();
@@ -266,11 +265,12 @@ TEST_P(SoundManagerTest, LoopingPuzzleSoundFadesOutAndStopsWhenNoLongerRequested
 }
 
 TEST_P(SoundManagerTest, PuzzleSoundsThatCannotLoadLeaveSilentSlots) {
-  EXPECT_FALSE(loadPuzzleSounds("SOUND { WAVFILE data/sounds/none.wav }\n"
-                                "SOUND { WAVFILE ../data/sounds/gear1.wav }\n"
-                                "SOUND { WAVFILE /etc/hostname }\n"
-                                "SOUND { }\n",
-                                4));
+  EXPECT_FALSE(
+      loadPuzzleSounds("SOUND { WAVFILE data/sounds/none.wav }\n"
+                       "SOUND { WAVFILE ../data/sounds/gear1.wav }\n"
+                       "SOUND { WAVFILE /etc/hostname }\n"
+                       "SOUND { }\n",
+                       4));
   EXPECT_TRUE(logged("Error while loading sound data/sounds/none.wav\n"));
   EXPECT_TRUE(logged("Error while loading sound ../data/sounds/gear1.wav\n"));
   EXPECT_TRUE(logged("Error while loading sound /etc/hostname\n"));
@@ -312,8 +312,8 @@ TEST_F(SoundManagerMissingFilesTest, EveryMissingFileIsLoggedAndItsSlotStaysSile
         "Error while loading soundGear\n"}) {
     EXPECT_TRUE(logged(message)) << message;
   }
-  EXPECT_TRUE(logged("Error while loading sound " + (tempFolder() / "none/irisOpen.wav").string() +
-                     "\n"));
+  EXPECT_TRUE(
+      logged("Error while loading sound " + (tempFolder() / "none/irisOpen.wav").string() + "\n"));
   manager.playSound(3, true, 1.0f);
   manager.playMusic(0);
   manager.setHissLevel(3);

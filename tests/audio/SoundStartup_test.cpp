@@ -40,8 +40,8 @@ TEST_F(SoundStartupTest, OpensTheDeviceAndLoadsTheSoundsAtThePlayersVolumes) {
   preferences.musicVolume = 0.5f;
   preferences.effectsVolume = 0.25f;
   processObjects().preferences = &preferences;
-  auto sound = initializeSound(std::make_unique<platform::HeadlessAudioBackend>(),
-                               folder.string() + "/");
+  auto sound =
+      initializeSound(std::make_unique<platform::HeadlessAudioBackend>(), folder.string() + "/");
   ASSERT_TRUE(sound.has_value());
   EXPECT_TRUE(sound->device->isInitialized());
   EXPECT_EQ(sound->manager->musicVolume(), 0.5f);

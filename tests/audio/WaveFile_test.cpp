@@ -143,9 +143,9 @@ TEST_P(CSoundTest, CreatesSoundsOnlyFromPlayableFiles) {
   };
   for (const auto& test : cases) {
     std::unique_ptr<CSound> sound;
-    const int32_t result = device->createSound(fixturePath(std::string("audio/") + test.fixture),
-                                               static_cast<uint32_t>(test.flags), test.buffers,
-                                               sound);
+    const int32_t result =
+        device->createSound(fixturePath(std::string("audio/") + test.fixture),
+                            static_cast<uint32_t>(test.flags), test.buffers, sound);
     EXPECT_EQ(result >= 0, test.made) << test.fixture;
     EXPECT_EQ(sound != nullptr, test.made) << test.fixture;
     if (sound != nullptr) {

@@ -51,8 +51,7 @@ class OpenAlBufferBase : public PlaybackBuffer {
   uint32_t size() const override { return static_cast<uint32_t>(data_.size()); }
 
   uint8_t* lock(uint32_t offset, uint32_t bytes) override {
-    if (lockedBytes_ != 0 || bytes == 0 || offset > data_.size() ||
-        bytes > data_.size() - offset) {
+    if (lockedBytes_ != 0 || bytes == 0 || offset > data_.size() || bytes > data_.size() - offset) {
       return nullptr;
     }
     lockedBytes_ = bytes;
@@ -209,7 +208,8 @@ class OpenAlStreamBuffer : public OpenAlBufferBase {
 
   OpenAlStreamBuffer(const PcmFormat& format, uint32_t bytes, ALuint source,
                      const std::array<ALuint, QueuedStretches>& buffers)
-      : OpenAlBufferBase(format, bytes, source), buffers_(buffers),
+      : OpenAlBufferBase(format, bytes, source),
+        buffers_(buffers),
         free_(buffers.begin(), buffers.end()) {
     // A 32nd of the buffer per stretch: 8 stretches ahead are a quarter of it, well inside the
     // half the game refills at a time.
@@ -269,8 +269,8 @@ class OpenAlStreamBuffer : public OpenAlBufferBase {
     }
     ALint offset = 0;
     alGetSourcei(source_, AL_BYTE_OFFSET, &offset);
-    bytes = static_cast<uint32_t>((queued_.front().start + static_cast<uint32_t>(std::max(offset, 0))) %
-                                  size());
+    bytes = static_cast<uint32_t>(
+        (queued_.front().start + static_cast<uint32_t>(std::max(offset, 0))) % size());
     return alGetError() == AL_NO_ERROR ? AudioOk : AudioFailed;
   }
 
@@ -336,7 +336,7 @@ class OpenAlStreamBuffer : public OpenAlBufferBase {
   std::deque<ALuint> free_;
   std::deque<Stretch> queued_;
   uint32_t stretchBytes_ = 0;
-  uint32_t readCursor_ = 0;      // bytes; where the next stretch starts
+  uint32_t readCursor_ = 0;       // bytes; where the next stretch starts
   uint32_t stoppedPosition_ = 0;  // bytes; the position while stopped
   bool active_ = false;
   bool looping_ = false;
