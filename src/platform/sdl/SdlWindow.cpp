@@ -72,6 +72,9 @@ class SdlWindow final : public Window {
                                  common | SDL_WINDOW_FULLSCREEN_DESKTOP);
       fullscreen_ = window_ != nullptr;
       result.fullscreenFailed = window_ == nullptr;
+      // The window that stands in keeps the screen's size, as far as it fits with its frame.
+      placementRequest.clientWidth = desktop.w;
+      placementRequest.clientHeight = desktop.h;
     }
     // The decoration is known only once the window manager has framed the window, so the
     // window is placed without it first and moved again below when it turns out to have one.
@@ -117,6 +120,7 @@ class SdlWindow final : public Window {
     }
     currentCursor_ = nullptr;
     setCursor(CursorShape::Arrow);
+    SDL_StartTextInput();
 
     glewExperimental = GL_TRUE;
     result.glewFailed = glewInit() != GLEW_OK;
