@@ -31,7 +31,8 @@ SoundManager::SoundManager() {
   for (int32_t id = SoundHiss1; id <= SoundHiss3; ++id) {
     table_[static_cast<std::size_t>(id)].followsHush = true;
   }
-  // puzzleDone and the interface's frame, iris and award sounds play outside the game world.
+  // puzzleDone and the interface's frame, iris and award sounds play outside the game world;
+  // inflate and deflate (21, 22) are the balloons'.
   for (int32_t id = 20; id < TableSoundCount; ++id) {
     if (id != 21 && id != 22) {
       table_[static_cast<std::size_t>(id)].followsEffectsFade = false;

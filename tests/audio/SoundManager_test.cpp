@@ -27,6 +27,30 @@ TEST(ConvertVolume, HalvingTakesTenDecibelsOff) {
   }
 }
 
+TEST(SoundManagerSlots, WhichSoundsFollowTheEffectsFadeAndTheHush) {
+  const SoundManager manager;
+  for (int32_t id = 0; id < SoundManager::TableSoundCount; ++id) {
+    const bool gameWorld = id < 20 || id == 21 || id == 22;
+    const bool hissing = id >= 17 && id <= 19;
+    EXPECT_EQ(manager.tableSlot(id)->followsEffectsFade, gameWorld) << id;
+    EXPECT_EQ(manager.tableSlot(id)->followsHush, hissing) << id;
+  }
+  EXPECT_EQ(manager.tableSlot(39), nullptr);
+  for (int32_t gear = 1; gear <= 3; ++gear) {
+    EXPECT_TRUE(manager.gearSlot(gear)->followsEffectsFade);
+    EXPECT_TRUE(manager.gearSlot(gear)->followsHush);
+  }
+  for (int32_t track = 0; track < 3; ++track) {
+    EXPECT_FALSE(manager.musicSlot(track)->followsEffectsFade) << track;
+    EXPECT_EQ(manager.musicSlot(track)->followsHush, track != 0) << track;
+  }
+  EXPECT_TRUE(manager.bounceSlot().followsEffectsFade);
+  EXPECT_FALSE(manager.buttonPressSlot().followsEffectsFade);
+  EXPECT_TRUE(manager.fireSlot().followsEffectsFade);
+  EXPECT_EQ(manager.effectsFadeFactor(), 0.0f);
+  EXPECT_EQ(manager.hushFactor(), 1.0f);
+}
+
 class SoundBlocksTest : public ProcessObjectsTest {
  protected:
   bool readBlocks(const std::string& fixture, int32_t count) {
