@@ -1,9 +1,11 @@
 #include "mechanisms/GadgetChime.h"
 
+#include "audio/SoundManager.h"
 #include "core/Log.h"
+#include "core/ProcessObjects.h"
+#include "mechanisms/StrikeEvents.h"
 
-Gadget::KeywordResult GadgetChime::readOwnKeyword(const std::string& keyword,
-                                                  TokenReader& reader) {
+Gadget::KeywordResult GadgetChime::readOwnKeyword(const std::string& keyword, TokenReader& reader) {
   if (keyword == "SOUNDID") {
     const std::optional<int32_t> sound = reader.readInt();
     if (!sound) {
@@ -26,4 +28,30 @@ Gadget::KeywordResult GadgetChime::readOwnKeyword(const std::string& keyword,
 
 void GadgetChime::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized chime property, %s\n", keyword.c_str());
+}
+
+void GadgetChime::update(int32_t elapsedMs, const Matrix4&) {
+  history_.advance(elapsedMs);
+  ringVector_ = -ringVector_;
+}
+
+void GadgetChime::strike(bool record) {
+  if (SoundManager* sounds = processObjects().soundManager) {
+    sounds->playCustomSound(soundId_);
+  }
+  if (record) {
+    history_.recordStrike();
+  }
+  ++strikeCount_;
+  if (events_ != nullptr) {
+    events_->chimeStruck(*this);
+  }
+}
+
+Vector3 GadgetChime::shakeOffset() const {
+  const int32_t sinceStrike = history_.sinceLastStrike();
+  if (sinceStrike >= ShakeMs) {
+    return {};
+  }
+  return ringVector_ * (static_cast<float>(ShakeMs - sinceStrike) / static_cast<float>(ShakeMs));
 }

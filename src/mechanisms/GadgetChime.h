@@ -2,17 +2,51 @@
 
 #include "math/Vector3.h"
 #include "mechanisms/Gadget.h"
+#include "mechanisms/StrikeHistory.h"
 
-// A tuned chime: a hammer strikes it and it plays its puzzle sound.
+class StrikeEvents;
+
+// A tuned chime: a hammer strikes it, it plays its puzzle sound, shakes for half a second and
+// keeps the times between its strikes for the tune goals.
 class GadgetChime : public Gadget {
  public:
+  // How long a strike shakes the chime, milliseconds.
+  static constexpr int32_t ShakeMs = 500;
+
   GadgetType getType() const override { return GadgetType::Chime; }
-  void update(int32_t, const Matrix4&) override {}
+
+  // Counts the time since the last strike and flips the shake direction (it alternates every
+  // frame).
+  void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
+
+  // Draws the mesh shaken by shakeOffset; the chime ignores highlight, occluders and attached
+  // animations. Without a material logs "ERROR: NULL material for GadgetChime\n" and draws
+  // nothing.
+  void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view) override;
+
+  // Plays the chime's puzzle sound from its beginning; when record is set a new interval
+  // starts in the history. Then the strike events (when connected) show the note and check
+  // the goals. A tune preview strikes with record cleared, so it leaves no history behind.
+  void strike(bool record);
+
+  // h(k), milliseconds: h(0) the time since the last recorded strike, h(1) the interval that
+  // ended with it, and so on back (see StrikeHistory).
+  int32_t history(int32_t strikesBack) const { return history_.stepsBack(strikesBack); }
+  const StrikeHistory& strikeHistory() const { return history_; }
+  // Every strike since the puzzle loaded, recorded or not.
+  int32_t strikeCount() const { return strikeCount_; }
+
+  // The offset the chime is drawn at now: ringVector scaled down linearly over the 500 ms
+  // after a strike, zero after that.
+  Vector3 shakeOffset() const;
 
   // SOUNDID: the puzzle sound the chime plays, -1 none.
   int32_t soundId() const { return soundId_; }
-  // RINGVECTOR: the shake offset at the moment of a strike.
+  // RINGVECTOR: the shake offset at the moment of a strike; its sign flips every frame.
   Vector3 ringVector() const { return ringVector_; }
+
+  // The board's strike events (borrowed); null when the chime stands on no board.
+  void setStrikeEvents(StrikeEvents* events) { events_ = events; }
 
  protected:
   KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;
@@ -22,4 +56,7 @@ class GadgetChime : public Gadget {
  private:
   int32_t soundId_ = -1;
   Vector3 ringVector_{0.05f, 0.0f, 0.0f};
+  StrikeHistory history_;
+  int32_t strikeCount_ = 0;
+  StrikeEvents* events_ = nullptr;
 };

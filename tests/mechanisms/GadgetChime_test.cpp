@@ -1,0 +1,131 @@
+#include "mechanisms/GadgetChime.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "mechanisms/MechanismsTestFiles.h"
+#include "mechanisms/StrikeEvents.h"
+#include "mechanisms/StrikeHistory.h"
+#include "mechanisms/Tile.h"
+#include "support/ProcessObjectsFixture.h"
+
+namespace {
+
+constexpr int32_t FrameMs = 16;
+
+// Records what the chime told the board, and the history as the goal check would see it.
+class RecordingEvents : public StrikeEvents {
+ public:
+  Gadget* gadgetOnLayer(int32_t, int32_t) const override { return nullptr; }
+  void chimeStruck(const GadgetChime& chime) override {
+    struckSounds.push_back(chime.soundId());
+    sinceLastStrikeSeen.push_back(chime.history(0));
+  }
+  std::vector<int32_t> struckSounds;
+  std::vector<int32_t> sinceLastStrikeSeen;
+};
+
+void runFrames(GadgetChime& chime, int32_t totalMs) {
+  for (int32_t elapsed = 0; elapsed < totalMs; elapsed += FrameMs) {
+    chime.update(FrameMs, identity());
+  }
+}
+
+TEST(StrikeHistoryTest, StartsQuietAndKeepsTenValuesInARing) {
+  StrikeHistory history;
+  for (int32_t back = 0; back < StrikeHistory::SlotCount; ++back) {
+    EXPECT_EQ(history.stepsBack(back), StrikeHistory::QuietMs);
+  }
+  // Strikes with gaps of 100, 200, ... 1200 ms: twelve intervals, of which the ring keeps
+  // the last nine behind the time since the last strike.
+  for (int32_t gap = 1; gap <= 12; ++gap) {
+    history.advance(gap * 100);
+    history.recordStrike();
+  }
+  history.advance(30);
+  EXPECT_EQ(history.sinceLastStrike(), 30);
+  EXPECT_EQ(history.stepsBack(0), 30);
+  for (int32_t back = 1; back < StrikeHistory::SlotCount; ++back) {
+    EXPECT_EQ(history.stepsBack(back), (13 - back) * 100) << back;
+  }
+  // Ten strikes back is the slot counting now; the ring wraps both ways.
+  EXPECT_EQ(history.stepsBack(10), 30);
+  EXPECT_EQ(history.stepsBack(11), 1200);
+  EXPECT_EQ(history.stepsBack(-1), 400);
+}
+
+TEST(GadgetChimeTest, TwoStrikesHalfASecondApartLeaveTheirInterval) {
+  GadgetChime chime;
+  RecordingEvents events;
+  chime.setStrikeEvents(&events);
+  chime.strike(true);
+  runFrames(chime, 500);
+  chime.strike(true);
+  // 32 frames of 16 ms: 512 ms, the nearest frame to 500.
+  EXPECT_EQ(chime.history(1), 512);
+  EXPECT_EQ(chime.history(0), 0);
+  EXPECT_EQ(chime.history(2), StrikeHistory::QuietMs);
+  chime.update(FrameMs, identity());
+  chime.update(FrameMs, identity());
+  EXPECT_EQ(chime.history(0), 2 * FrameMs);
+  EXPECT_EQ(chime.history(1), 512);
+  // The board heard each strike after the history was written: the goal check sees h(0) = 0.
+  EXPECT_EQ(events.sinceLastStrikeSeen, (std::vector<int32_t>{0, 0}));
+  EXPECT_EQ(chime.strikeCount(), 2);
+}
+
+TEST(GadgetChimeTest, AnUnrecordedStrikeSoundsButLeavesTheHistory) {
+  GadgetChime chime;
+  RecordingEvents events;
+  chime.setStrikeEvents(&events);
+  chime.strike(true);
+  runFrames(chime, 320);
+  chime.strike(false);
+  EXPECT_EQ(chime.history(0), 320);
+  EXPECT_EQ(chime.history(1), StrikeHistory::QuietMs);
+  // Still heard, so the goals are checked at the preview's strikes too.
+  EXPECT_EQ(events.struckSounds.size(), 2u);
+  EXPECT_EQ(chime.strikeCount(), 2);
+}
+
+TEST(GadgetChimeTest, StrikesWithoutABoardOrSoundsStillRecord) {
+  GadgetChime chime;
+  chime.strike(true);
+  EXPECT_EQ(chime.history(0), 0);
+}
+
+class GadgetChimeFileTest : public ProcessObjectsTest {};
+
+TEST_F(GadgetChimeFileTest, ShakeFadesOverHalfASecondAndFlipsEveryFrame) {
+  OpenTextFile text(writeTempFile("chime.txt", "SOUNDID 2 RINGVECTOR 0 0.1 0 }"));
+  GadgetChime chime;
+  ASSERT_TRUE(chime.load(text.reader)) << loggedText();
+  EXPECT_EQ(chime.soundId(), 2);
+  struct Step {
+    int32_t elapsedMs;  // -1 strikes instead
+    float offsetY;
+  } steps[] = {
+      {0, 0.0f},      // no strike yet: the quiet history is far past the shake
+      {-1, 0.1f},     // full size at the strike
+      {100, -0.08f},  // flipped, four fifths left
+      {100, 0.06f},   // flipped back, three fifths left
+      {-1, 0.1f},     // struck again: the shake restarts at full size
+      {250, -0.05f},   {249, 0.0002f}, {1, 0.0f},  // 500 ms after the strike it stands still
+      {FrameMs, 0.0f},
+  };
+  for (const Step& step : steps) {
+    if (step.elapsedMs < 0) {
+      chime.strike(true);
+    } else if (step.elapsedMs > 0) {
+      chime.update(step.elapsedMs, identity());
+    }
+    const Vector3 offset = chime.shakeOffset();
+    EXPECT_NEAR(offset.y, step.offsetY, 1e-5f) << "at h(0) = " << chime.history(0);
+    EXPECT_EQ(offset.x, 0.0f);
+    EXPECT_EQ(offset.z, 0.0f);
+  }
+}
+
+}  // namespace
