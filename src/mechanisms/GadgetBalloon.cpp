@@ -1,6 +1,19 @@
 #include "mechanisms/GadgetBalloon.h"
 
+#include <algorithm>
+
+#include "audio/SoundManager.h"
 #include "core/Log.h"
+#include "core/ProcessObjects.h"
+#include "mechanisms/GadgetGauge.h"
+
+namespace {
+
+// Share of the remaining distance covered per millisecond while inflating and while sinking.
+constexpr float InflateRate = 0.001f;
+constexpr float DeflateRate = 0.01f;
+
+}  // namespace
 
 Gadget::KeywordResult GadgetBalloon::readOwnKeyword(const std::string& keyword,
                                                     TokenReader& reader) {
@@ -19,4 +32,26 @@ Gadget::KeywordResult GadgetBalloon::readOwnKeyword(const std::string& keyword,
 
 void GadgetBalloon::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized balloon property, %s", keyword.c_str());
+}
+
+void GadgetBalloon::update(int32_t elapsedMs, const Matrix4&) {
+  SoundManager* sounds = processObjects().soundManager;
+  if (inflating_ && gauge_ != nullptr && !gauge_->isPressurized()) {
+    inflating_ = false;
+    if (sounds != nullptr) {
+      sounds->playSound(DeflateSound, false, 1.0f);
+      sounds->fadeSound(InflateSound, 0.0f, InflateFadeMs);
+    }
+  }
+  if (!inflating_ && gauge_ != nullptr && gauge_->isPressurized()) {
+    inflating_ = true;
+    if (sounds != nullptr) {
+      sounds->playSound(InflateSound, false, 1.0f);
+    }
+  }
+  // A long frame covers at most the whole distance: a share above one would overshoot the
+  // target and, frame after frame, swing the size ever wider.
+  const float rate = inflating_ ? InflateRate : DeflateRate;
+  const float share = std::min(1.0f, rate * static_cast<float>(elapsedMs));
+  size_ += ((inflating_ ? FullSize : EmptySize) - size_) * share;
 }

@@ -4,11 +4,30 @@
 
 class GadgetGauge;
 
-// A balloon fed by a gauge: it inflates while the gauge holds pressure.
+// A balloon fed by a gauge: it inflates slowly while the gauge is pressurized and sinks back
+// ten times faster when it is not, with the inflate and deflate sounds.
 class GadgetBalloon : public Gadget {
  public:
+  // The size of an empty balloon and the size it grows toward.
+  static constexpr float EmptySize = 0.4f;
+  static constexpr float FullSize = 1.2f;
+  // The table sounds of the balloon.
+  static constexpr int32_t InflateSound = 21;
+  static constexpr int32_t DeflateSound = 22;
+  // How long the inflate sound fades out when the gauge fails, milliseconds.
+  static constexpr int32_t InflateFadeMs = 200;
+
   GadgetType getType() const override { return GadgetType::Balloon; }
-  void update(int32_t, const Matrix4&) override {}
+
+  // Follows the gauge: when it fails the deflate sound plays and the inflate sound fades out,
+  // when it holds pressure the inflate sound plays; then the size moves toward full or empty
+  // by a share of the distance that grows with the elapsed time. Without a gauge the balloon
+  // stays empty.
+  void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
+
+  // Draws the base mesh scaled by the size, with normals renormalized for the fixed-function
+  // lighting.
+  void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view) override;
 
   // STEAMPOWER tile index, -1 none, and gadget index.
   int32_t steamPowerTile() const { return steamPowerTile_; }
@@ -16,6 +35,10 @@ class GadgetBalloon : public Gadget {
   // The gauge that feeds the balloon, resolved after loading; null when none.
   GadgetGauge* gauge() const { return gauge_; }
   void setGauge(GadgetGauge* gauge) { gauge_ = gauge; }
+  // The uniform scale the balloon is drawn at.
+  float size() const { return size_; }
+  // The gauge was pressurized at the last update.
+  bool inflating() const { return inflating_; }
 
  protected:
   KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;
@@ -25,4 +48,6 @@ class GadgetBalloon : public Gadget {
   int32_t steamPowerTile_ = -1;
   int32_t steamPowerGadget_ = -1;
   GadgetGauge* gauge_ = nullptr;
+  float size_ = EmptySize;
+  bool inflating_ = false;
 };

@@ -1,9 +1,22 @@
 #include "mechanisms/GadgetScroller.h"
 
+#include <algorithm>
+
 #include "assets/StringLibrary.h"
 #include "assets/StringMultiLine.h"
 #include "core/Log.h"
 #include "core/ProcessObjects.h"
+
+namespace {
+
+// The band the texture holds around the visible window: it starts this many rows above the
+// window's top, and a redraw is due once the window comes within a line of either end.
+constexpr int32_t BandLead = 106;
+constexpr int32_t BandEnd = 490;
+// Rows of margin the text has above its first line and below its last, together.
+constexpr int32_t TextMargins = 46;
+
+}  // namespace
 
 Gadget::KeywordResult GadgetScroller::readOwnKeyword(const std::string& keyword,
                                                      TokenReader& reader) {
@@ -27,4 +40,62 @@ void GadgetScroller::logUnknownKeyword(const std::string& keyword) const {
 
 int32_t GadgetScroller::lineCount() const {
   return text_ != nullptr ? static_cast<int32_t>(text_->lines().size()) : 0;
+}
+
+float GadgetScroller::lastPosition() const {
+  const float textRows = static_cast<float>(lineCount()) * LineHeight + TextMargins;
+  return std::max(0.0f, textRows / VisibleHeight - 1.0f);
+}
+
+void GadgetScroller::setSpeed(float speed) {
+  if (speed > 0.0f) {
+    mode_ = Mode::ScrollingForward;
+    maxSpeed_ = speed;
+  } else if (speed < 0.0f) {
+    mode_ = Mode::ScrollingBack;
+    maxSpeed_ = -speed;
+  } else {
+    mode_ = Mode::Stopping;
+  }
+}
+
+void GadgetScroller::update(int32_t elapsedMs, const Matrix4&) {
+  const float elapsed = static_cast<float>(elapsedMs);
+  switch (mode_) {
+    case Mode::ScrollingBack:
+      velocity_ = std::max(-maxSpeed_, velocity_ - elapsed * Acceleration);
+      break;
+    case Mode::ScrollingForward:
+      velocity_ = std::min(maxSpeed_, velocity_ + elapsed * Acceleration);
+      break;
+    case Mode::Stopping:
+      if (velocity_ > 0.0f) {
+        velocity_ = std::max(0.0f, velocity_ - elapsed * Braking);
+      } else if (velocity_ < 0.0f) {
+        velocity_ = std::min(0.0f, velocity_ + elapsed * Braking);
+      }
+      break;
+  }
+
+  if (velocity_ > 0.0f) {
+    position_ = std::min(lastPosition(), position_ + elapsed * velocity_ / 1000.0f);
+  } else if (velocity_ < 0.0f) {
+    position_ = std::max(0.0f, position_ + elapsed * velocity_ / 1000.0f);
+  }
+
+  if (velocity_ != 0.0f) {
+    const auto top = static_cast<int32_t>(position_ * VisibleHeight);
+    const auto bottom = static_cast<int32_t>((position_ + 1.0f) * VisibleHeight);
+    if (top < windowStart_ || bottom > windowEnd_) {
+      origin_ = top - BandLead;
+      windowStart_ = origin_ + LineHeight;
+      windowEnd_ = origin_ + BandEnd;
+      needsRedraw_ = true;
+    }
+  }
+
+  if (needsRedraw_ && font_ != nullptr && text_ != nullptr && texture_ != 0) {
+    redrawText();
+    needsRedraw_ = false;
+  }
 }

@@ -1,0 +1,18 @@
+// GadgetBalloon: drawing at its size.
+#include <GL/glew.h>
+
+#include "core/ProcessObjects.h"
+#include "mechanisms/GadgetBalloon.h"
+
+void GadgetBalloon::draw(bool mainPass, const Matrix4& matrix, bool highlight,
+                         const GadgetView& view) {
+  const Matrix4 scaled = product(matrix, scaling(size_, size_, size_));
+  const bool fixedFunction = !processObjects().shaderEffects;
+  if (fixedFunction) {
+    glEnable(GL_NORMALIZE);
+  }
+  Gadget::draw(mainPass, scaled, highlight, view);
+  if (fixedFunction) {
+    glDisable(GL_NORMALIZE);
+  }
+}

@@ -1,0 +1,67 @@
+#include "mechanisms/GadgetBalloon.h"
+
+#include <gtest/gtest.h>
+
+#include "mechanisms/GadgetGauge.h"
+
+namespace {
+
+// A gauge whose pressure the test sets.
+class TestGauge : public GadgetGauge {
+ public:
+  bool isPressurized() const override { return pressurized; }
+  bool pressurized = false;
+};
+
+// Runs the balloon for the time at 60 frames per second (frames of 17, 17 and 16 ms).
+void runAtSixtyFps(GadgetBalloon& balloon, int32_t totalMs) {
+  constexpr int32_t Frames[] = {17, 17, 16};
+  int32_t frame = 0;
+  for (int32_t elapsed = 0; elapsed < totalMs; elapsed += Frames[frame % 3], ++frame) {
+    balloon.update(Frames[frame % 3], identity());
+  }
+}
+
+TEST(GadgetBalloonTest, InflatesSlowlyWhilePressurizedAndSinksFast) {
+  GadgetBalloon balloon;
+  TestGauge gauge;
+  balloon.setGauge(&gauge);
+  runAtSixtyFps(balloon, 1000);
+  EXPECT_FALSE(balloon.inflating());
+  EXPECT_EQ(balloon.size(), GadgetBalloon::EmptySize);
+
+  gauge.pressurized = true;
+  runAtSixtyFps(balloon, 1000);
+  EXPECT_TRUE(balloon.inflating());
+  EXPECT_NEAR(balloon.size(), 0.91f, 0.005f);
+  runAtSixtyFps(balloon, 10000);
+  EXPECT_NEAR(balloon.size(), GadgetBalloon::FullSize, 0.001f);
+
+  gauge.pressurized = false;
+  runAtSixtyFps(balloon, 500);
+  EXPECT_FALSE(balloon.inflating());
+  EXPECT_NEAR(balloon.size(), GadgetBalloon::EmptySize, 0.005f);
+}
+
+TEST(GadgetBalloonTest, WithoutAGaugeItStaysEmpty) {
+  GadgetBalloon balloon;
+  runAtSixtyFps(balloon, 2000);
+  EXPECT_FALSE(balloon.inflating());
+  EXPECT_EQ(balloon.size(), GadgetBalloon::EmptySize);
+}
+
+TEST(GadgetBalloonTest, LongFramesSettleInsteadOfSwingingWider) {
+  GadgetBalloon balloon;
+  TestGauge gauge;
+  gauge.pressurized = true;
+  balloon.setGauge(&gauge);
+  runAtSixtyFps(balloon, 3000);
+  gauge.pressurized = false;
+  // The main loop caps a frame at 500 ms; such frames land on the empty size at once.
+  for (int frame = 0; frame < 20; ++frame) {
+    balloon.update(500, identity());
+    EXPECT_NEAR(balloon.size(), GadgetBalloon::EmptySize, 1e-6f) << frame;
+  }
+}
+
+}  // namespace
