@@ -67,12 +67,12 @@ bool Tile::load(TokenReader& reader) {
     logError("Expected LAYERCOUNT while loading Tile\n");
     return false;
   }
-  if (*layerCount > MaxLayers) {
-    logError("Error: LAYERCOUNT %d is more than a tile can hold\n", *layerCount);
+  if (*layerCount < 0 || *layerCount > MaxLayers) {
+    logError("Error: LAYERCOUNT %d out of range while loading Tile\n", *layerCount);
     return false;
   }
   gadgets_.clear();
-  gadgets_.resize(static_cast<std::size_t>(std::max(0, *layerCount)));
+  gadgets_.resize(static_cast<std::size_t>(*layerCount));
 
   std::optional<std::string> word = reader.readWord();
   if (word && *word == "NAME") {

@@ -60,8 +60,9 @@ class Tile : public Asset {
 
   // Reads one tile section (POSITION, LAYERCOUNT, an optional NAME, then one GADGET block per
   // slot). False with "Expected POSITION while loading Tile\n", "Expected LAYERCOUNT while
-  // loading Tile\n", "Expected GADGET while loading Tile\n" or "Unrecognized gadget type:
-  // %s\n"; a gadget block with errors does not fail the tile.
+  // loading Tile\n", "Expected GADGET while loading Tile\n", "Unrecognized gadget type:
+  // %s\n", or a line for a negative or absurd LAYERCOUNT; a gadget block with errors does not
+  // fail the tile.
   bool load(TokenReader& reader);
 
   // Resolves the MESHID names of gadgets that have no mesh yet against the puzzle's meshes:

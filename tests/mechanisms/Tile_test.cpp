@@ -76,7 +76,9 @@ TEST_F(TileTest, MalformedSectionsFailWithTheirMessage) {
       {"POSITION 1 LAYERCOUNT 2 GADGET gear { }", "Expected GADGET while loading Tile\n"},
       {"POSITION 1 LAYERCOUNT 1 GADGET sprocket { }", "Unrecognized gadget type: sprocket\n"},
       {"POSITION 1 LAYERCOUNT 99999999 GADGET gear { }",
-       "Error: LAYERCOUNT 99999999 is more than a tile can hold\n"},
+       "Error: LAYERCOUNT 99999999 out of range while loading Tile\n"},
+      {"POSITION 1 LAYERCOUNT -1 GADGET gear { }",
+       "Error: LAYERCOUNT -1 out of range while loading Tile\n"},
       {"POSITION 1 LAYERCOUNT 1 GADGET gear [ }", nullptr},
       {"POSITION 1 LAYERCOUNT 1 GADGET gear", nullptr},
   };
