@@ -18,14 +18,15 @@
 
 namespace {
 
-constexpr int MeshCount = 64;       // 48 strips, 16 .obj
-constexpr int TextureCount = 32;    // 22 TGA, 10 DDS
+constexpr int MeshCount = 64;     // 48 strips, 16 .obj
+constexpr int TextureCount = 32;  // 22 TGA, 10 DDS
 constexpr int MaterialCount = 48;
 constexpr int AnimationCount = 64;
 
 void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 void writeText(const std::filesystem::path& path, const std::string& text) {
@@ -72,8 +73,9 @@ std::string objMesh(int seed) {
     for (int column = 0; column < size; ++column) {
       const float x = static_cast<float>(column) / 16.0f;
       const float z = static_cast<float>(row) / 16.0f;
-      text += "v " + std::to_string(x) + " " + std::to_string(0.1f * std::sin(x * 3.0f + static_cast<float>(seed))) +
-              " " + std::to_string(z) + "\n";
+      text += "v " + std::to_string(x) + " " +
+              std::to_string(0.1f * std::sin(x * 3.0f + static_cast<float>(seed))) + " " +
+              std::to_string(z) + "\n";
     }
   }
   for (int row = 0; row < size; ++row) {
@@ -100,10 +102,24 @@ std::string objMesh(int seed) {
 }
 
 std::vector<uint8_t> tgaImage(int side, int bits, std::mt19937& random) {
-  std::vector<uint8_t> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                static_cast<uint8_t>(side), static_cast<uint8_t>(side >> 8),
-                                static_cast<uint8_t>(side), static_cast<uint8_t>(side >> 8),
-                                static_cast<uint8_t>(bits), 0};
+  std::vector<uint8_t> bytes = {0,
+                                0,
+                                2,
+                                0,
+                                0,
+                                0,
+                                0,
+                                0,
+                                0,
+                                0,
+                                0,
+                                0,
+                                static_cast<uint8_t>(side),
+                                static_cast<uint8_t>(side >> 8),
+                                static_cast<uint8_t>(side),
+                                static_cast<uint8_t>(side >> 8),
+                                static_cast<uint8_t>(bits),
+                                0};
   const std::size_t pixels = static_cast<std::size_t>(side * side * bits / 8);
   for (std::size_t index = 0; index < pixels; ++index) {
     bytes.push_back(static_cast<uint8_t>(random()));
@@ -151,21 +167,21 @@ std::string animationBlock(int index) {
     for (const char* channel : {"TX", "TY", "TZ", "RX", "RY", "RZ"}) {
       text += std::string("  ") + channel + " 12 {\n";
       for (int key = 0; key < 12; ++key) {
-        text += "    " + std::to_string(key * 3) + " " + std::to_string(0.5f * static_cast<float>(key)) +
-                " 15 -15\n";
+        text += "    " + std::to_string(key * 3) + " " +
+                std::to_string(0.5f * static_cast<float>(key)) + " 15 -15\n";
       }
       text += "  }\n";
     }
   } else {
     text += "  NUMKEYS 20 20\n";
     for (int key = 0; key < 20; ++key) {
-      text += "  POSKEY " + std::to_string(key * 100) + " " + std::to_string(0.1f * static_cast<float>(key)) +
-              " 0.25 -1.5\n";
+      text += "  POSKEY " + std::to_string(key * 100) + " " +
+              std::to_string(0.1f * static_cast<float>(key)) + " 0.25 -1.5\n";
     }
     for (int key = 0; key < 20; ++key) {
       const float angle = 0.05f * static_cast<float>(key);
-      text += "  ROTKEY " + std::to_string(key * 100) + " " + std::to_string(std::cos(angle)) + " 0 " +
-              std::to_string(std::sin(angle)) + " 0\n";
+      text += "  ROTKEY " + std::to_string(key * 100) + " " + std::to_string(std::cos(angle)) +
+              " 0 " + std::to_string(std::sin(angle)) + " 0\n";
     }
     text += "  LOOP 0 1900\n  BLOCKTIME 500\n";
   }
@@ -206,8 +222,8 @@ struct GeneratedLibrary {
       }
       files.push_back(path.string());
       textures.push_back(path.string());
-      library += "TEXTURE {\n  TXFILE " + path.string() + "\n  NAME txBench" + std::to_string(index) +
-                 "\n}\n";
+      library += "TEXTURE {\n  TXFILE " + path.string() + "\n  NAME txBench" +
+                 std::to_string(index) + "\n}\n";
     }
     library += "MATERIALCOUNT " + std::to_string(MaterialCount) + "\n";
     for (int index = 0; index < MaterialCount; ++index) {

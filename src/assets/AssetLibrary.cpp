@@ -149,8 +149,7 @@ Mesh* AssetLibrary::findMesh(std::string_view name) {
 Animation* AssetLibrary::findAnimation(std::string_view name) {
   Animation* found = findNamed(animations_, name);
   if (found == nullptr) {
-    logError("Warning: Couldn't find animation %s in asset library\n",
-             std::string(name).c_str());
+    logError("Warning: Couldn't find animation %s in asset library\n", std::string(name).c_str());
   }
   return found;
 }

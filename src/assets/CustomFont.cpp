@@ -130,8 +130,8 @@ std::vector<uint32_t> CustomFont::decodeText(std::string_view text) {
 GlyphRectangle CustomFont::glyphFor(uint32_t codePoint) const {
   const GlyphRectangle none;
   const GlyphRectangle& replacement = glyphs_.empty() ? none : glyphs_.front();
-  if (codePoint >= static_cast<uint32_t>(std::max(glyphCount_, 0)) ||
-      codePoint >= glyphs_.size() || glyphs_[codePoint].empty()) {
+  if (codePoint >= static_cast<uint32_t>(std::max(glyphCount_, 0)) || codePoint >= glyphs_.size() ||
+      glyphs_[codePoint].empty()) {
     return replacement;
   }
   return glyphs_[codePoint];

@@ -12,6 +12,7 @@ struct GlyphRectangle {
   int32_t right = 0;
   int32_t bottom = 0;
 
+  // True for a glyph the map leaves out; its code point draws glyph 0.
   bool empty() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
   int32_t width() const { return right - left; }
   int32_t height() const { return bottom - top; }
@@ -72,6 +73,7 @@ class CustomFont {
   // gives its lead byte's value.
   static std::vector<uint32_t> decodeText(std::string_view text);
 
+  // The count the character map states.
   int32_t glyphCount() const { return glyphCount_; }
   int32_t imageWidth() const { return imageWidth_; }
   int32_t imageHeight() const { return imageHeight_; }

@@ -117,10 +117,9 @@ std::unique_ptr<DdsTextureData> loadDDSTextureFile(std::string_view path) {
     statedBytes *= 6u;
   }
   const long fileBytes = file.size();
-  const uint64_t available =
-      fileBytes > static_cast<long>(MagicBytes + HeaderBytes)
-          ? static_cast<uint64_t>(fileBytes) - (MagicBytes + HeaderBytes)
-          : 0;
+  const uint64_t available = fileBytes > static_cast<long>(MagicBytes + HeaderBytes)
+                                 ? static_cast<uint64_t>(fileBytes) - (MagicBytes + HeaderBytes)
+                                 : 0;
   const uint64_t wanted = std::min(std::max(statedBytes, chainBytes), available);
   const uint64_t firstLevel = ddsLevelBytes(width, height, texture->blockBytes);
   if (wanted < firstLevel) {
@@ -132,9 +131,9 @@ std::unique_ptr<DdsTextureData> loadDDSTextureFile(std::string_view path) {
 
   uint64_t offset = 0;
   for (int32_t level = 0; level < levels; ++level) {
-    const uint64_t bytes = ddsLevelBytes(static_cast<int64_t>(width >> level),
-                                         static_cast<int64_t>(height >> level),
-                                         texture->blockBytes);
+    const uint64_t bytes =
+        ddsLevelBytes(static_cast<int64_t>(width >> level), static_cast<int64_t>(height >> level),
+                      texture->blockBytes);
     if (offset + bytes > texture->data.size()) {
       break;
     }

@@ -11,8 +11,13 @@
 namespace {
 
 constexpr std::array<std::string_view, 7> EffectWords = {
-    "textured",   "reflect",           "bumpReflect",           "shadowTest",
-    "bumpShadow", "bumpReflectShadow", "alphaBumpReflectShadow",
+    "textured",
+    "reflect",
+    "bumpReflect",
+    "shadowTest",
+    "bumpShadow",
+    "bumpReflectShadow",
+    "alphaBumpReflectShadow",
 };
 
 bool allDigits(std::string_view text) {

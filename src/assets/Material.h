@@ -45,12 +45,14 @@ class Material : public Asset {
 
   // Marks the material to be drawn brightened by its highlight until clearHighlight.
   void setHighlight() { highlighted_ = true; }
+  // Ends the highlight: the same material may be shared by many objects.
   void clearHighlight() { highlighted_ = false; }
   bool highlighted() const { return highlighted_; }
 
   // Stores a texture-coordinate transform for the shader effects and sets its flag.
   void setTextureTransform(float scaleU, float offsetU, float scaleV, float offsetV);
 
+  // The block's values as read; the references are texture indices or names.
   int32_t effect() const { return effect_; }
   const std::optional<std::string>& baseReference() const { return baseReference_; }
   const std::optional<std::string>& bumpReference() const { return bumpReference_; }
@@ -59,6 +61,7 @@ class Material : public Asset {
   bool baseFromLibrary() const { return baseFromLibrary_; }
   bool bumpFromLibrary() const { return bumpFromLibrary_; }
   bool cubeMapFromLibrary() const { return cubeMapFromLibrary_; }
+  // The resolved textures (borrowed), null when absent or not found.
   const Texture* baseTexture() const { return baseTexture_; }
   const Texture* cubeMapTexture() const { return cubeMapTexture_; }
   const Colour& diffuse() const { return diffuse_; }

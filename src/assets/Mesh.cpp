@@ -15,17 +15,19 @@ void Mesh::extendBounds(const Vector3& position) {
 
 Vector3 Mesh::stripVector(int32_t vertex, std::size_t offset) const {
   std::array<float, 3> values{};
-  std::memcpy(values.data(), vertexData_.data() + static_cast<std::size_t>(vertex) *
-                                                      static_cast<std::size_t>(stride_) + offset,
+  std::memcpy(values.data(),
+              vertexData_.data() +
+                  static_cast<std::size_t>(vertex) * static_cast<std::size_t>(stride_) + offset,
               sizeof values);
   return {values[0], values[1], values[2]};
 }
 
 TexCoord Mesh::stripTexCoord(int32_t vertex) const {
   TexCoord values{};
-  std::memcpy(values.data(), vertexData_.data() + static_cast<std::size_t>(vertex) *
-                                                      static_cast<std::size_t>(stride_) +
-                                 TexCoordOffset,
+  std::memcpy(values.data(),
+              vertexData_.data() +
+                  static_cast<std::size_t>(vertex) * static_cast<std::size_t>(stride_) +
+                  TexCoordOffset,
               sizeof values);
   return values;
 }

@@ -12,8 +12,8 @@ class TokenReader;
 
 // One indexed draw call of a strip mesh.
 struct PrimitiveGroup {
-  uint32_t type = 0;               // GL_TRIANGLES, GL_TRIANGLE_STRIP or GL_TRIANGLE_FAN
-  std::vector<uint16_t> indices;   // every one below the mesh's strip vertex count
+  uint32_t type = 0;              // GL_TRIANGLES, GL_TRIANGLE_STRIP or GL_TRIANGLE_FAN
+  std::vector<uint16_t> indices;  // every one below the mesh's strip vertex count
 };
 
 // One triangle of an .obj mesh: zero-based indices into the .obj arrays.
@@ -53,33 +53,40 @@ class Mesh : public Asset {
   // Multiplies every .obj position and both bounding-box corners component by component.
   void scale(float scaleX, float scaleY, float scaleZ);
 
-  // The ray parameter t of the nearest triangle hit (the hit is origin + t * direction), or
-  // -1.0 when nothing is hit. On a hit the output, when given, receives the texture
+  // The ray parameter t of the nearest front-facing triangle hit at or beyond the origin (the
+  // hit is origin + t * direction), or -1.0 when nothing is hit. On a hit the output, when given, receives the texture
   // coordinates at the hit point.
   float intersectRay(const Vector3& origin, const Vector3& direction,
                      TexCoord* hitTexCoord = nullptr) const;
 
   // 0, 1 or 2, from the strip file's header.
   int32_t vertexFormat() const { return vertexFormat_; }
+  // Set by the first "vt" and "vn" lines of the .obj file being read.
   bool objHasTexCoords() const { return objHasTexCoords_; }
   bool objHasNormals() const { return objHasNormals_; }
+  // The box around every position read from either format.
   const Vector3& boundsMin() const { return boundsMin_; }
   const Vector3& boundsMax() const { return boundsMax_; }
+  // The .obj arrays; every face index points inside them.
   const std::vector<Vector3>& objPositions() const { return objPositions_; }
   const std::vector<ObjFace>& objFaces() const { return objFaces_; }
   const std::vector<TexCoord>& objTexCoords() const { return objTexCoords_; }
   const std::vector<Vector3>& objNormals() const { return objNormals_; }
   // Two floats per strip vertex once transformTexCoords has run, else empty.
   const std::vector<float>& transformedTexCoords() const { return transformedTexCoords_; }
+  // The strip vertices and the groups that index them.
   int32_t stripVertexCount() const { return stripVertexCount_; }
   const std::vector<PrimitiveGroup>& groups() const { return groups_; }
   // Bytes per strip vertex: 56, 32 or 36 by vertex format.
   int32_t stride() const { return stride_; }
+  // The interleaved vertices as the file holds them (normals bent outward, see loadStrips).
   const std::vector<uint8_t>& vertexData() const { return vertexData_; }
+  // One attribute of one strip vertex, which must be below the vertex count.
   Vector3 stripPosition(int32_t vertex) const { return stripVector(vertex, PositionOffset); }
   Vector3 stripNormal(int32_t vertex) const { return stripVector(vertex, NormalOffset); }
   TexCoord stripTexCoord(int32_t vertex) const;
 
+  // Byte offsets of the attributes inside a strip vertex.
   static constexpr std::size_t PositionOffset = 0;
   static constexpr std::size_t NormalOffset = 12;
   static constexpr std::size_t TexCoordOffset = 24;

@@ -11,8 +11,8 @@ namespace {
 
 // The separators a face corner's pattern expects after each of its numbers.
 struct CornerPattern {
-  int numbers;           // 1, 2 or 3 numbers per corner
-  bool emptyTexture;     // "p//n": the texture index is left out
+  int numbers;        // 1, 2 or 3 numbers per corner
+  bool emptyTexture;  // "p//n": the texture index is left out
 };
 
 // Reads the given byte, or leaves the file as it was and says false.
@@ -139,8 +139,7 @@ bool Mesh::loadObj(std::string_view path) {
   };
   while (auto token = reader.readWord()) {
     const std::string& word = *token;
-    if (word.front() == '#' || word == "mtllib" || word == "usemtl" || word == "s" ||
-        word == "g") {
+    if (word.front() == '#' || word == "mtllib" || word == "usemtl" || word == "s" || word == "g") {
       reader.skipLine();
     } else if (word == "v") {
       float values[3] = {};

@@ -17,7 +17,8 @@ struct TriangleHit {
 };
 
 // Möller–Trumbore with back faces rejected: only triangles wound counter-clockwise as seen
-// from the ray's origin are hit. A hit behind the origin (t < 0) is still reported.
+// from the ray's origin are hit. A hit behind the origin (t < 0) is reported too; the caller
+// decides whether it counts.
 std::optional<TriangleHit> intersectTriangle(const Vector3& origin, const Vector3& direction,
                                              const Vector3& p0, const Vector3& p1,
                                              const Vector3& p2) {
@@ -42,8 +43,7 @@ std::optional<TriangleHit> intersectTriangle(const Vector3& origin, const Vector
   return TriangleHit{dot(edge2, q) * inverse, u * inverse, v * inverse};
 }
 
-TexCoord interpolate(const TexCoord& c0, const TexCoord& c1, const TexCoord& c2, float u,
-                     float v) {
+TexCoord interpolate(const TexCoord& c0, const TexCoord& c1, const TexCoord& c2, float u, float v) {
   return {c0[0] + (c1[0] - c0[0]) * u + (c2[0] - c0[0]) * v,
           c0[1] + (c1[1] - c0[1]) * u + (c2[1] - c0[1]) * v};
 }
@@ -98,8 +98,10 @@ float Mesh::intersectRay(const Vector3& origin, const Vector3& direction,
     return -1.0f;
   }
   float best = -1.0f;
+  // A triangle behind the origin is not a pick: counting it would let it replace the real hit
+  // in front, since its negative t is always the smaller.
   auto consider = [&](const std::optional<TriangleHit>& hit, auto texCoordAt) {
-    if (!hit || !(best < 0.0f || hit->t < best)) {
+    if (!hit || hit->t < 0.0f || !(best < 0.0f || hit->t < best)) {
       return;
     }
     best = hit->t;

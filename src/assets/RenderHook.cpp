@@ -2,6 +2,10 @@
 
 #include "core/ProcessObjects.h"
 
-bool shaderEffectsOn() { return processObjects().shaderEffects; }
+bool shaderEffectsOn() {
+  return processObjects().shaderEffects;
+}
 
-void renderHook(const RenderHookState& state) { static_cast<void>(state); }
+void renderHook(const RenderHookState& state) {
+  static_cast<void>(state);
+}

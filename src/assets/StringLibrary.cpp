@@ -78,10 +78,10 @@ const StringMultiLine* StringLibrary::find(std::string_view key) const {
   return nullptr;
 }
 
-std::u16string StringLibrary::getText(std::string_view key,
-                                      std::u16string_view defaultText) const {
-  const auto found = std::find_if(strings_.rbegin(), strings_.rend(),
-                                  [key](const StringMultiLine& entry) { return entry.isNamed(key); });
+std::u16string StringLibrary::getText(std::string_view key, std::u16string_view defaultText) const {
+  const auto found =
+      std::find_if(strings_.rbegin(), strings_.rend(),
+                   [key](const StringMultiLine& entry) { return entry.isNamed(key); });
   if (found == strings_.rend()) {
     return std::u16string(defaultText);
   }

@@ -33,4 +33,3 @@ class StringLibrary {
 
 // The string file of a language: "data/loc/<language>/stringLibrary.txt".
 std::string stringLibraryPath(std::string_view language);
-

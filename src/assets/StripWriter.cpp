@@ -29,7 +29,8 @@ std::vector<uint8_t> encodeStripFile(int32_t vertexFormat, bool withHeader,
                                      const std::vector<StripGroup>& groups) {
   std::vector<uint8_t> bytes;
   if (withHeader) {
-    for (uint8_t byte : {uint8_t{'S'}, uint8_t{'T'}, uint8_t{'R'}, static_cast<uint8_t>(vertexFormat)}) {
+    for (uint8_t byte :
+         {uint8_t{'S'}, uint8_t{'T'}, uint8_t{'R'}, static_cast<uint8_t>(vertexFormat)}) {
       bytes.push_back(byte);
     }
   }

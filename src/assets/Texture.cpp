@@ -32,7 +32,9 @@ Texture& Texture::operator=(Texture&& other) noexcept {
   return *this;
 }
 
-Texture::~Texture() { release(); }
+Texture::~Texture() {
+  release();
+}
 
 bool Texture::readBlock(TokenReader& reader) {
   auto keyword = reader.readWord();

@@ -31,6 +31,7 @@ class Texture : public Asset {
 
   // Replaces the image path.
   void setFile(std::string_view path) { file_ = std::string(path); }
+  // The image path, absent until TXFILE or setFile gives one.
   const std::optional<std::string>& file() const { return file_; }
 
   // Reads the image file and creates the GL texture; false, with a log line, when the file
@@ -42,8 +43,10 @@ class Texture : public Asset {
 
   // The GL texture name, or NoGlTexture.
   uint32_t glName() const { return glName_; }
+  // True between a successful load and release.
   bool hasGlTexture() const { return glName_ != NoGlTexture; }
 
+  // The LOCALIZED, CUBEMAP and VOLUME flags; loading and drawing do not depend on the last two.
   bool localized() const { return localized_; }
   bool cubeMap() const { return cubeMap_; }
   bool volume() const { return volume_; }

@@ -108,8 +108,8 @@ void Texture::uploadDds() {
   for (int32_t level = 0; level < dds->completeLevels; ++level) {
     levelWidth = levelWidth < 1 ? 1 : levelWidth;
     levelHeight = levelHeight < 1 ? 1 : levelHeight;
-    const auto size = static_cast<std::size_t>(ddsLevelBytes(levelWidth, levelHeight,
-                                                             dds->blockBytes));
+    const auto size =
+        static_cast<std::size_t>(ddsLevelBytes(levelWidth, levelHeight, dds->blockBytes));
     glCompressedTexImage2D(GL_TEXTURE_2D, level, dds->glFormat, levelWidth, levelHeight, 0,
                            static_cast<GLsizei>(size), dds->data.data() + offset);
     offset += size;

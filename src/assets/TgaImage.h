@@ -9,8 +9,8 @@
 
 // The fields of an uncompressed true-colour TGA header that the game reads.
 struct TgaHeader {
-  int32_t width = 0;          // pixels
-  int32_t height = 0;         // pixels
+  int32_t width = 0;   // pixels
+  int32_t height = 0;  // pixels
   int32_t bitsPerPixel = 0;
 
   // True for a width and height of at least 1 and 24 or 32 bits per pixel.

@@ -28,16 +28,23 @@ class AssetLibraryTest : public LogPieces<> {
 TEST_F(AssetLibraryTest, LoadsEverySectionAndResolvesMaterials) {
   const std::string library =
       "MODELCOUNT 3\n"
-      "MODEL { MESH " + gearStrip() + " NAME meshGear STATIC false }\n"
-      "MODEL { MESH " + fixturePath("assets/cube.obj") + " NAME meshCube }\n"
-      "MODEL { MESH " + gearStrip() + " NAME meshGear }\n"
+      "MODEL { MESH " +
+      gearStrip() +
+      " NAME meshGear STATIC false }\n"
+      "MODEL { MESH " +
+      fixturePath("assets/cube.obj") +
+      " NAME meshCube }\n"
+      "MODEL { MESH " +
+      gearStrip() +
+      " NAME meshGear }\n"
       "TEXTURECOUNT 2\n"
       "TEXTURE { TXFILE data/textures/brass.tga NAME txBrass }\n"
       "TEXTURE { TXFILE data/textures/walnut.dds NAME txWalnut }\n"
       "MATERIALCOUNT 2\n"
       "MATERIAL { NAME matBrass BASEID txBrass }\n"
       "MATERIAL { NAME matWalnut LIBBASEID txWalnut }\n"
-      "ANIMATIONCOUNT 1\n" + Animation + "END\n";
+      "ANIMATIONCOUNT 1\n" +
+      Animation + "END\n";
   AssetLibrary assets;
   ASSERT_TRUE(assets.load(write(library)));
   EXPECT_EQ(newLogText(), "");
@@ -57,16 +64,18 @@ TEST_F(AssetLibraryTest, LoadsEverySectionAndResolvesMaterials) {
   EXPECT_EQ(assets.findMaterial("matSteel"), nullptr);
   EXPECT_EQ(assets.findMesh("meshPipe"), nullptr);
   EXPECT_EQ(assets.findAnimation("animIntro"), nullptr);
-  EXPECT_EQ(newLogText(), "Warning: Couldn't find textures txbrass in asset library\n"
-                          "Warning: Couldn't find material matSteel in asset library\n"
-                          "Warning: Couldn't find mesh meshPipe in asset library\n"
-                          "Warning: Couldn't find animation animIntro in asset library\n");
+  EXPECT_EQ(newLogText(),
+            "Warning: Couldn't find textures txbrass in asset library\n"
+            "Warning: Couldn't find material matSteel in asset library\n"
+            "Warning: Couldn't find mesh meshPipe in asset library\n"
+            "Warning: Couldn't find animation animIntro in asset library\n");
 }
 
 TEST_F(AssetLibraryTest, AnimationsAreOptionalAndZeroCountsAllocateNothing) {
   AssetLibrary assets;
-  ASSERT_TRUE(assets.load(write("MODELCOUNT 0 TEXTURECOUNT 0 MATERIALCOUNT 1\n"
-                                "MATERIAL { NAME matPlain }\n")));
+  ASSERT_TRUE(
+      assets.load(write("MODELCOUNT 0 TEXTURECOUNT 0 MATERIALCOUNT 1\n"
+                        "MATERIAL { NAME matPlain }\n")));
   EXPECT_TRUE(assets.meshes().empty());
   EXPECT_EQ(assets.meshes().capacity(), 0u);
   EXPECT_TRUE(assets.animations().empty());
@@ -85,7 +94,8 @@ TEST_F(AssetLibraryTest, BrokenSectionsFailTheLoadAndKeepWhatWasRead) {
     std::size_t meshes;
     std::size_t textures;
   } cases[] = {
-      {"no model count", "MODELS 1", "Error loading asset library file.  Expected 'MODELCOUNT'\n", 0, 0},
+      {"no model count", "MODELS 1", "Error loading asset library file.  Expected 'MODELCOUNT'\n",
+       0, 0},
       {"model count beyond the blocks", "MODELCOUNT 2147483647 MODEL { NAME meshA }\n",
        "Error loading asset library.  Expected 'MODEL {'\n", 2, 0},
       {"no texture count", model + "MATERIALCOUNT 0",
@@ -94,8 +104,8 @@ TEST_F(AssetLibraryTest, BrokenSectionsFailTheLoadAndKeepWhatWasRead) {
        "Unrecognized texture property, GLOSSError reading texture.\n", 1, 2},
       {"no material count", model + textures,
        "Error loading asset library file.  Expected 'MATERIALCOUNT'\n", 1, 1},
-      {"bad material", model + textures + "MATERIALCOUNT 1 TEXTURE {",
-       "Error reading material.\n", 1, 1},
+      {"bad material", model + textures + "MATERIALCOUNT 1 TEXTURE {", "Error reading material.\n",
+       1, 1},
       {"animation count missing", model + textures + materials + "ANIMATIONCOUNT x",
        "Error loading asset library while reading 'ANIMATIONCOUNT'\n", 1, 1},
       {"animation keyword wrong", model + textures + materials + "ANIMATIONCOUNT 1 ANIM {",

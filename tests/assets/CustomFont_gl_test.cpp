@@ -24,7 +24,9 @@ TEST_F(CustomFontGlTest, GlyphsAreCopiedIntoTheBoundTexture) {
 
   std::vector<uint8_t> pixels(32 * 32 * 4, 0);
   glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  auto alphaAt = [&](int x, int y) { return pixels[static_cast<std::size_t>((y * 32 + x) * 4 + 3)]; };
+  auto alphaAt = [&](int x, int y) {
+    return pixels[static_cast<std::size_t>((y * 32 + x) * 4 + 3)];
+  };
   // The two glyphs' cells land at x 0 and 8 from row 4 on; outside them nothing was written.
   int written = 0;
   for (int y = 0; y < 32; ++y) {

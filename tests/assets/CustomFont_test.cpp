@@ -39,11 +39,11 @@ TEST_F(CustomFontTest, MeasuresUtf8TextGlyphByGlyph) {
     int32_t width;
   } cases[] = {
       {"AB", 16},
-      {"A\nB", 8},                // a line feed ends the text
-      {"Z", 8},                   // an empty glyph draws glyph 0
-      {"\xC3\xA9", 8},            // U+00E9 lies beyond the 128 glyphs
-      {"\xF0\x9F\x94\xA7", 8},    // a four-byte sequence is one character
-      {"A\xE2\x82", 24},          // a cut-short sequence counts byte by byte
+      {"A\nB", 8},              // a line feed ends the text
+      {"Z", 8},                 // an empty glyph draws glyph 0
+      {"\xC3\xA9", 8},          // U+00E9 lies beyond the 128 glyphs
+      {"\xF0\x9F\x94\xA7", 8},  // a four-byte sequence is one character
+      {"A\xE2\x82", 24},        // a cut-short sequence counts byte by byte
       {"", 0},
   };
   for (const auto& c : cases) {
@@ -135,13 +135,29 @@ TEST_F(CustomFontTest, BadFilesAreLoggedAndDrawNothing) {
     bool result;
     std::string messages;
   } cases[] = {
-      {"missing map", fixturePath("assets/font.tga"), "nowhere.txt", {}, false,
+      {"missing map",
+       fixturePath("assets/font.tga"),
+       "nowhere.txt",
+       {},
+       false,
        "Error loading font character map nowhere.txt\n"},
-      {"not a .txt map", fixturePath("assets/font.tga"), fixturePath("assets/font.tga"), {}, false,
+      {"not a .txt map",
+       fixturePath("assets/font.tga"),
+       fixturePath("assets/font.tga"),
+       {},
+       false,
        "Error: Unrecognized file extension in CustomFont::set\n"},
-      {"24-bit image", fixturePath("assets/rgb24.tga"), map, {}, true,
+      {"24-bit image",
+       fixturePath("assets/rgb24.tga"),
+       map,
+       {},
+       true,
        "ERROR: Expected 32-bit font texture, found 24: " + fixturePath("assets/rgb24.tga") + ".\n"},
-      {"run-length image", fixturePath("assets/rle.tga"), map, {}, true,
+      {"run-length image",
+       fixturePath("assets/rle.tga"),
+       map,
+       {},
+       true,
        "Unexpected file parameters for font image " + fixturePath("assets/rle.tga") + ".\n"},
       {"short pixels", brokenImage, map, std::vector<uint8_t>(good.begin(), good.end() - 4), true,
        "Error reading image data for " + brokenImage + ".\n"},

@@ -26,16 +26,17 @@ class MaterialTest : public LogPieces<> {
 
 TEST_F(MaterialTest, BlockSetsEveryProperty) {
   Material material;
-  ASSERT_TRUE(readBlock("MATERIAL {\n"
-                        "  # brass with a walnut inlay\n"
-                        "  NAME matBrass EFFECT alphaBumpReflectShadow\n"
-                        "  BASEID txBrass BUMPID txBrassBump CUBEMAPID txSky SPHEREMAPID txSphere\n"
-                        "  DIFFUSE 0.8 0.4 0.2 1 AMBIENT 0.1 0.2 0.3 0.4\n"
-                        "  SPECULAR 1 1 1 1 200\n"
-                        "  HIGHLIGHT 1.5 1.5 2 BUMPINESS 0.25 REFLECTANCE 0.75\n"
-                        "  REFLECTION_CLARITY 2\n"
-                        "}\n",
-                        material));
+  ASSERT_TRUE(
+      readBlock("MATERIAL {\n"
+                "  # brass with a walnut inlay\n"
+                "  NAME matBrass EFFECT alphaBumpReflectShadow\n"
+                "  BASEID txBrass BUMPID txBrassBump CUBEMAPID txSky SPHEREMAPID txSphere\n"
+                "  DIFFUSE 0.8 0.4 0.2 1 AMBIENT 0.1 0.2 0.3 0.4\n"
+                "  SPECULAR 1 1 1 1 200\n"
+                "  HIGHLIGHT 1.5 1.5 2 BUMPINESS 0.25 REFLECTANCE 0.75\n"
+                "  REFLECTION_CLARITY 2\n"
+                "}\n",
+                material));
   EXPECT_EQ(newLogText(), "");
   EXPECT_TRUE(material.isNamed("matBrass"));
   EXPECT_EQ(material.effect(), Material::AlphaBumpReflectShadow);

@@ -41,8 +41,9 @@ TEST_F(MeshGlTest, ObjMeshesAreOnlyReported) {
   ASSERT_TRUE(cube.loadObj(fixturePath("assets/cube.obj")));
   cube.draw();
   cube.draw();
-  EXPECT_EQ(newLogText(), "Drawing meshCube as .obj file in Mesh::draw.  Strip files preferred\n"
-                          "Drawing meshCube as .obj file in Mesh::draw.  Strip files preferred\n");
+  EXPECT_EQ(newLogText(),
+            "Drawing meshCube as .obj file in Mesh::draw.  Strip files preferred\n"
+            "Drawing meshCube as .obj file in Mesh::draw.  Strip files preferred\n");
   EXPECT_TRUE(noGlError());
 }
 

@@ -43,9 +43,9 @@ TEST_F(MeshTest, StripFilesReadInEveryVertexFormat) {
   for (const auto& c : cases) {
     auto vertices = square();
     vertices[3].colour = {10, 20, 30, 40};
-    const auto path = writeStrip("pipes/square.strip",
-                                 encodeStripFile(c.format, c.header, vertices,
-                                                 {{1, {0, 1, 2, 3}}, {0, {0, 1, 2}}}));
+    const auto path = writeStrip(
+        "pipes/square.strip",
+        encodeStripFile(c.format, c.header, vertices, {{1, {0, 1, 2, 3}}, {0, {0, 1, 2}}}));
     Mesh mesh;
     ASSERT_TRUE(mesh.loadStrips(path)) << c.format;
     EXPECT_EQ(mesh.vertexFormat(), c.format);
@@ -66,9 +66,10 @@ TEST_F(MeshTest, StripFilesReadInEveryVertexFormat) {
 }
 
 TEST_F(MeshTest, GroupTypeCodesGiveTheirPrimitives) {
-  const auto path = writeStrip(
-      "types.strip", encodeStripFile(1, true, square(),
-                                     {{0, {0, 1, 2}}, {1, {0, 1, 2}}, {2, {0, 1, 2}}, {7, {0, 1, 2}}}));
+  const auto path =
+      writeStrip("types.strip",
+                 encodeStripFile(1, true, square(),
+                                 {{0, {0, 1, 2}}, {1, {0, 1, 2}}, {2, {0, 1, 2}}, {7, {0, 1, 2}}}));
   Mesh mesh;
   ASSERT_TRUE(mesh.loadStrips(path));
   ASSERT_EQ(mesh.groups().size(), 4u);
@@ -121,7 +122,12 @@ TEST_F(MeshTest, BrokenStripFilesFailWithoutReadingPastThem) {
     std::string messages;
     std::size_t groupsKept;
   } cases[] = {
-      {"format 3", [&] { auto b = good; b[3] = 3; return b; }(),
+      {"format 3",
+       [&] {
+         auto b = good;
+         b[3] = 3;
+         return b;
+       }(),
        "Unsupported vertex format in Mesh::loadStrips\n", 0},
       {"huge vertex count", withUnsigned(4, 0xFFFFFFFFu), truncated, 0},
       {"one vertex too many", withUnsigned(4, 5), truncated, 0},
@@ -255,8 +261,8 @@ TEST_F(MeshTest, EveryTriangleOfAStripListAndFanIsHit) {
   };
   for (const auto& c : cases) {
     Mesh mesh;
-    ASSERT_TRUE(mesh.loadStrips(writeStrip("pipes/row.strip",
-                                           encodeStripFile(1, true, row, {{c.typeCode, c.indices}}))));
+    ASSERT_TRUE(mesh.loadStrips(
+        writeStrip("pipes/row.strip", encodeStripFile(1, true, row, {{c.typeCode, c.indices}}))));
     for (const Vector3& target : c.targets) {
       TexCoord hit{};
       EXPECT_FLOAT_EQ(mesh.intersectRay({target.x, target.y, 2.0f}, {0, 0, -1}, &hit), 2.0f)
@@ -269,10 +275,27 @@ TEST_F(MeshTest, EveryTriangleOfAStripListAndFanIsHit) {
   }
 }
 
+TEST_F(MeshTest, ARayFromInsideTheBoxIsTestedAgainstTheTriangles) {
+  // Two squares facing +z, at z = 0 and z = 1: the box runs from z = 0 to z = 1.
+  std::vector<StripVertex> vertices = square();
+  for (StripVertex lifted : square()) {
+    lifted.position.z = 1.0f;
+    vertices.push_back(lifted);
+  }
+  Mesh mesh;
+  ASSERT_TRUE(mesh.loadStrips(
+      writeStrip("pipes/layers.strip",
+                 encodeStripFile(1, true, vertices, {{1, {0, 1, 2, 3}}, {1, {4, 5, 6, 7}}}))));
+  // The upper square lies behind the origin: it does not replace the hit in front.
+  EXPECT_FLOAT_EQ(mesh.intersectRay({0.25f, 0.5f, 0.5f}, {0, 0, -1}), 0.5f);
+  // From outside the nearer square wins.
+  EXPECT_FLOAT_EQ(mesh.intersectRay({0.25f, 0.5f, 3.0f}, {0, 0, -1}), 2.0f);
+}
+
 TEST_F(MeshTest, TextureCoordinateTransformsStartFromTheFile) {
   Mesh mesh;
-  ASSERT_TRUE(mesh.loadStrips(writeStrip("pipes/square.strip",
-                                         encodeStripFile(1, true, square(), {{1, {0, 1, 2, 3}}}))));
+  ASSERT_TRUE(mesh.loadStrips(
+      writeStrip("pipes/square.strip", encodeStripFile(1, true, square(), {{1, {0, 1, 2, 3}}}))));
   mesh.transformTexCoords(2.0f, 0.5f, 2.0f, 0.0f);
   mesh.transformTexCoords(2.0f, 0.5f, 2.0f, 0.0f);
   EXPECT_EQ(mesh.transformedTexCoords(),

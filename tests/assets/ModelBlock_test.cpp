@@ -18,8 +18,8 @@ class ModelBlockTest : public LogPieces<> {
     std::filesystem::create_directories(meshes_);
     std::filesystem::copy_file(fixturePath("assets/cube.obj"), meshes_ / "cube.obj");
     StripVertex corner;
-    writeBytes(meshes_ / "cube.strip", encodeStripFile(1, true, {corner, corner, corner},
-                                                       {{0, {0, 1, 2}}}));
+    writeBytes(meshes_ / "cube.strip",
+               encodeStripFile(1, true, {corner, corner, corner}, {{0, {0, 1, 2}}}));
   }
 
   bool read(const std::string& body, Mesh& mesh, ModelBlockDialect dialect) {
@@ -49,8 +49,9 @@ TEST_F(ModelBlockTest, PuzzleBlocksLoadTheStripVersionAndReportStrayWords) {
   Mesh mesh;
   ASSERT_TRUE(read("MODEL { MESH " + meshPath("cube.obj") + " STATIC true NAME meshCube }", mesh,
                    ModelBlockDialect::Puzzle));
-  EXPECT_EQ(newLogText(), "Unrecognized string 'STATIC' while loading Model\n"
-                          "Unrecognized string 'true' while loading Model\n");
+  EXPECT_EQ(newLogText(),
+            "Unrecognized string 'STATIC' while loading Model\n"
+            "Unrecognized string 'true' while loading Model\n");
   EXPECT_EQ(mesh.groups().size(), 1u);
   EXPECT_TRUE(mesh.objFaces().empty());
   EXPECT_TRUE(mesh.isNamed("meshCube"));

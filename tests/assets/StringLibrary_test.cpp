@@ -47,8 +47,9 @@ TEST_F(StringLibraryTest, FindTakesTheFirstAndGetTextTheLastOfTwinKeys) {
   EXPECT_EQ(newLogText(), "");
   EXPECT_EQ(library.find("strmissing"), nullptr);
   EXPECT_EQ(library.find("strlocked"), nullptr);
-  EXPECT_EQ(newLogText(), "Warning: Couldn't find string strmissing in string library\n"
-                          "Warning: Couldn't find string strlocked in string library\n");
+  EXPECT_EQ(newLogText(),
+            "Warning: Couldn't find string strmissing in string library\n"
+            "Warning: Couldn't find string strlocked in string library\n");
 }
 
 TEST_F(StringLibraryTest, LongTextsAreCutAtTheirLimit) {
@@ -68,12 +69,14 @@ TEST_F(StringLibraryTest, ShortFilesKeepWhatWasRead) {
     std::string message;
     std::size_t kept;
   } cases[] = {
-      {"no count", "strA \"a\"", "Unexpected end of file while reading numStrings in " + path + "\n", 0},
+      {"no count", "strA \"a\"",
+       "Unexpected end of file while reading numStrings in " + path + "\n", 0},
       {"count beyond the entries", "3 strA \"a\" strB \"b\"",
        "Unexpected end of file while loading StringLibrary\n", 2},
-      {"key without text", "2 strA \"a\" strB", "Unexpected end of file while reading string in " + path + "\n",
-       1},
-      {"huge count", "2147483647 strA \"a\"", "Unexpected end of file while loading StringLibrary\n", 1},
+      {"key without text", "2 strA \"a\" strB",
+       "Unexpected end of file while reading string in " + path + "\n", 1},
+      {"huge count", "2147483647 strA \"a\"",
+       "Unexpected end of file while loading StringLibrary\n", 1},
       {"text without its closing quote", "3 strA \"a\" strB \"open",
        "Warning: Unexpected end of file inside the string strB in " + path +
            "\nUnexpected end of file while loading StringLibrary\n",
@@ -88,12 +91,14 @@ TEST_F(StringLibraryTest, ShortFilesKeepWhatWasRead) {
   StringLibrary lastOpen;
   EXPECT_TRUE(lastOpen.load(write("1 strA \"open\nended")));
   EXPECT_EQ(lastOpen.find("strA")->lines(), (std::vector<std::string>{"open", "ended"}));
-  EXPECT_EQ(newLogText(), "Warning: Unexpected end of file inside the string strA in " + path + "\n");
+  EXPECT_EQ(newLogText(),
+            "Warning: Unexpected end of file inside the string strA in " + path + "\n");
 
   StringLibrary missing;
   EXPECT_FALSE(missing.load("data/loc/klingon/stringLibrary.txt"));
-  EXPECT_EQ(newLogText(),
-            "Error opening string library file data/loc/klingon/stringLibrary.txt.  File not found.\n");
+  EXPECT_EQ(
+      newLogText(),
+      "Error opening string library file data/loc/klingon/stringLibrary.txt.  File not found.\n");
   EXPECT_EQ(stringLibraryPath("english"), "data/loc/english/stringLibrary.txt");
 }
 

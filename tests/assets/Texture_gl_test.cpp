@@ -88,21 +88,26 @@ TEST_F(TextureGlTest, DdsLevelsUploadDownToTheCountGiven) {
 }
 
 TEST_F(TextureGlTest, TheLibraryLoadsEveryTextureItCan) {
-  const auto file = writeTempFile(
-      "assetLibrary.txt", "MODELCOUNT 0\nTEXTURECOUNT 3\n"
-                          "TEXTURE { NAME txA TXFILE " + fixturePath("assets/rgb24.tga") + " }\n"
-                          "TEXTURE { NAME txB TXFILE missing.tga }\n"
-                          "TEXTURE { NAME txC TXFILE " + fixturePath("assets/rgba32.tga") + " }\n"
-                          "MATERIALCOUNT 0\n");
+  const auto file = writeTempFile("assetLibrary.txt",
+                                  "MODELCOUNT 0\nTEXTURECOUNT 3\n"
+                                  "TEXTURE { NAME txA TXFILE " +
+                                      fixturePath("assets/rgb24.tga") +
+                                      " }\n"
+                                      "TEXTURE { NAME txB TXFILE missing.tga }\n"
+                                      "TEXTURE { NAME txC TXFILE " +
+                                      fixturePath("assets/rgba32.tga") +
+                                      " }\n"
+                                      "MATERIALCOUNT 0\n");
   AssetLibrary library;
   ASSERT_TRUE(library.load(file.string()));
   EXPECT_TRUE(library.initGL());
   EXPECT_TRUE(library.textures()[0].hasGlTexture());
   EXPECT_FALSE(library.textures()[1].hasGlTexture());
   EXPECT_TRUE(library.textures()[2].hasGlTexture());
-  EXPECT_EQ(newLogText(), "Successfully loaded texture " + fixturePath("assets/rgb24.tga") +
-                              "\nError loading targa file missing.tga\n.Successfully loaded texture " +
-                              fixturePath("assets/rgba32.tga") + "\n");
+  EXPECT_EQ(newLogText(),
+            "Successfully loaded texture " + fixturePath("assets/rgb24.tga") +
+                "\nError loading targa file missing.tga\n.Successfully loaded texture " +
+                fixturePath("assets/rgba32.tga") + "\n");
   library.releaseGL();
   EXPECT_FALSE(library.textures()[0].hasGlTexture());
   EXPECT_FALSE(library.textures()[2].hasGlTexture());

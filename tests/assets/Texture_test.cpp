@@ -21,9 +21,10 @@ class TextureTest : public LogPieces<> {
 
 TEST_F(TextureTest, BlockSetsPathNameAndFlags) {
   Texture texture;
-  ASSERT_TRUE(readBlock("TEXTURE {\n  # the walnut board\n  TXFILE data/textures/walnut.tga\n"
-                        "  NAME txWalnut CUBEMAP VOLUME\n}\nTEXTURE {",
-                        texture));
+  ASSERT_TRUE(
+      readBlock("TEXTURE {\n  # the walnut board\n  TXFILE data/textures/walnut.tga\n"
+                "  NAME txWalnut CUBEMAP VOLUME\n}\nTEXTURE {",
+                texture));
   EXPECT_EQ(texture.file(), "data/textures/walnut.tga");
   EXPECT_TRUE(texture.isNamed("txWalnut"));
   EXPECT_TRUE(texture.cubeMap());
@@ -66,8 +67,7 @@ TEST_F(TextureTest, LocalizedPathTakesTheLanguageAsPlainText) {
   // Paths longer than 128 characters are kept whole.
   const std::string longName(200, 'x');
   Texture longPath;
-  ASSERT_TRUE(readBlock("TEXTURE { LOCALIZED TXFILE data/loc/%s/" + longName + ".tga }",
-                        longPath));
+  ASSERT_TRUE(readBlock("TEXTURE { LOCALIZED TXFILE data/loc/%s/" + longName + ".tga }", longPath));
   EXPECT_EQ(longPath.file(), "data/loc/deutsch/" + longName + ".tga");
 }
 
@@ -194,7 +194,8 @@ TEST_F(TextureTest, BrokenDdsFilesAreRefusedOrTrimmed) {
   auto patched = [&](std::size_t offset, uint32_t value) {
     auto bytes = good;
     for (int shift = 0; shift < 4; ++shift) {
-      bytes[4 + offset + static_cast<std::size_t>(shift)] = static_cast<uint8_t>(value >> (8 * shift));
+      bytes[4 + offset + static_cast<std::size_t>(shift)] =
+          static_cast<uint8_t>(value >> (8 * shift));
     }
     return bytes;
   };
@@ -212,13 +213,15 @@ TEST_F(TextureTest, BrokenDdsFilesAreRefusedOrTrimmed) {
        "The file \"" + path + "\" doesn't appear to be a valid .dds file!\n"},
       {"other compression", patched(80, 0x31545844u /* "DXT1" */ + 0x01000000u), false, 0,
        "The file \"" + path + "\" doesn't appear to be compressed\nusing DXT1, DXT3, or DXT5!\n"},
-      {"volume", [&] {
+      {"volume",
+       [&] {
          auto bytes = patched(108, 0x200000u);
          bytes[4 + 20] = 4;
          return bytes;
        }(),
        false, 0, "Warning: Attempting to load 3D texture with wrong function.\n"},
-      {"zero linear size", patched(16, 0), true, 4, "dwLinearSize is 0 for texture " + path + "!\n"},
+      {"zero linear size", patched(16, 0), true, 4,
+       "dwLinearSize is 0 for texture " + path + "!\n"},
       {"huge linear size", patched(16, 0xFFFFFFFFu), true, 4, ""},
       {"huge mip count", patched(24, 0xFFFFFFFFu), true, 4,
        "Warning: " + path + " holds 4 of its 2147483647 mipmap levels.\n"},
