@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,6 +31,29 @@ inline void writeBytes(const std::filesystem::path& path, const std::vector<uint
 inline std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Damaged copies of a file's bytes, the same on every run: single bytes set to 0, 0xFF or a
+// neighbour's value, runs of 0xFF, and cuts at every length up to a limit.
+inline std::vector<std::vector<uint8_t>> damagedCopies(const std::vector<uint8_t>& bytes,
+                                                       std::size_t cutsUpTo = 64) {
+  std::vector<std::vector<uint8_t>> copies;
+  for (std::size_t at = 0; at < bytes.size(); at += 1 + at / 16) {
+    for (uint8_t value : {uint8_t{0}, uint8_t{0xFF}, static_cast<uint8_t>(bytes[at] + 1)}) {
+      auto copy = bytes;
+      copy[at] = value;
+      copies.push_back(std::move(copy));
+    }
+    auto run = bytes;
+    for (std::size_t offset = at; offset < std::min(bytes.size(), at + 4); ++offset) {
+      run[offset] = 0xFF;
+    }
+    copies.push_back(std::move(run));
+  }
+  for (std::size_t length = 0; length < std::min(bytes.size(), cutsUpTo); ++length) {
+    copies.emplace_back(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+  }
+  return copies;
 }
 
 // A fixture base that reads the log in pieces: newLogText gives what was logged since its last

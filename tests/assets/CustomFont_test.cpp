@@ -123,6 +123,40 @@ TEST_F(CustomFontTest, LayoutCopiesOnlyGlyphsThatFit) {
   EXPECT_EQ(copies[0].sourceLeft, 8);
 }
 
+TEST_F(CustomFontTest, DamagedImagesAndMapsOnlyCopyFromInsideTheImage) {
+  const auto image = tempFolder() / "damaged.tga";
+  const auto map = tempFolder() / "damaged.txt";
+  const auto goodImage = readBytes(fixturePath("assets/font.tga"));
+  const auto goodMap = readBytes(fixturePath("assets/font.txt"));
+  auto check = [&](const std::vector<uint8_t>& imageBytes, const std::vector<uint8_t>& mapBytes) {
+    writeBytes(image, imageBytes);
+    writeBytes(map, mapBytes);
+    CustomFont font;
+    font.set(image.string(), map.string(), false);
+    if (!font.hasImage()) {
+      return;
+    }
+    ASSERT_EQ(font.pixels().size(), static_cast<std::size_t>(font.imageWidth()) *
+                                        static_cast<std::size_t>(font.imageHeight()) * 4);
+    for (const GlyphCopy& copy : font.layoutString(0, 0, "AB\x01Z", 1.0f, {64, 64})) {
+      ASSERT_GE(copy.sourceLeft, 0);
+      ASSERT_GE(copy.sourceTop, 0);
+      ASSERT_LE(copy.sourceLeft + copy.width, font.imageWidth());
+      ASSERT_LE(copy.sourceTop + copy.height, font.imageHeight());
+    }
+  };
+  for (const auto& bytes :
+       damagedCopies(std::vector<uint8_t>(goodImage.begin(), goodImage.begin() + 40), 0)) {
+    auto whole = bytes;
+    whole.insert(whole.end(), goodImage.begin() + 40, goodImage.end());
+    check(whole, goodMap);
+  }
+  for (const auto& bytes : damagedCopies(goodMap)) {
+    check(goodImage, bytes);
+  }
+  newLogText();
+}
+
 TEST_F(CustomFontTest, BadFilesAreLoggedAndDrawNothing) {
   const std::string map = fixturePath("assets/font.txt");
   const std::string brokenImage = (tempFolder() / "broken.tga").string();

@@ -150,6 +150,39 @@ TEST_F(MeshTest, BrokenStripFilesFailWithoutReadingPastThem) {
   EXPECT_EQ(newLogText(), "Error opening \"nowhere.strip\"\n");
 }
 
+// Whatever the damage, what a reader keeps is consistent: every index points at a vertex, so
+// drawing and picking stay inside the arrays (the sanitizers watch the reading itself).
+TEST_F(MeshTest, DamagedFilesNeverLeaveIndicesOutsideTheMesh) {
+  const auto strip = encodeStripFile(2, true, square(), {{1, {0, 1, 2, 3}}, {0, {3, 2, 1}}});
+  const auto path = tempFolder() / "damaged.strip";
+  for (const auto& bytes : damagedCopies(strip)) {
+    writeBytes(path, bytes);
+    Mesh mesh;
+    mesh.loadStrips(path.string());
+    ASSERT_EQ(mesh.vertexData().size(), static_cast<std::size_t>(mesh.stripVertexCount()) *
+                                            static_cast<std::size_t>(mesh.stride()));
+    for (const PrimitiveGroup& group : mesh.groups()) {
+      for (uint16_t index : group.indices) {
+        ASSERT_LT(index, mesh.stripVertexCount());
+      }
+    }
+    mesh.intersectRay({0.5f, 0.5f, 2.0f}, {0, 0, -1});
+  }
+  const auto objPath = tempFolder() / "damaged.obj";
+  for (const auto& bytes : damagedCopies(readBytes(fixturePath("assets/cube.obj")), 0)) {
+    writeBytes(objPath, bytes);
+    Mesh mesh;
+    mesh.loadObj(objPath.string());
+    for (const ObjFace& face : mesh.objFaces()) {
+      for (uint16_t index : face.positions) {
+        ASSERT_LT(index, mesh.objPositions().size());
+      }
+    }
+    TexCoord hit{};
+    mesh.intersectRay({0.5f, -0.5f, 5.0f}, {0, 0, -1}, &hit);
+  }
+}
+
 TEST_F(MeshTest, ObjCubeReadsWithGroupsCommentsAndNegativeIndices) {
   Mesh mesh;
   ASSERT_TRUE(mesh.loadObj(fixturePath("assets/cube.obj")));

@@ -61,6 +61,20 @@ TEST_F(StringLibraryTest, LongTextsAreCutAtTheirLimit) {
   EXPECT_EQ(library.getText("strLong", u"").size(), 1023u);
 }
 
+TEST_F(StringLibraryTest, DamagedFilesKeepLoadedStringsWhole) {
+  const std::string text = "3\nstrA \"one\ntwo\"\nstrB \"Caf\xC3\xA9\"\nstrC \"three\"\n";
+  for (const auto& bytes : damagedCopies(std::vector<uint8_t>(text.begin(), text.end()))) {
+    StringLibrary library;
+    library.load(write(std::string(bytes.begin(), bytes.end())));
+    for (const StringMultiLine& entry : library.strings()) {
+      ASSERT_GE(entry.lineCount(), 1u);
+      ASSERT_TRUE(entry.hasName());
+    }
+    library.getText("strB", u"");
+  }
+  newLogText();
+}
+
 TEST_F(StringLibraryTest, ShortFilesKeepWhatWasRead) {
   const std::string path = (tempFolder() / "data/loc/english/stringLibrary.txt").string();
   struct Case {

@@ -153,6 +153,32 @@ TEST_F(TextureTest, TgaHeadersThatDoNotMatchTheirFileAreRefused) {
   }
 }
 
+TEST_F(TextureTest, DamagedImagesAreReadWithinTheirFiles) {
+  const auto tgaPath = tempFolder() / "damaged.tga";
+  for (const auto& bytes : damagedCopies(readBytes(fixturePath("assets/rgba32.tga")))) {
+    writeBytes(tgaPath, bytes);
+    if (auto image = readTgaImage(tgaPath.string())) {
+      ASSERT_EQ(image->pixels.size(), image->header.pixelBytes());
+      ASSERT_LE(image->pixels.size() + 18, bytes.size());
+    }
+  }
+  const auto ddsPath = tempFolder() / "damaged.dds";
+  for (const auto& bytes : damagedCopies(readBytes(fixturePath("assets/dxt5-mipmaps.dds")), 160)) {
+    writeBytes(ddsPath, bytes);
+    if (auto dds = loadDDSTextureFile(ddsPath.string())) {
+      // The levels that will be uploaded lie inside the data read.
+      uint64_t levels = 0;
+      for (int32_t level = 0; level < dds->completeLevels; ++level) {
+        levels += ddsLevelBytes(std::max(dds->width >> level, 1), std::max(dds->height >> level, 1),
+                                dds->blockBytes);
+      }
+      ASSERT_LE(levels, dds->data.size());
+      ASSERT_LE(dds->data.size() + 128, bytes.size());
+    }
+  }
+  newLogText();
+}
+
 TEST_F(TextureTest, DdsFilesFromImageMagickRead) {
   struct Case {
     const char* file;
