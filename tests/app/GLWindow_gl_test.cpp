@@ -44,7 +44,7 @@ class GLWindowTest : public GlContextTest {
 };
 
 TEST_F(GLWindowTest, AWindowGetsItsSizeProjectionAndGLState) {
-  ASSERT_TRUE(createGLWindow(*window, "Tarn Vee", 640, 480, 16, false)) << loggedText();
+  ASSERT_TRUE(createGLWindow(*window, "window test", 640, 480, 16, false)) << loggedText();
   EXPECT_TRUE(window->exists());
   EXPECT_FALSE(window->isFullscreen());
   EXPECT_EQ(window->viewport(), (platform::Viewport{0, 0, 640, 480}));
@@ -80,7 +80,7 @@ TEST_F(GLWindowTest, AWindowGetsItsSizeProjectionAndGLState) {
 }
 
 TEST_F(GLWindowTest, FullscreenCoversTheDesktopWithAFourByThreeViewport) {
-  ASSERT_TRUE(createGLWindow(*window, "Tarn Vee", 640, 480, 16, true)) << loggedText();
+  ASSERT_TRUE(createGLWindow(*window, "window test", 640, 480, 16, true)) << loggedText();
   SDL_DisplayMode desktop{};
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
   if (!window->isFullscreen()) {
@@ -90,7 +90,7 @@ TEST_F(GLWindowTest, FullscreenCoversTheDesktopWithAFourByThreeViewport) {
 }
 
 TEST_F(GLWindowTest, ThePostedQuitComesBackWithItsStatus) {
-  ASSERT_TRUE(createGLWindow(*window, "Tarn Vee", 640, 480, 16, false));
+  ASSERT_TRUE(createGLWindow(*window, "window test", 640, 480, 16, false));
   window->postQuit(7);
   std::optional<platform::WindowMessage> quit;
   while (auto message = window->nextMessage()) {

@@ -56,10 +56,32 @@ class ProgramTest : public ProcessObjectsTest {
     }
   }
 
+  // The process that made the window, as it tells the window manager; -1 when it does not.
+  long windowProcess(Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    long process = -1;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_PID", False), 0, 1,
+                           False, XA_CARDINAL, &type, &format, &items, &remaining,
+                           &data) == Success &&
+        data != nullptr) {
+      if (items == 1 && format == 32) {
+        process = *reinterpret_cast<long*>(data);
+      }
+      XFree(data);
+    }
+    return process;
+  }
+
+  // The program's viewable window with the title; other tests may show windows at the same
+  // time, so the window must belong to the program's process.
   std::optional<Window> findWindow(Window parent, const std::string& title) {
     char* name = nullptr;
     if (XFetchName(display_, parent, &name) != 0 && name != nullptr) {
-      const bool found = title == name;
+      const bool found = title == name && windowProcess(parent) == child_;
       XFree(name);
       XWindowAttributes attributes;
       if (found && XGetWindowAttributes(display_, parent, &attributes) != 0 &&
