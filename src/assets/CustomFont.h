@@ -36,6 +36,23 @@ struct GlyphCopy {
   int32_t sourceTop = 0;
 };
 
+// The image and character-map files of one of the interface's fonts. The localized ones hold a
+// "%s" where the language folder goes (Preferences::localPath fills it in as plain text).
+struct FontFiles {
+  const char* image;
+  const char* characterMap;
+  bool localized;
+};
+
+inline constexpr FontFiles Font18Files = {"data/loc/%s/font18black.tga", "data/loc/%s/font18.txt",
+                                          true};
+inline constexpr FontFiles Font18SelectedFiles = {"data/loc/%s/font18black-selected.tga",
+                                                  "data/loc/%s/font18.txt", true};
+inline constexpr FontFiles Font28Files = {"data/loc/%s/font28black.tga", "data/loc/%s/font28.txt",
+                                          true};
+inline constexpr FontFiles FontSymbolFiles = {"data/textures/fontSymbols.tga",
+                                              "data/textures/fontSymbols24.txt", false};
+
 // A bitmap font: a 32-bit TGA image of glyphs kept in memory and a character map saying where
 // each glyph lies. Text is written by copying glyph rectangles into a GL texture; it is never
 // drawn as polygons. Texts are UTF-8; a glyph is found by its code point.
