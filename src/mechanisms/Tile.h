@@ -104,6 +104,11 @@ class Tile : public Asset {
   // tile's angle about their own Y axis.
   void draw(bool mainPass, const Matrix4& parent, bool highlight, const GadgetView& view) const;
 
+  // Makes, or releases, the text textures of the tile's scrollers: the puzzle calls these when
+  // its graphics resources are made or released.
+  void createScrollerTextures();
+  void deleteScrollerTextures();
+
   // The distance along the ray to the nearest gadget hit, or -1 when none is hit.
   float pickDistance(Vector3 origin, Vector3 direction) const;
 

@@ -2,6 +2,7 @@
 
 #include "assets/Mesh.h"
 #include "core/ProcessObjects.h"
+#include "mechanisms/GadgetScroller.h"
 #include "mechanisms/Tile.h"
 
 void Tile::draw(bool mainPass, const Matrix4& parent, bool highlight,
@@ -52,4 +53,20 @@ float Tile::pickDistance(Vector3 origin, Vector3 direction) const {
     }
   }
   return nearest;
+}
+
+void Tile::createScrollerTextures() {
+  for (const std::unique_ptr<Gadget>& gadget : gadgets_) {
+    if (gadget && gadget->getType() == GadgetType::Scroller) {
+      static_cast<GadgetScroller*>(gadget.get())->createTexture();
+    }
+  }
+}
+
+void Tile::deleteScrollerTextures() {
+  for (const std::unique_ptr<Gadget>& gadget : gadgets_) {
+    if (gadget && gadget->getType() == GadgetType::Scroller) {
+      static_cast<GadgetScroller*>(gadget.get())->deleteTexture();
+    }
+  }
 }

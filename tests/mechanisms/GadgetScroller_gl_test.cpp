@@ -10,7 +10,9 @@
 #include "assets/Mesh.h"
 #include "assets/StringMultiLine.h"
 #include "mechanisms/GadgetScroller.h"
+#include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/MeshFixture.h"
+#include "mechanisms/Tile.h"
 #include "support/GlContext.h"
 
 namespace {
@@ -61,8 +63,12 @@ class GadgetScrollerGlTest : public GlContextTest {
 };
 
 TEST_F(GadgetScrollerGlTest, TheTextureIsMadeAndReleasedWithTheContext) {
-  GadgetScroller scroller;
-  scroller.createTexture();
+  OpenTextFile text(writeTempFile(
+      "sign.txt", "POSITION 0 LAYERCOUNT 2 GADGET geometry { } GADGET scroller { LAYER 1 }"));
+  Tile tile;
+  ASSERT_TRUE(tile.load(text.reader)) << loggedText();
+  auto& scroller = *static_cast<GadgetScroller*>(tile.gadget(1));
+  tile.createScrollerTextures();
   ASSERT_NE(scroller.texture(), 0u);
   EXPECT_EQ(scroller.textureWidth(), TextureSize);
   EXPECT_EQ(scroller.textureHeight(), TextureSize);
@@ -83,10 +89,13 @@ TEST_F(GadgetScrollerGlTest, TheTextureIsMadeAndReleasedWithTheContext) {
   EXPECT_EQ(minFilter, GL_LINEAR);
   EXPECT_EQ(wrapT, GL_REPEAT);
   const GLuint name = scroller.texture();
-  scroller.deleteTexture();
+  // Made once: a second call keeps the texture.
+  tile.createScrollerTextures();
+  EXPECT_EQ(scroller.texture(), name);
+  tile.deleteScrollerTextures();
   EXPECT_EQ(scroller.texture(), 0u);
   EXPECT_FALSE(glIsTexture(name));
-  scroller.deleteTexture();
+  tile.deleteScrollerTextures();
   EXPECT_TRUE(noGlError());
 }
 
