@@ -18,6 +18,7 @@
 #include "mechanisms/FinishAction.h"
 #include "mechanisms/FinishCondition.h"
 #include "mechanisms/GadgetReference.h"
+#include "mechanisms/NetworkBoard.h"
 #include "mechanisms/Tile.h"
 
 class GadgetGauge;
@@ -69,6 +70,24 @@ class Puzzle {
   std::vector<Animation>& animations() { return animations_; }
   const std::vector<Occluder>& occluders() const { return occluders_; }
 
+  // Recomputes steam and power across the board after a load, a move or a taken-back move;
+  // sets jammed (never clears it) when gear trains conflict.
+  void recomputeNetworks(bool& jammed);
+  // The meshing test between the tiles on two board spaces; the test-only form gives no drive
+  // and is what the connection sounds use. False for a space outside the board or empty.
+  bool gearsMesh(int32_t fromSpace, int32_t toSpace, bool& jammed, int32_t& teethA,
+                 int32_t& teethB, bool testOnly);
+  // True when pipes on the same layer of the two spaces' tiles face each other in the
+  // direction (0 left, 1 right, 2 up, 3 down); false for a space outside the board or empty.
+  bool pipesJoin(int32_t fromSpace, int32_t toSpace, int32_t direction) const;
+  // Switches every pipe's and gauge's emitters to the steam of the last recompute, then sets
+  // the hiss and fire levels from the particle manager (when both exist).
+  void refreshSteam();
+  // The puzzle-wide leak count of the last steam pass.
+  int32_t leakCount() const { return networkTotals_.leakCount; }
+  // Engines started and gears newly driven by the last recompute.
+  int32_t newlyTurningLinks() const { return networkTotals_.newlyTurningLinks; }
+
  private:
   bool readHeader(TokenReader& reader);
   bool readCamera(TokenReader& reader);
@@ -81,6 +100,7 @@ class Puzzle {
   bool readPlacement(TokenReader& reader);
   bool wire(std::string_view path);
   void applyCreditsTiming();
+  NetworkBoard networkBoard();
 
   bool solved_ = false;
   bool failed_ = false;
@@ -105,4 +125,7 @@ class Puzzle {
   std::vector<Mesh> models_;
   std::vector<Animation> animations_;
   SoundManager* soundManager_ = nullptr;
+  // The passes of the steam and leak walks, and what the last recompute found.
+  VisitPass visits_;
+  NetworkTotals networkTotals_;
 };

@@ -1,0 +1,297 @@
+#include "mechanisms/PowerNetwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "core/ProcessObjects.h"
+#include "mechanisms/GadgetGauge.h"
+#include "mechanisms/GadgetGear.h"
+#include "mechanisms/GadgetHammer.h"
+#include "mechanisms/SteamNetwork.h"
+#include "mechanisms/Tile.h"
+
+namespace {
+
+constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
+// Two gears mesh when their radii add up to one board spacing, within this much.
+constexpr float MeshTolerance = 0.05f;
+// Two drives of one tile agree when their ratios differ by no more than this.
+constexpr float RatioTolerance = 0.00001f;
+
+void requestSound(int32_t soundId) {
+  SoundManager* sounds = processObjects().soundManager;
+  if (sounds != nullptr) {
+    sounds->requestCustomSound(soundId);
+  }
+}
+
+bool isOnBoard(const NetworkBoard& board, int32_t space) {
+  return space >= 0 && static_cast<std::size_t>(space) < board.spaces.size();
+}
+
+BoardSpace& spaceAt(const NetworkBoard& board, int32_t space) {
+  return board.spaces[static_cast<std::size_t>(space)];
+}
+
+// Marks a space visited by the power pass; false for a space outside the board or one
+// visited already.
+bool enterSpace(const NetworkBoard& board, int32_t space) {
+  if (!isOnBoard(board, space) || spaceAt(board, space).visited) {
+    return false;
+  }
+  spaceAt(board, space).visited = true;
+  return true;
+}
+
+// A hammer facing a gear on its layer takes that gear as the one whose pegs lift it.
+void recordHammerSource(Tile& tileA, int32_t indexA, Tile& tileB, int32_t indexB) {
+  Gadget* gadgetA = tileA.gadget(indexA);
+  Gadget* gadgetB = tileB.gadget(indexB);
+  if (gadgetA->getType() == GadgetType::Hammer && gadgetB->getType() == GadgetType::Gear) {
+    static_cast<GadgetHammer*>(gadgetA)->setSource(&tileB, indexB);
+  } else if (gadgetA->getType() == GadgetType::Gear &&
+             gadgetB->getType() == GadgetType::Hammer) {
+    static_cast<GadgetHammer*>(gadgetB)->setSource(&tileA, indexA);
+  }
+}
+
+// Starts the engines in list order: each drives itself at ratio 1 and, if it runs, counts as
+// a newly turning link and demands its sound. A steam engine runs only while its gauge is
+// satisfied, and then waits before it speeds up.
+void startEngines(const NetworkBoard& board, bool& jammed) {
+  for (const GadgetReference& entry : board.engines) {
+    Tile* tile = board.tileAt(entry.tile);
+    if (tile == nullptr) {
+      continue;
+    }
+    tile->power.driver = tile;
+    tile->power.ratio = 1.0f;
+    const Gadget* gadget = tile->gadget(entry.gadget);
+    if (gadget != nullptr && gadget->getType() == GadgetType::Gear) {
+      const auto* gear = static_cast<const GadgetGear*>(gadget);
+      const bool runs = gear->steamGauge() == nullptr || gear->steamGauge()->isPressurized();
+      if (runs) {
+        tile->power.engineRunning = true;
+        if (gear->steamGauge() != nullptr) {
+          tile->power.startDelayMs = EngineStartDelayMs;
+        }
+        requestSound(gear->soundId());
+        ++board.totals.newlyTurningLinks;
+      }
+    }
+    propagatePower(board, tile->position(), jammed);
+  }
+}
+
+}  // namespace
+
+void recomputeNetworks(const NetworkBoard& board, bool& jammed) {
+  for (BoardSpace& space : board.spaces) {
+    space.visited = false;
+    if (space.tile != nullptr) {
+      space.tile->power.engineRunning = false;
+      space.tile->power.driver = nullptr;
+      space.tile->power.ratio = 0.0f;
+      resetSteam(*space.tile);
+    }
+  }
+  SoundManager* sounds = processObjects().soundManager;
+  if (sounds != nullptr) {
+    sounds->clearCustomRequests();
+  }
+
+  spreadSteam(board);
+  for (BoardSpace& space : board.spaces) {
+    space.visited = false;
+  }
+  refreshGauges(board);
+
+  board.totals.newlyTurningLinks = 0;
+  startEngines(board, jammed);
+  // Trains no engine reaches still get consistent ratios, so their jams are found too.
+  for (std::size_t index = 0; index < board.spaces.size(); ++index) {
+    BoardSpace& space = board.spaces[index];
+    if (space.visited) {
+      continue;
+    }
+    if (space.tile != nullptr) {
+      space.tile->power.ratio = 1.0f;
+    }
+    propagatePower(board, static_cast<int32_t>(index), jammed);
+  }
+
+  if (sounds != nullptr) {
+    sounds->setGearLevel(board.totals.newlyTurningLinks);
+    sounds->updateCustomSounds();
+  }
+}
+
+bool gearsMesh(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, bool& jammed,
+               int32_t& teethA, int32_t& teethB, bool testOnly) {
+  Tile* tileA = board.tileOn(fromSpace);
+  Tile* tileB = board.tileOn(toSpace);
+  if (tileA == nullptr || tileB == nullptr || tileA->layerCount() == 0) {
+    return false;
+  }
+  float lastRatio = 0.0f;
+  int32_t i = 0;
+  int32_t j = 0;
+  // The gadgets of a tile are listed by ascending layer, so the walk pairs equal layers.
+  while (i < tileA->layerCount() && j < tileB->layerCount()) {
+    const Gadget* gadgetA = tileA->gadget(i);
+    const Gadget* gadgetB = tileB->gadget(j);
+    if (gadgetA == nullptr || gadgetB == nullptr) {
+      break;
+    }
+    if (gadgetA->layer() < gadgetB->layer()) {
+      ++i;
+      continue;
+    }
+    if (gadgetA->layer() > gadgetB->layer()) {
+      ++j;
+      continue;
+    }
+    if (gadgetA->getType() == GadgetType::Gear && gadgetB->getType() == GadgetType::Gear) {
+      const auto* gearA = static_cast<const GadgetGear*>(gadgetA);
+      const auto* gearB = static_cast<const GadgetGear*>(gadgetB);
+      const float sum = gearA->radius() + gearB->radius();
+      if (sum > 1.0f + MeshTolerance) {
+        jammed = true;
+      } else if (sum >= 1.0f - MeshTolerance) {
+        if (testOnly) {
+          return true;
+        }
+        const float ratio =
+            -static_cast<float>(gearA->teeth()) / static_cast<float>(gearB->teeth());
+        lastRatio = ratio;
+        TilePower& powerA = tileA->power;
+        TilePower& powerB = tileB->power;
+        if (!spaceAt(board, toSpace).visited) {
+          // An engine tile keeps its own drive.
+          if (powerB.engineSpeed == 0.0f) {
+            powerB.driver = powerA.driver;
+            powerB.ratio = ratio * powerA.ratio;
+            if (powerA.driver != nullptr && powerA.driver->power.engineRunning) {
+              ++board.totals.newlyTurningLinks;
+              requestSound(gearB->soundId());
+            }
+          }
+        } else if (powerA.driver != powerB.driver) {
+          jammed = true;
+        } else {
+          const float difference = powerB.ratio - ratio * powerA.ratio;
+          if (difference < -RatioTolerance || difference > RatioTolerance) {
+            jammed = true;
+          }
+        }
+        teethA = gearA->teeth();
+        teethB = gearB->teeth();
+      }
+    } else {
+      recordHammerSource(*tileA, i, *tileB, j);
+    }
+    ++i;
+    ++j;
+  }
+  return lastRatio != 0.0f;
+}
+
+// The walk keeps its own stack instead of recursing, so a long train cannot run out of stack;
+// it visits the spaces in the same order as the recursive rule: the left, right and up links
+// each open a walk of their own, and the down link carries the current walk on.
+void propagatePower(const NetworkBoard& board, int32_t space, bool& jammed) {
+  struct Step {
+    int32_t space;
+    int32_t direction;
+  };
+  if (!enterSpace(board, space)) {
+    return;
+  }
+  std::vector<Step> steps{{space, Left}};
+  while (!steps.empty()) {
+    const Step step = steps.back();
+    const int32_t neighbour = spaceAt(board, step.space).neighbour(step.direction);
+    int32_t teethA = 0;
+    int32_t teethB = 0;
+    const bool meshes = gearsMesh(board, step.space, neighbour, jammed, teethA, teethB, false);
+    if (meshes) {
+      alignTeeth(board, step.space, neighbour, teethA, teethB);
+    }
+    if (step.direction != Down) {
+      ++steps.back().direction;
+      if (meshes && enterSpace(board, neighbour)) {
+        steps.push_back({neighbour, Left});
+      }
+    } else if (meshes && enterSpace(board, neighbour)) {
+      steps.back() = {neighbour, Left};
+    } else {
+      steps.pop_back();
+    }
+  }
+}
+
+void alignTeeth(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, int32_t teethA,
+                int32_t teethB) {
+  Tile* tileA = board.tileOn(fromSpace);
+  Tile* tileB = board.tileOn(toSpace);
+  if (tileA == nullptr || tileB == nullptr || spaceAt(board, toSpace).visited) {
+    return;
+  }
+  TilePower& powerB = tileB->power;
+  const float angleA = tileA->power.angle + tileA->power.pendingTurn;
+  const float angleB = powerB.angle + powerB.pendingTurn;
+  // Tooth phases: A's counted backwards, since meshing gears turn against each other.
+  const float phaseA = (1.0f - angleA / TwoPi) * static_cast<float>(teethA);
+  const float phaseB = angleB * static_cast<float>(teethB) / TwoPi;
+  const float offset = phaseB - phaseA;
+  float shift = offset - std::floor(offset) + 0.5f;
+  if (shift < -0.5f) {
+    shift += 1.0f;
+  }
+  if (shift > 0.5f) {
+    shift -= 1.0f;
+  }
+  const float target = TwoPi * (phaseB - shift) / static_cast<float>(teethB);
+  powerB.turnTimeLeftMs = AlignTurnMs;
+  powerB.pendingTurn = target - powerB.angle;
+}
+
+void easeEngine(Tile& engineTile, int32_t elapsedMs, bool hold) {
+  TilePower& power = engineTile.power;
+  if (power.startDelayMs > 0) {
+    power.startDelayMs -= elapsedMs;
+    return;
+  }
+  if (power.engineRunning != power.lastRunning || hold != power.lastHold) {
+    power.easeTimeLeftMs = EngineEaseMs;
+  }
+  const float target = power.engineRunning && !hold ? power.engineSpeed : 0.0f;
+  power.lastRunning = power.engineRunning;
+  power.lastHold = hold;
+  if (power.easeTimeLeftMs <= 0) {
+    power.speed = target;
+    return;
+  }
+  const float t = std::min(
+      1.0f, static_cast<float>(elapsedMs) / static_cast<float>(power.easeTimeLeftMs));
+  power.easeTimeLeftMs = static_cast<int16_t>(power.easeTimeLeftMs - elapsedMs);
+  power.speed = t * target + (1.0f - t) * power.speed;
+}
+
+void advanceSpin(Tile& tile, int32_t elapsedMs) {
+  TilePower& power = tile.power;
+  if (power.driver == nullptr) {
+    return;
+  }
+  power.speed = power.driver->power.speed * power.ratio;
+  power.angle += power.speed * static_cast<float>(elapsedMs) / 1000.0f;
+  if (power.angle > TwoPi) {
+    power.angle -= TwoPi;
+  }
+  if (power.angle < 0.0f) {
+    power.angle += TwoPi;
+  }
+}
