@@ -38,7 +38,6 @@ bool CustomFont::set(std::string_view imagePath, std::string_view mapPath, bool 
   glyphCount_ = *count;
   // Only the lines the file holds are stored: a count far beyond them costs nothing.
   for (int32_t glyph = 0; glyph < glyphCount_; ++glyph) {
-    GlyphRectangle rectangle;
     auto left = reader.readInt();
     auto top = left ? reader.readInt() : std::nullopt;
     auto right = top ? reader.readInt() : std::nullopt;
