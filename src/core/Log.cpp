@@ -11,7 +11,8 @@ namespace {
 constexpr const char* BuildNumber = "110516";
 constexpr const char* BuildEdition = "TarnVee_Edition01";
 
-std::string formatMessage(const char* format, va_list arguments) {
+__attribute__((format(printf, 1, 0))) std::string formatMessage(const char* format,
+                                                                va_list arguments) {
   va_list measure;
   va_copy(measure, arguments);
   const int length = std::vsnprintf(nullptr, 0, format, measure);
