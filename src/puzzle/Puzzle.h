@@ -19,15 +19,20 @@
 #include "mechanisms/FinishCondition.h"
 #include "mechanisms/GadgetReference.h"
 #include "mechanisms/NetworkBoard.h"
+#include "mechanisms/StrikeEvents.h"
 #include "mechanisms/Tile.h"
+#include "puzzle/PuzzlePlayState.h"
 
+class GadgetChime;
 class GadgetGauge;
+class PuzzleHost;
+struct ConditionContext;
 class SoundManager;
 
 // One level of the game: the board of spaces, the tiles on it with their gadgets, the goals,
 // the finish sequence, the camera, and the puzzle's own meshes, textures, materials,
 // animations and occluders, all read from one puzzle file.
-class Puzzle {
+class Puzzle : public StrikeEvents {
  public:
   // The path of the credits puzzle, whose finish sequence is timed by its scroller's text.
   static constexpr std::string_view CreditsPath = "data/puzzles/credits.puzzle";
@@ -88,6 +93,35 @@ class Puzzle {
   // Engines started and gears newly driven by the last recompute.
   int32_t newlyTurningLinks() const { return networkTotals_.newlyTurningLinks; }
 
+  // Once per frame: keeps the camera angles in range; then cools down after a move, plays a
+  // step of the tune preview, runs the finish sequence, closes the iris after a failure or
+  // takes the next click as a move; eases the engines, turns and updates the tiles, checks
+  // the challenge and moves the occluders with the camera.
+  void update(const Matrix4& cameraRotation, int32_t elapsedMs);
+  // Queues a click on the tile (-1 = no tile) and notes the time of it; a third click while
+  // two wait is dropped.
+  void click(int32_t tile);
+  // Cuts a running finish sequence short: the iris closes at once and the audio fades out.
+  // Nothing unless the puzzle is solved and a host is there.
+  void skipFinish();
+  // Starts the tune preview of a puzzle with a tune goal, or stops a running one.
+  void toggleTunePreview();
+  // Fails a time or move challenge whose limit is reached; nothing once solved or failed or
+  // without a host.
+  void checkChallenge();
+  // Solves the puzzle when it has goals and all of them hold, and starts its ending; nothing
+  // once solved or failed.
+  void checkFinished();
+  Gadget* gadgetOnLayer(int32_t space, int32_t layer) const override;
+  void chimeStruck(const GadgetChime& chime) override;
+  // The game flow the puzzle reports moves, its end and its notes to (borrowed); null = none.
+  void setHost(PuzzleHost* host) { host_ = host; }
+  const PuzzlePlayState& playState() const { return play_; }
+  // Milliseconds since the puzzle was solved or failed.
+  int32_t finishTime() const { return play_.finishTimeMs; }
+  // Where the finish sequence has moved the whole board this frame.
+  const Matrix4& finishTransform() const { return play_.finishTransform; }
+
  private:
   bool readHeader(TokenReader& reader);
   bool readCamera(TokenReader& reader);
@@ -101,6 +135,25 @@ class Puzzle {
   bool wire(std::string_view path);
   void applyCreditsTiming();
   NetworkBoard networkBoard();
+  Tile* tileAt(int32_t index) const;
+  BoardSpace* spaceAt(int32_t index);
+  bool moveTile(int32_t fromSpace, int32_t toSpace, bool bumpBack);
+  void takeNextMove();
+  void playConnectionSounds(int32_t start, int32_t direction, int32_t count, int32_t takenBack);
+  void stepTunePreview(int32_t elapsedMs);
+  ConditionContext conditionContext() const;
+  void runFinishActions(int32_t elapsedMs, Matrix4& board);
+  void runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs, Matrix4& board);
+  void runRotate(FinishActionRotate& rotate, int32_t t);
+  void runVibrate(const FinishActionVibrate& vibrate, int32_t t, Matrix4& board);
+  void runFadeAudio(FinishActionFadeAudio& fade, int32_t t);
+  void runHushAudio(FinishActionHushAudio& hush, int32_t t);
+  void runAnimation(FinishActionAnimation& attach);
+  void runGlobalAnimation(FinishActionGlobalAnim& global, Matrix4& board);
+  void runScrollerSpeed(FinishActionScrollerSpeed& change, int32_t t);
+  void moveBoard(Matrix4& board, const Matrix4& offset);
+  static int32_t randomVariant(int32_t baseSound);
+  static void playTableSound(int32_t sound);
 
   bool solved_ = false;
   bool failed_ = false;
@@ -128,4 +181,6 @@ class Puzzle {
   // The passes of the steam and leak walks, and what the last recompute found.
   VisitPass visits_;
   NetworkTotals networkTotals_;
+  PuzzleHost* host_ = nullptr;
+  PuzzlePlayState play_;
 };

@@ -49,6 +49,8 @@ bool Puzzle::wire(std::string_view path) {
   for (const std::unique_ptr<Tile>& tile : tiles_) {
     tile->wireGadgets(tiles_);
   }
+  // Chimes tell the puzzle when they sound; dynamic hammers ask it what stands where.
+  connectStrikeEvents(tiles_, this);
 
   for (const std::unique_ptr<FinishCondition>& condition : conditions_) {
     condition->setGadgets(tiles_);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+// What a puzzle in play needs from the game flow around it: the in-game display's move
+// counter, clock and tune display, and the iris over the scene. The game's interface
+// supplies it; without one the puzzle still plays, and nothing is counted or closed.
+class PuzzleHost {
+ public:
+  PuzzleHost() = default;
+  PuzzleHost(const PuzzleHost&) = delete;
+  PuzzleHost& operator=(const PuzzleHost&) = delete;
+  virtual ~PuzzleHost() = default;
+
+  // A click moved at least one tile for good: counts the move.
+  virtual void onMove() = 0;
+  // The puzzle is solved: the clock stops.
+  virtual void pause() = 0;
+  // The moves counted since the puzzle started.
+  virtual int32_t moveCount() const = 0;
+  // The time the clock shows, seconds.
+  virtual float clockSeconds() const = 0;
+  // A chime sounded its puzzle sound: the tune display marks that note.
+  virtual void showNote(int32_t soundId) = 0;
+
+  // Starts closing the iris; nothing when it is already closing or shut.
+  virtual void closeIris() = 0;
+  // True once the iris has been asked to close, until it opens again.
+  virtual bool irisClosing() const = 0;
+  // True while the iris is fully shut.
+  virtual bool irisShut() const = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "math/Matrix4.h"
+
+// The state of a puzzle while it is played: the clicks waiting to become moves, the pause
+// between moves, the finish sequence's clock and board placement, and the tune preview.
+struct PuzzlePlayState {
+  // Tiles clicked and not yet moved, oldest first; -1 = none.
+  std::array<int32_t, 2> clickQueue{-1, -1};
+  // Milliseconds before the next click is taken.
+  int32_t slideCooldownMs = 0;
+  // System tick count of the last click on the board, milliseconds.
+  uint32_t lastClickTime = 0;
+  // Grows with every move, so the hover highlight ends until the cursor moves.
+  int32_t hoverStamp = 0;
+  // Milliseconds since the puzzle was solved or failed.
+  int32_t finishTimeMs = 0;
+  // Milliseconds into the tune preview; -1 = no preview.
+  int32_t tunePreviewTimeMs = -1;
+  // The longest tune, milliseconds; -1 until the first preview measures it.
+  int32_t tuneLengthMs = -1;
+  // Where the finish actions move the whole board.
+  Matrix4 finishTransform;
+  // The side the next vibration frame shakes to.
+  float vibrationSign = 1.0f;
+  // The camera angles the latest rotate action started from, radians.
+  float rotateStartYaw = 0.0f;
+  float rotateStartPitch = 0.0f;
+};

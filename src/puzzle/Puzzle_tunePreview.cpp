@@ -1,0 +1,71 @@
+// The tune preview: the puzzle plays its tune goals' notes on their chimes, oldest note
+// first, while the engines spin down and the other sounds are hushed.
+#include <algorithm>
+#include <cstdint>
+
+#include "audio/SoundManager.h"
+#include "core/ProcessObjects.h"
+#include "mechanisms/GadgetChime.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+// The silence before the first note and after the preview's tune, milliseconds.
+constexpr int32_t PreviewLeadMs = 750;
+constexpr int32_t PreviewTailMs = 1500;
+// How long the other sounds take to hush and to come back, milliseconds.
+constexpr int32_t PreviewHushMs = 750;
+
+}  // namespace
+
+void Puzzle::toggleTunePreview() {
+  if (play_.tunePreviewTimeMs != -1) {
+    play_.tunePreviewTimeMs = -1;
+    if (SoundManager* sounds = processObjects().soundManager) {
+      sounds->hushAudio(1.0f, PreviewHushMs);
+    }
+    return;
+  }
+  if (hasPlayTune_) {
+    play_.tunePreviewTimeMs = 0;
+    if (SoundManager* sounds = processObjects().soundManager) {
+      sounds->hushAudio(0.0f, PreviewHushMs);
+    }
+  }
+}
+
+/* A note sounds on the frame in which the preview clock passes the note's place counted back
+   from the end of the longest tune, so every tune ends together and the notes come in the
+   order a player strikes them. The preview strikes without recording, so it cannot solve a
+   tune goal for the player. */
+void Puzzle::stepTunePreview(int32_t elapsedMs) {
+  if (play_.tuneLengthMs == -1) {
+    for (const std::unique_ptr<FinishCondition>& condition : conditions_) {
+      if (condition->getType() == ConditionType::PlayTune) {
+        play_.tuneLengthMs = std::max(
+            play_.tuneLengthMs, static_cast<const ConditionPlayTune&>(*condition).windowSize);
+      }
+    }
+  }
+  const int32_t frameStart = play_.tunePreviewTimeMs - PreviewLeadMs;
+  for (const std::unique_ptr<FinishCondition>& condition : conditions_) {
+    if (condition->getType() != ConditionType::PlayTune) {
+      continue;
+    }
+    const auto& tune = static_cast<const ConditionPlayTune&>(*condition);
+    int64_t noteTime = play_.tuneLengthMs;
+    for (const int32_t interval : tune.intervals) {
+      noteTime -= interval;
+      if (tune.chime && frameStart <= noteTime && noteTime < frameStart + elapsedMs) {
+        tune.chime->strike(false);
+      }
+    }
+  }
+  play_.tunePreviewTimeMs += elapsedMs;
+  if (play_.tunePreviewTimeMs > play_.tuneLengthMs + PreviewTailMs) {
+    play_.tunePreviewTimeMs = -1;
+    if (SoundManager* sounds = processObjects().soundManager) {
+      sounds->hushAudio(1.0f, PreviewHushMs);
+    }
+  }
+}
