@@ -22,9 +22,10 @@ std::vector<std::string> findExpansionPacks(const std::filesystem::path& dataFol
     }
     names.push_back(std::move(entry.name));
   }
-  std::stable_sort(names.begin(), names.end(), [](const std::string& left, const std::string& right) {
-    return compareBytes(left, right) < 0;
-  });
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& left, const std::string& right) {
+                     return compareBytes(left, right) < 0;
+                   });
   return names;
 }
 

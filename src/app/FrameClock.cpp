@@ -10,7 +10,9 @@ FrameClock::FrameClock(std::function<int64_t()> readCounter, int64_t counterFreq
       counterFrequency_(counterFrequency),
       sleepMs_(std::move(sleepMs)) {}
 
-void FrameClock::restart() { previousReading_ = readCounter_(); }
+void FrameClock::restart() {
+  previousReading_ = readCounter_();
+}
 
 uint32_t FrameClock::measure() {
   int64_t reading = readCounter_();

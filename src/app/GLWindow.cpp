@@ -7,8 +7,8 @@
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 
-bool createGLWindow(platform::Window& window, std::string_view title, int32_t width,
-                    int32_t height, int32_t colourBits, bool fullscreen) {
+bool createGLWindow(platform::Window& window, std::string_view title, int32_t width, int32_t height,
+                    int32_t colourBits, bool fullscreen) {
   platform::WindowRequest request;
   request.title = std::string(title);
   request.width = width;

@@ -9,8 +9,8 @@
 // context, at the position kept in the preferences, then sets the projection and the GL state.
 // A fullscreen window that cannot be made falls back to a window. False, with the reason
 // logged, when no window with a current context could be made.
-bool createGLWindow(platform::Window& window, std::string_view title, int32_t width,
-                    int32_t height, int32_t colourBits, bool fullscreen);
+bool createGLWindow(platform::Window& window, std::string_view title, int32_t width, int32_t height,
+                    int32_t colourBits, bool fullscreen);
 
 // Destroys the context and the window; a context that cannot be released is logged.
 void killGLWindow(platform::Window& window);

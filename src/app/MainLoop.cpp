@@ -50,8 +50,8 @@ bool MainLoop::runPass() {
 void MainLoop::recreateWindow() {
   Preferences& preferences = *processObjects().preferences;
   killGLWindow(window_);
-  if (!createGLWindow(window_, WindowTitle, preferences.width(), preferences.height(),
-                      ColourBits, preferences.fullscreen)) {
+  if (!createGLWindow(window_, WindowTitle, preferences.width(), preferences.height(), ColourBits,
+                      preferences.fullscreen)) {
     logError("ERROR: Unable to recreate OpenGL window.\n");
   }
   preferences.recreateRequest = false;

@@ -51,8 +51,9 @@ int main() {
   objects.typedCommands = typedCommands.get();
 
   if (!platform::pinToFirstProcessor()) {
-    logError("Error calling SetProcessAffinityMask().\n"
-             "  Frame timing may suffer on a multi-core CPU.\n");
+    logError(
+        "Error calling SetProcessAffinityMask().\n"
+        "  Frame timing may suffer on a multi-core CPU.\n");
   }
   if (window->shiftHeld()) {
     log->setVerbose(true);

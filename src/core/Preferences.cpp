@@ -28,7 +28,9 @@ void readVolume(TokenReader& reader, float& field) {
   }
 }
 
-const char* switchWord(bool value) { return value ? "true" : "false"; }
+const char* switchWord(bool value) {
+  return value ? "true" : "false";
+}
 
 }  // namespace
 
@@ -66,9 +68,10 @@ void Preferences::load() {
       readInteger(reader, antialiasing);
     } else if (*key == "Language") {
       if (auto word = reader.readWord(); word && !setLanguage(*word)) {
-        logError("Warning: Language '%s' in preferences file %s is not a language name; "
-                 "keeping %s.\n",
-                 word->c_str(), PreferencesFile, language_.c_str());
+        logError(
+            "Warning: Language '%s' in preferences file %s is not a language name; "
+            "keeping %s.\n",
+            word->c_str(), PreferencesFile, language_.c_str());
       }
     } else {
       logError("Unexpected parameter '%s' in preferences file %s.\n", key->c_str(),
@@ -103,17 +106,23 @@ bool Preferences::save() const {
 
 int32_t Preferences::width() const {
   switch (resolution) {
-    case 0: return 640;
-    case 2: return 1024;
-    default: return 800;
+    case 0:
+      return 640;
+    case 2:
+      return 1024;
+    default:
+      return 800;
   }
 }
 
 int32_t Preferences::height() const {
   switch (resolution) {
-    case 0: return 480;
-    case 2: return 768;
-    default: return 600;
+    case 0:
+      return 480;
+    case 2:
+      return 768;
+    default:
+      return 600;
   }
 }
 

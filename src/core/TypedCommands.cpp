@@ -17,7 +17,9 @@ constexpr TimeLimitWord TimeLimitWords[] = {
 
 }  // namespace
 
-TypedCommands::TypedCommands() { ring_.fill(' '); }
+TypedCommands::TypedCommands() {
+  ring_.fill(' ');
+}
 
 bool TypedCommands::matches(std::string_view word) const {
   int32_t slot = ringPosition_;

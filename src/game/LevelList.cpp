@@ -28,8 +28,8 @@ enum class EntryResult { Read, NumbersMissing, TextMissing };
 
 EntryResult readEntry(TokenReader& reader, const std::string& path, int32_t minimumId,
                       int32_t maximumId, LevelInfo& level) {
-  std::array<int32_t*, 8> numbers = {&level.puzzleId,   &level.starsRequired, &level.timeGold,
-                                     &level.timeSilver, &level.timeBronze,    &level.movesGold,
+  std::array<int32_t*, 8> numbers = {&level.puzzleId,    &level.starsRequired, &level.timeGold,
+                                     &level.timeSilver,  &level.timeBronze,    &level.movesGold,
                                      &level.movesSilver, &level.movesBronze};
   for (int32_t* number : numbers) {
     auto value = reader.readInt();
@@ -39,8 +39,8 @@ EntryResult readEntry(TokenReader& reader, const std::string& path, int32_t mini
     *number = *value;
   }
   if (level.puzzleId < minimumId || level.puzzleId > maximumId) {
-    logError("ERROR: Puzzles in %s must have an index between %d and %d", path.c_str(),
-             minimumId, maximumId);
+    logError("ERROR: Puzzles in %s must have an index between %d and %d", path.c_str(), minimumId,
+             maximumId);
     level.puzzleId = minimumId;
   }
   std::array<std::optional<std::string>, 3> texts;

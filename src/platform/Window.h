@@ -26,9 +26,9 @@ struct WindowRequest {
 // The step at which window creation stopped.
 enum class WindowFailure {
   None,
-  Window,             // the window could not be made
-  RenderingContext,   // no OpenGL context for it
-  ActivateContext,    // the context could not be made current
+  Window,            // the window could not be made
+  RenderingContext,  // no OpenGL context for it
+  ActivateContext,   // the context could not be made current
 };
 
 // How window creation went.

@@ -30,7 +30,7 @@ struct PlacementRequest {
   bool fullscreen = false;
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;
-  FrameExtents frame;       // ignored in fullscreen, which has no decoration
+  FrameExtents frame;        // ignored in fullscreen, which has no decoration
   int32_t savedClientX = 0;  // the client-area origin kept in the preferences
   int32_t savedClientY = 0;
 };

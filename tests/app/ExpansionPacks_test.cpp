@@ -51,10 +51,10 @@ TEST_F(ExpansionPacksTest, PacksAreReadInByteOrderOfTheirNamesAfterTheMainList) 
   writePack("otherPack.txt", 71);
   std::filesystem::create_directories(tempFolder() / "data" / "expansionPack0.txt");
 
-  EXPECT_EQ(findExpansionPacks("data"),
-            (std::vector<std::string>{"expansionPack1.txt", "expansionPack10.txt",
-                                      "expansionPack2.txt", "expansionPack3.txt",
-                                      "expansionPackB.txt", "expansionPacka.txt"}));
+  EXPECT_EQ(
+      findExpansionPacks("data"),
+      (std::vector<std::string>{"expansionPack1.txt", "expansionPack10.txt", "expansionPack2.txt",
+                                "expansionPack3.txt", "expansionPackB.txt", "expansionPacka.txt"}));
 
   LevelList list;
   writePack("main.txt", 7);
@@ -78,14 +78,16 @@ TEST_F(ExpansionPacksTest, PackIdsBelowFiftyAreReportedAndRaised) {
 
 TEST_F(ExpansionPacksTest, ABrokenPackEmptiesTheListAndTheNextPackIsStillRead) {
   writePack("expansionPack1.txt", 51);
-  writeTempFile("data/expansionPack2.txt", "#tarn-levels v1.0\n2\n52 0 1 2 3 4 5 6 \"a\" \"b\" \"c\"\n");
+  writeTempFile("data/expansionPack2.txt",
+                "#tarn-levels v1.0\n2\n52 0 1 2 3 4 5 6 \"a\" \"b\" \"c\"\n");
   writePack("expansionPack3.txt", 53);
   LevelList list;
   processObjects().levelList = &list;
   loadExpansionPacks();
   EXPECT_EQ(ids(list), (std::vector<int32_t>{53}));
-  EXPECT_TRUE(logged("Unexpected end of file while reading unlock/moves/time in "
-                     "data/expansionPack2.txt\n"));
+  EXPECT_TRUE(
+      logged("Unexpected end of file while reading unlock/moves/time in "
+             "data/expansionPack2.txt\n"));
 }
 
 TEST_F(ExpansionPacksTest, NothingIsReadWithoutALevelListOrWithoutPacks) {

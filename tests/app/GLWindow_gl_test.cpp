@@ -1,11 +1,10 @@
-#include "app/GLWindow.h"
-
 #include <GL/glew.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "app/GLWindow.h"
 #include "app/GlState.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"

@@ -114,9 +114,10 @@ TEST_F(PreferencesTest, UnknownKeyStopsReadingAndKeepsWhatCameBefore) {
 }
 
 TEST_F(PreferencesTest, SavedSettingsReadBackInAnyOrderWithTheLastOneWinning) {
-  writeIni("Language german WindowPosY -20 VolumeMusic 0.25\nWindowPosX 300\n"
-           "VolumeEffects 1 EnableFilters false IntervalImmediate true Antialiasing 4\n"
-           "WindowPosX 310\n");
+  writeIni(
+      "Language german WindowPosY -20 VolumeMusic 0.25\nWindowPosX 300\n"
+      "VolumeEffects 1 EnableFilters false IntervalImmediate true Antialiasing 4\n"
+      "WindowPosX 310\n");
   Preferences preferences;
   preferences.load();
   EXPECT_EQ(loggedText(), "");

@@ -24,9 +24,7 @@ class TypedCommandsTest : public ProcessObjectsTest {
     }
     return effects;
   }
-  void interfaceExists() {
-    processObjects().interface3D = reinterpret_cast<Interface3D*>(standIn);
-  }
+  void interfaceExists() { processObjects().interface3D = reinterpret_cast<Interface3D*>(standIn); }
   void progressExists() {
     processObjects().playerProgress = reinterpret_cast<PlayerProgress*>(standIn);
   }
@@ -49,8 +47,8 @@ TEST_F(TypedCommandsTest, AllLevelsWordInAnyCaseButNotBroken) {
     bool opens;
   };
   const Case cases[] = {
-      {"zipall", true},    {"ZIPALL", true},  {"ZiPaLl", true}, {"xxzipall", true},
-      {"zip all", false},  {"zipal", false},  {"zipqall", false},
+      {"zipall", true},   {"ZIPALL", true}, {"ZiPaLl", true},   {"xxzipall", true},
+      {"zip all", false}, {"zipal", false}, {"zipqall", false},
   };
   for (const auto& testCase : cases) {
     TypedCommands fresh;

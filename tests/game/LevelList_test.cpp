@@ -10,7 +10,9 @@ namespace {
 
 class LevelListTest : public ProcessObjectsTest {
  protected:
-  static std::string levels(std::string_view name) { return fixturePath("levels/" + std::string(name)); }
+  static std::string levels(std::string_view name) {
+    return fixturePath("levels/" + std::string(name));
+  }
 
   static std::vector<int32_t> ids(const LevelList& list) {
     std::vector<int32_t> result;
@@ -57,8 +59,7 @@ TEST_F(LevelListTest, PacksAppendAfterTheMainListAndKeepTheirIdsInRange) {
   EXPECT_EQ(ids(list), (std::vector<int32_t>{0, 7, 50}));
   EXPECT_EQ(list.level(2).displayName, "Low Number");
   const std::string path = levels("pack_low_id.txt");
-  EXPECT_EQ(loggedText(),
-            "ERROR: Puzzles in " + path + " must have an index between 50 and 1000");
+  EXPECT_EQ(loggedText(), "ERROR: Puzzles in " + path + " must have an index between 50 and 1000");
 
   // The same id is fine in a main list.
   LevelList main;
@@ -121,16 +122,17 @@ TEST_F(LevelListTest, AnotherVersionWordIsReportedAndTheLevelsAreRead) {
   LevelList list;
   ASSERT_TRUE(list.load(levels("other_version.txt"), 50, 1000));
   EXPECT_EQ(ids(list), (std::vector<int32_t>{60}));
-  EXPECT_EQ(loggedText(), "Warning: Unexpected language pack version.  Expected v1.0, found v2.3\n");
+  EXPECT_EQ(loggedText(),
+            "Warning: Unexpected language pack version.  Expected v1.0, found v2.3\n");
 }
 
 TEST_F(LevelListTest, QuotedTextsKeepMultiByteCharactersAndWindowsLineEnds) {
   // The lead byte E6 announces two more bytes, so the quote byte after it is part of the
   // character, not the end of the name.
-  const auto path = writeTempFile(
-      "levels.txt",
-      "#tarn-levels v1.0\r\n1\r\n3 0 1 2 3 4 5 6 \"p.puzzle\" \"\xe6\x22\x41 gate\" "
-      "\"one\r\ntwo\"\r\n");
+  const auto path =
+      writeTempFile("levels.txt",
+                    "#tarn-levels v1.0\r\n1\r\n3 0 1 2 3 4 5 6 \"p.puzzle\" \"\xe6\x22\x41 gate\" "
+                    "\"one\r\ntwo\"\r\n");
   LevelList list;
   ASSERT_TRUE(list.load(path.string(), 0, 1000));
   ASSERT_EQ(list.count(), 1u);
@@ -139,8 +141,8 @@ TEST_F(LevelListTest, QuotedTextsKeepMultiByteCharactersAndWindowsLineEnds) {
 }
 
 TEST_F(LevelListTest, AHugeCountRunsOutWithTheFile) {
-  const auto path = writeTempFile("levels.txt",
-                                  "#tarn-levels v1.0\n2147483647\n3 0 1 2 3 4 5 6 \"a\" \"b\" \"c\"\n");
+  const auto path = writeTempFile(
+      "levels.txt", "#tarn-levels v1.0\n2147483647\n3 0 1 2 3 4 5 6 \"a\" \"b\" \"c\"\n");
   LevelList list;
   EXPECT_FALSE(list.load(path.string(), 0, 1000));
   EXPECT_EQ(list.count(), 0u);

@@ -1,8 +1,7 @@
 #include "platform/WindowMessages.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -107,8 +106,7 @@ TEST(WindowMessagesTest, TypingGivesOneCharacterMessagePerUtf16Unit) {
   EXPECT_EQ(utf16Units("\xc3"), (std::vector<uint16_t>{'?'}));
 
   const std::pair<SDL_Keycode, uint64_t> keys[] = {
-      {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8},
-      {SDLK_TAB, 9},
+      {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
   };
   for (const auto& [key, character] : keys) {
     SDL_Event down{};

@@ -36,11 +36,20 @@ void keyMessage(const SDL_KeyboardEvent& key, std::vector<WindowMessage>& messag
   uint64_t character = 0;
   switch (key.keysym.sym) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: character = 13; break;
-    case SDLK_ESCAPE: character = 27; break;
-    case SDLK_BACKSPACE: character = 8; break;
-    case SDLK_TAB: character = 9; break;
-    default: return;
+    case SDLK_KP_ENTER:
+      character = 13;
+      break;
+    case SDLK_ESCAPE:
+      character = 27;
+      break;
+    case SDLK_BACKSPACE:
+      character = 8;
+      break;
+    case SDLK_TAB:
+      character = 9;
+      break;
+    default:
+      return;
   }
   messages.push_back({WM_CHAR, character, 1});
 }

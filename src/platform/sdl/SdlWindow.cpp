@@ -175,9 +175,7 @@ class SdlWindow final : public Window {
     }
   }
 
-  bool shiftHeld() const override {
-    return videoReady_ && (SDL_GetModState() & KMOD_SHIFT) != 0;
-  }
+  bool shiftHeld() const override { return videoReady_ && (SDL_GetModState() & KMOD_SHIFT) != 0; }
 
   void setCursor(CursorShape shape) override {
     SDL_Cursor* wanted = shape == CursorShape::Hand ? hand_ : arrow_;
@@ -250,6 +248,8 @@ class SdlWindow final : public Window {
 
 }  // namespace
 
-std::unique_ptr<Window> makeSdlWindow() { return std::make_unique<SdlWindow>(); }
+std::unique_ptr<Window> makeSdlWindow() {
+  return std::make_unique<SdlWindow>();
+}
 
 }  // namespace platform
