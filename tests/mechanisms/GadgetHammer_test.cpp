@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "assets/ParticleManager.h"
+#include "audio/SoundManager.h"
+#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/MechanismsTestFiles.h"
+#include "mechanisms/PowerNetwork.h"
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/Tile.h"
+#include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
@@ -246,6 +251,91 @@ TEST_F(GadgetHammerTest, HugePowerAnglesFromAFileStillSwing) {
   build("A", "POWERANGLE 1e30 CHIMETILE 2 1");
   turn(1.0f, 6284);
   EXPECT_GE(lowestSwing, -0.5f);
+}
+
+// The hammer on a whole board: the engine eases up, the power pass gives the hammer its
+// source, and each frame the engines ease, every tile spins and then every tile updates.
+class HammerPuzzleTest : public ProcessObjectsTest {
+ protected:
+  void SetUp() override {
+    ProcessObjectsTest::SetUp();
+    processObjects().soundManager = &sounds;
+    processObjects().particleManager = &particles;
+    puzzle.setSoundManager(&sounds);
+    ASSERT_TRUE(puzzle.load(fixturePath("chimes/hammer-peg.puzzle"))) << loggedText();
+    recompute();
+  }
+
+  void recompute() {
+    bool jammed = false;
+    puzzle.recomputeNetworks(jammed);
+    EXPECT_FALSE(jammed);
+  }
+
+  // Moves the engine to a free space and recomputes, as a move does.
+  void moveEngine(int32_t to) {
+    std::vector<BoardSpace>& spaces = puzzle.boardSpaces();
+    Tile& engine = *puzzle.tiles()[0];
+    spaces[static_cast<std::size_t>(engine.position())].tile = nullptr;
+    spaces[static_cast<std::size_t>(to)].tile = &engine;
+    engine.setPosition(to);
+    recompute();
+  }
+
+  // Plays frames for the time; returns the engine's angle at each strike.
+  std::vector<float> play(int32_t totalMs) {
+    std::vector<float> strikeAngles;
+    const auto& chime = static_cast<const GadgetChime&>(*puzzle.tiles()[2]->gadget(0));
+    for (int32_t elapsed = 0; elapsed < totalMs; elapsed += FrameMs) {
+      const int32_t strikesBefore = chime.strikeCount();
+      for (const GadgetReference& engine : puzzle.engines()) {
+        easeEngine(*puzzle.tiles()[static_cast<std::size_t>(engine.tile)], FrameMs, false);
+      }
+      for (const auto& tile : puzzle.tiles()) {
+        advanceSpin(*tile, FrameMs);
+      }
+      for (const auto& tile : puzzle.tiles()) {
+        tile->update(identity(), FrameMs);
+      }
+      if (chime.strikeCount() != strikesBefore) {
+        strikeAngles.push_back(puzzle.tiles()[0]->power.angle);
+      }
+    }
+    return strikeAngles;
+  }
+
+  const GadgetChime& chime() const {
+    return static_cast<const GadgetChime&>(*puzzle.tiles()[2]->gadget(0));
+  }
+
+  SoundManager sounds;
+  ParticleManager particles;
+  Puzzle puzzle;
+};
+
+TEST_F(HammerPuzzleTest, AnEngineWithPegAStrikesOncePerRevolution) {
+  const auto& hammer = static_cast<const GadgetHammer&>(*puzzle.tiles()[1]->gadget(0));
+  EXPECT_EQ(hammer.sourceTile(), puzzle.tiles()[0].get());
+  EXPECT_EQ(hammer.chime(), &chime());
+  const std::vector<float> strikes = play(14000);
+  // Up to speed after 400 ms, the engine turns 1 rad/s: strikes at 0.7 rad, then every 2 pi s.
+  ASSERT_EQ(strikes.size(), 3u);
+  for (float angle : strikes) {
+    EXPECT_NEAR(angle, 0.7f, 0.017f);
+  }
+  EXPECT_NEAR(chime().history(1), 6283, FrameMs);
+  EXPECT_NEAR(chime().history(2), 6283, FrameMs);
+}
+
+TEST_F(HammerPuzzleTest, OffItsPowerSourceTheEngineLiftsNothing) {
+  play(1000);
+  ASSERT_EQ(chime().strikeCount(), 1);
+  // Space 3 is beside the hammer too, but not the space it is driven from.
+  moveEngine(3);
+  EXPECT_TRUE(play(14000).empty());
+  EXPECT_EQ(puzzle.tiles()[1]->power.angle, 0.0f);
+  moveEngine(0);
+  EXPECT_EQ(play(7000).size(), 1u);
 }
 
 }  // namespace
