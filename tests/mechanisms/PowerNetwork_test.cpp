@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mechanisms/GadgetGauge.h"
+#include "mechanisms/GadgetHammer.h"
 #include "mechanisms/NetworkTestPuzzle.h"
 
 namespace {
@@ -95,6 +96,18 @@ TEST_F(PowerNetworkTest, RunningTrainsDemandTheirGearSounds) {
   EXPECT_EQ(demands(0), 1);
   EXPECT_EQ(demands(1), 0);
   EXPECT_EQ(tile(2).power.driver, nullptr);
+}
+
+TEST_F(PowerNetworkTest, GearsBecomeTheSourceOfHammersBesideThem) {
+  load("gear-hammers.puzzle");
+  EXPECT_FALSE(jammed);
+  for (int32_t index : {1, 2}) {
+    const auto* hammer = static_cast<const GadgetHammer*>(tile(index).gadget(0));
+    EXPECT_EQ(hammer->sourceTile(), &tile(0)) << index;
+    EXPECT_EQ(hammer->sourceGadget(), 0) << index;
+  }
+  // A hammer's tile is not driven by the gear beside it.
+  EXPECT_EQ(tile(1).power.driver, nullptr);
 }
 
 TEST_F(PowerNetworkTest, TestOnlyMeshingGivesNoDrive) {
