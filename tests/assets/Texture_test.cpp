@@ -258,6 +258,14 @@ TEST_F(TextureTest, BrokenDdsFilesAreRefusedOrTrimmed) {
       {"no data", std::vector<uint8_t>(good.begin(), good.begin() + 128), false, 0,
        "The file \"" + path + "\" is too short for its image data!\n"},
   };
+  // A cube map keeps its first face's levels; the other faces are never used.
+  writeBytes(path, patched(108, 0x200u));
+  auto cube = loadDDSTextureFile(path);
+  ASSERT_TRUE(cube);
+  EXPECT_TRUE(cube->cubeMap);
+  EXPECT_EQ(cube->completeLevels, 4);
+  EXPECT_EQ(newLogText(), "");
+
   for (const auto& c : cases) {
     writeBytes(path, c.bytes);
     auto dds = loadDDSTextureFile(path);
