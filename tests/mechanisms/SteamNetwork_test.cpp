@@ -69,26 +69,42 @@ TEST_F(SteamNetworkTest, OpenOpeningsLeakAndVent) {
     int32_t ventingTile;
     int32_t ventingOpening;
     uint32_t colour;
+    ParticleKind kind;
   } cases[] = {
       // The neighbour has no left opening: the source vents where it stands.
-      {"steam-unjoined.puzzle", 1, 0, OpeningRight, 0xD82020},
+      {"steam-unjoined.puzzle", 1, 0, OpeningRight, 0xD82020, ParticleKind::Steam},
       // The pipe's right end faces the edge of the board.
-      {"steam-edge.puzzle", 1, 1, OpeningRight, 0x4040FF},
+      {"steam-edge.puzzle", 1, 1, OpeningRight, 0x4040FF, ParticleKind::Steam},
+      {"fire-edge.puzzle", 1, 1, OpeningRight, 0x4040FF, ParticleKind::Fire},
   };
   for (const Case& c : cases) {
     load(c.file);
     puzzle->refreshSteam();
     EXPECT_EQ(puzzle->leakCount(), c.leaks) << c.file;
-    EXPECT_EQ(particles.activeEmitters(ParticleKind::Steam), 1) << c.file;
+    EXPECT_EQ(particles.activeEmitters(c.kind), 1) << c.file;
     const ParticleEmitter* emitter = vent(c.ventingTile, c.ventingOpening);
     ASSERT_NE(emitter, nullptr) << c.file;
+    EXPECT_EQ(emitter->kind(), c.kind) << c.file;
     EXPECT_EQ(emitter->colour(), c.colour) << c.file;
     EXPECT_EQ(emitter->particleCount(), GadgetPipe::VentParticles);
     EXPECT_EQ(emitter->lifetime(), GadgetPipe::VentLifetimeMs);
     EXPECT_EQ(emitter->startDelay(), GadgetPipe::VentStartDelayMs);
     puzzle.reset();  // the pipes free their emitters
-    EXPECT_EQ(particles.activeEmitters(ParticleKind::Steam), 0) << c.file;
+    EXPECT_EQ(particles.activeEmitters(c.kind), 0) << c.file;
   }
+}
+
+TEST_F(SteamNetworkTest, FullParticlePoolLeavesTheOpeningWaiting) {
+  for (int32_t index = 0; index < ParticleManager::EmitterCount; ++index) {
+    particles.addEmitter(20, 300, {}, {1, 0, 0}, 0, ParticleKind::Steam);
+  }
+  load("steam-edge.puzzle");
+  puzzle->refreshSteam();
+  EXPECT_EQ(pipe(1).emitter(OpeningRight), -1);
+
+  particles.releaseEmitter(7);
+  puzzle->refreshSteam();
+  EXPECT_EQ(pipe(1).emitter(OpeningRight), 7);
 }
 
 TEST_F(SteamNetworkTest, IgnoredLeaksStillVentAndCountForTheBoard) {
