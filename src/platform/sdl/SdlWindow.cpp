@@ -49,6 +49,8 @@ class SdlWindow final : public Window {
       return result;
     }
     destroy();
+    // The colour depth is left to the display: every desktop offers at least the 16 bits asked
+    // for, and demanding them would refuse the 8-bit virtual displays tests may run on.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
