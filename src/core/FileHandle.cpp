@@ -135,7 +135,7 @@ std::optional<uint8_t> FileHandle::readByte() {
   if (stream_ == nullptr) {
     return std::nullopt;
   }
-  const int byte = std::fgetc(stream_);
+  const int byte = getc_unlocked(stream_);  // one thread reads each file
   if (byte == EOF) {
     return std::nullopt;
   }
