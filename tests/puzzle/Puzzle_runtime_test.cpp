@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,19 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
   Puzzle& load(const std::string& name) {
     puzzle = std::make_unique<Puzzle>();
     EXPECT_TRUE(puzzle->load(fixturePath("runtime/" + name))) << name << "\n" << loggedText();
+    puzzle->setHost(&host);
+    return *puzzle;
+  }
+
+  // Loads the fixture with one piece of its text replaced.
+  Puzzle& loadEdited(const std::string& name, const std::string& from, const std::string& to) {
+    std::ifstream file(fixturePath("runtime/" + name), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    puzzle = std::make_unique<Puzzle>();
+    EXPECT_TRUE(puzzle->load(writeTempFile(name, text).string())) << name << "\n" << loggedText();
     puzzle->setHost(&host);
     return *puzzle;
   }
@@ -321,6 +335,19 @@ TEST_F(PuzzleRuntimeTest, TuneInsideAnOrGroupIsSolvedByItsChime) {
   EXPECT_EQ(host.notes, (std::vector<int32_t>{2, 2, 2}));
 }
 
+// The goal counts every leak the steam pass found, also those IGNORELEAKS hides from gauges.
+TEST_F(PuzzleRuntimeTest, LeakGoalCountsLeaksTheGaugeIgnores) {
+  load("steam-leak.puzzle");
+  move(3);
+  EXPECT_EQ(positionOf(3), 4);
+  EXPECT_EQ(puzzle->leakCount(), 1);
+  EXPECT_FALSE(puzzle->solved());
+
+  loadEdited("steam-leak.puzzle", "NUMLEAKS 0", "NUMLEAKS 1");
+  move(3);
+  EXPECT_TRUE(puzzle->solved());
+}
+
 TEST_F(PuzzleRuntimeTest, PuzzleWithoutTuneHasNoPreview) {
   load("shuttle.puzzle");
   puzzle->toggleTunePreview();
@@ -379,7 +406,7 @@ class PuzzleRuntimeSoundTest : public PuzzleRuntimeTest {
          {"bounce01", "slide01", "slide02", "slide03", "gearConnectFront1", "gearConnectFront2",
           "gearConnectFront3", "gearConnectSide1", "gearConnectSide2", "gearConnectSide3",
           "pipeConnectFront1", "pipeConnectFront2", "pipeConnectFront3", "pipeConnectSide1",
-          "pipeConnectSide2", "pipeConnectSide3"}) {
+          "pipeConnectSide2", "pipeConnectSide3", "puzzleDone", "irisClose", "note"}) {
       writeSilentWave(folder / (std::string(name) + ".wav"));
     }
     device = std::make_unique<SoundDevice>(std::make_unique<platform::HeadlessAudioBackend>());
@@ -392,18 +419,32 @@ class PuzzleRuntimeSoundTest : public PuzzleRuntimeTest {
 
   void TearDown() override {
     puzzle.reset();
+    if (!previousFolder_.empty()) {
+      std::filesystem::current_path(previousFolder_);
+    }
     PuzzleRuntimeTest::TearDown();
+  }
+
+  // Loads the fixture with its SOUND blocks, whose paths lead into the test's folder.
+  void loadWithSounds(const std::string& name) {
+    previousFolder_ = std::filesystem::current_path();
+    const std::string path = fixturePath("runtime/" + name);
+    std::filesystem::current_path(tempFolder());
+    puzzle = std::make_unique<Puzzle>();
+    puzzle->setSoundManager(sounds.get());
+    ASSERT_TRUE(puzzle->load(path)) << loggedText();
+    ASSERT_TRUE(sounds->loadPuzzleSounds(*device)) << loggedText();
+    puzzle->setHost(&host);
+  }
+
+  bool tablePlays(int32_t id) const {
+    const SoundSlot* slot = sounds->tableSlot(id);
+    return slot && slot->sound && slot->sound->isPlaying();
   }
 
   // True when one of the three variants from the base id plays.
   bool variantPlays(int32_t base) const {
-    for (int32_t id = base; id < base + 3; ++id) {
-      const SoundSlot* slot = sounds->tableSlot(id);
-      if (slot && slot->sound && slot->sound->isPlaying()) {
-        return true;
-      }
-    }
-    return false;
+    return tablePlays(base) || tablePlays(base + 1) || tablePlays(base + 2);
   }
 
   bool bouncePlays() const {
@@ -412,6 +453,9 @@ class PuzzleRuntimeSoundTest : public PuzzleRuntimeTest {
 
   std::unique_ptr<SoundDevice> device;
   std::unique_ptr<SoundManager> sounds;
+
+ private:
+  std::filesystem::path previousFolder_;
 };
 
 // Base ids of the slide and connection sounds.
@@ -440,6 +484,26 @@ TEST_F(PuzzleRuntimeSoundTest, MoveTakenBackCompletelyConnectsNothing) {
   EXPECT_TRUE(bouncePlays());
   EXPECT_FALSE(variantPlays(GearSide) || variantPlays(GearFront))
       << "a move taken back completely connects nothing";
+}
+
+TEST_F(PuzzleRuntimeSoundTest, SolvedPuzzlePlaysItsFinishSounds) {
+  loadWithSounds("sound-finale.puzzle");
+  const SoundSlot* note = sounds->customSlot(0);
+  ASSERT_NE(note, nullptr);
+  ASSERT_NE(note->sound, nullptr);
+  puzzle->click(0);
+  puzzle->update(Matrix4{}, 10);
+  ASSERT_TRUE(puzzle->solved());
+  EXPECT_TRUE(tablePlays(20)) << "the puzzle-done sound";
+  run(150);
+  EXPECT_EQ(puzzle->finishTime(), 0);
+  EXPECT_FALSE(note->sound->isPlaying());
+  puzzle->update(Matrix4{}, 10);
+  EXPECT_TRUE(note->sound->isPlaying()) << "played on the first finish frame";
+  EXPECT_FALSE(tablePlays(29));
+  run(100);
+  EXPECT_TRUE(host.closing);
+  EXPECT_TRUE(tablePlays(29)) << "the iris-close sound";
 }
 
 }  // namespace
