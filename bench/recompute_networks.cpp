@@ -28,8 +28,8 @@ std::string boardText(int32_t side) {
       const int32_t right = column < side - 1 ? index + 1 : -1;
       const int32_t up = row > 0 ? index - side : -1;
       const int32_t down = row < side - 1 ? index + side : -1;
-      text += std::to_string(left) + " " + std::to_string(right) + " " + std::to_string(up) +
-              " " + std::to_string(down) + " 1 0 0 0 " + std::to_string(column) + " " +
+      text += std::to_string(left) + " " + std::to_string(right) + " " + std::to_string(up) + " " +
+              std::to_string(down) + " 1 0 0 0 " + std::to_string(column) + " " +
               std::to_string(-row) + " 0 0000\n";
     }
   }

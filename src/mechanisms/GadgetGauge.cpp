@@ -12,8 +12,7 @@ GadgetGauge::~GadgetGauge() {
 }
 
 // A gauge takes the pipe keywords except layer links, and its own MATCHCOLOR and RELEASE.
-Gadget::KeywordResult GadgetGauge::readOwnKeyword(const std::string& keyword,
-                                                  TokenReader& reader) {
+Gadget::KeywordResult GadgetGauge::readOwnKeyword(const std::string& keyword, TokenReader& reader) {
   if (keyword == "LAYERCONNECT") {
     return KeywordResult::Unknown;
   }

@@ -12,7 +12,7 @@ struct GearType {
 
 // Partners add up to one board spacing: 1to1 with 1to1, 1to3 with 3to1, 1to2 with 2to1.
 constexpr GearType GearTypes[] = {
-    {"1to1", 2, 0.5f},  {"engine1", 3, 0.5f}, {"1to3", 5, 0.25f},
+    {"1to1", 2, 0.5f},  {"engine1", 3, 0.5f},   {"1to3", 5, 0.25f},
     {"3to1", 6, 0.75f}, {"1to2", 7, 0.333333f}, {"2to1", 8, 0.666667f},
 };
 
@@ -29,8 +29,7 @@ bool GadgetGear::applyType(const std::string& type) {
   return false;
 }
 
-Gadget::KeywordResult GadgetGear::readOwnKeyword(const std::string& keyword,
-                                                 TokenReader& reader) {
+Gadget::KeywordResult GadgetGear::readOwnKeyword(const std::string& keyword, TokenReader& reader) {
   if (keyword == "ENGINESPEED") {
     const std::optional<float> speed = reader.readFloat();
     if (!speed) {

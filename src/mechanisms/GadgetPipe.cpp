@@ -4,18 +4,19 @@
 #include "core/Log.h"
 #include "core/ProcessObjects.h"
 
+namespace {
+
+// Emitter colours by steam colour 1 to 8; 0 and colours above 8 are white.
+constexpr uint32_t SteamColourValues[9] = {0xFFFFFF, 0xD82020, 0xFFFF00, 0xFF8000, 0x4040FF,
+                                           0x6000A0, 0x60C060, 0x404040, 0xDDDD8D};
+
+// OPENING_R, OPENING_U, OPENING_L and OPENING_D give the openings by index.
+constexpr const char* OpeningKeywords[4] = {"OPENING_R", "OPENING_U", "OPENING_L", "OPENING_D"};
+
+}  // namespace
+
 uint32_t steamColourValue(uint8_t colour) {
-  switch (colour) {
-    case 1: return 0xD82020;
-    case 2: return 0xFFFF00;
-    case 3: return 0xFF8000;
-    case 4: return 0x4040FF;
-    case 5: return 0x6000A0;
-    case 6: return 0x60C060;
-    case 7: return 0x404040;
-    case 8: return 0xDDDD8D;
-    default: return 0xFFFFFF;
-  }
+  return colour < 9 ? SteamColourValues[colour] : SteamColourValues[0];
 }
 
 GadgetPipe::~GadgetPipe() {
@@ -28,10 +29,7 @@ GadgetPipe::~GadgetPipe() {
   }
 }
 
-Gadget::KeywordResult GadgetPipe::readOwnKeyword(const std::string& keyword,
-                                                 TokenReader& reader) {
-  static constexpr const char* OpeningKeywords[4] = {"OPENING_R", "OPENING_U", "OPENING_L",
-                                                     "OPENING_D"};
+Gadget::KeywordResult GadgetPipe::readOwnKeyword(const std::string& keyword, TokenReader& reader) {
   for (int32_t opening = 0; opening < 4; ++opening) {
     if (keyword != OpeningKeywords[opening]) {
       continue;

@@ -52,8 +52,7 @@ void recordHammerSource(Tile& tileA, int32_t indexA, Tile& tileB, int32_t indexB
   Gadget* gadgetB = tileB.gadget(indexB);
   if (gadgetA->getType() == GadgetType::Hammer && gadgetB->getType() == GadgetType::Gear) {
     static_cast<GadgetHammer*>(gadgetA)->setSource(&tileB, indexB);
-  } else if (gadgetA->getType() == GadgetType::Gear &&
-             gadgetB->getType() == GadgetType::Hammer) {
+  } else if (gadgetA->getType() == GadgetType::Gear && gadgetB->getType() == GadgetType::Hammer) {
     static_cast<GadgetHammer*>(gadgetB)->setSource(&tileA, indexA);
   }
 }
@@ -275,8 +274,8 @@ void easeEngine(Tile& engineTile, int32_t elapsedMs, bool hold) {
     power.speed = target;
     return;
   }
-  const float t = std::min(
-      1.0f, static_cast<float>(elapsedMs) / static_cast<float>(power.easeTimeLeftMs));
+  const float t =
+      std::min(1.0f, static_cast<float>(elapsedMs) / static_cast<float>(power.easeTimeLeftMs));
   power.easeTimeLeftMs = static_cast<int16_t>(power.easeTimeLeftMs - elapsedMs);
   power.speed = t * target + (1.0f - t) * power.speed;
 }

@@ -113,8 +113,8 @@ void propagateSteam(const NetworkBoard& board, int32_t space, GadgetPipe* pipe,
   }
 }
 
-bool joinPipes(const NetworkBoard& board, GadgetPipe& pipe, int32_t neighbourSpace,
-               int32_t opening, int32_t& leakCount, GadgetPipe*& joined) {
+bool joinPipes(const NetworkBoard& board, GadgetPipe& pipe, int32_t neighbourSpace, int32_t opening,
+               int32_t& leakCount, GadgetPipe*& joined) {
   if (!pipe.hasOpening(opening)) {
     return false;
   }

@@ -19,15 +19,14 @@ void spreadSteam(const NetworkBoard& board);
 
 // Spreads steam from the pipe on the space to every pipe joined to it or linked to it on its
 // tile, mixing colours and counting open openings into the leak count.
-void propagateSteam(const NetworkBoard& board, int32_t space, GadgetPipe* pipe,
-                    int32_t& leakCount);
+void propagateSteam(const NetworkBoard& board, int32_t space, GadgetPipe* pipe, int32_t& leakCount);
 
 // Joins the pipe's opening to the pipe on the same layer of the neighbouring space when that
 // one has the opposite opening: the joined pipe gets steam and the colour, and is written to
 // joined. An opening that finds no partner stays counted in the leak count. False when the
 // pipe has no such opening or nothing joins it.
-bool joinPipes(const NetworkBoard& board, GadgetPipe& pipe, int32_t neighbourSpace,
-               int32_t opening, int32_t& leakCount, GadgetPipe*& joined);
+bool joinPipes(const NetworkBoard& board, GadgetPipe& pipe, int32_t neighbourSpace, int32_t opening,
+               int32_t& leakCount, GadgetPipe*& joined);
 
 // True when a pipe on the tile of one space and a pipe on the same layer of the tile of the
 // other have facing openings for the direction (0 left, 1 right, 2 up, 3 down) between them.

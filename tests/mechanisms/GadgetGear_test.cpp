@@ -24,8 +24,8 @@ TEST_F(GadgetGearTest, TypeSetsCodeAndRadius) {
     int32_t code;
     float radius;
   } cases[] = {
-      {"1to1", 2, 0.5f},    {"engine1", 3, 0.5f},     {"1to3", 5, 0.25f},
-      {"3to1", 6, 0.75f},   {"1to2", 7, 0.333333f},   {"2to1", 8, 0.666667f},
+      {"1to1", 2, 0.5f},  {"engine1", 3, 0.5f},   {"1to3", 5, 0.25f},
+      {"3to1", 6, 0.75f}, {"1to2", 7, 0.333333f}, {"2to1", 8, 0.666667f},
   };
   for (const Case& c : cases) {
     GadgetGear gear;

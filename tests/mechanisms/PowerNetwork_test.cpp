@@ -210,11 +210,11 @@ TEST_F(PowerNetworkTest, EngineEasesOverFourHundredMillisecondsAndHoldSpinsItDow
     bool hold;
     float speed;
   } steps[] = {
-      {100, false, 1.0f},   // a quarter of the 400 ms
-      {100, false, 2.0f},   // a third of what is left
-      {200, false, 4.0f},   // the rest
-      {100, false, 4.0f},   // steady
-      {100, true, 3.0f},    // hold: easing down again
+      {100, false, 1.0f},  // a quarter of the 400 ms
+      {100, false, 2.0f},  // a third of what is left
+      {200, false, 4.0f},  // the rest
+      {100, false, 4.0f},  // steady
+      {100, true, 3.0f},   // hold: easing down again
       {1000, true, 0.0f},
   };
   for (const Step& step : steps) {

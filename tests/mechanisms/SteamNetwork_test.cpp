@@ -180,9 +180,8 @@ TEST_F(SteamNetworkTest, PipesJoinNeedsFacingOpeningsOnOneLayer) {
     int32_t direction;
     bool joins;
   } cases[] = {
-      {0, 1, Right, true},  {1, 0, Left, true},   {0, 1, Left, false},
-      {1, 0, Right, false}, {0, 1, Down, false},  {0, -1, Right, false},
-      {0, 9, Right, false},
+      {0, 1, Right, true}, {1, 0, Left, true},    {0, 1, Left, false},  {1, 0, Right, false},
+      {0, 1, Down, false}, {0, -1, Right, false}, {0, 9, Right, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(puzzle->pipesJoin(c.from, c.to, c.direction), c.joins)
