@@ -29,6 +29,7 @@ class GadgetGauge : public GadgetPipe {
   // True when the last refresh found no leak and the steam colour equals MATCHCOLOR exactly.
   bool isPressurized() const override;
 
+  // The open openings its last refresh found on its network.
   int32_t leakCount() const { return leakCount_; }
   // MATCHCOLOR: the steam colour that satisfies the gauge.
   uint8_t matchColour() const { return matchColour_; }

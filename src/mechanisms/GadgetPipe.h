@@ -63,6 +63,7 @@ class GadgetPipe : public Gadget {
   const std::vector<GadgetPipe*>& linkedPipes() const { return linkedPipes_; }
   void setLinkedPipes(std::vector<GadgetPipe*> pipes) { linkedPipes_ = std::move(pipes); }
 
+  // True when the block gave the opening (OPENING_R, _U, _L or _D by index).
   bool hasOpening(int32_t opening) const { return hasOpening_[opening & 3]; }
   // The pipe joined at the opening by the last recompute, or null.
   GadgetPipe* neighbour(int32_t opening) const { return neighbour_[opening & 3]; }
@@ -74,6 +75,7 @@ class GadgetPipe : public Gadget {
   // The steam colour: COLOR for a source, the mixed colour of the steam that reached it
   // otherwise.
   uint8_t colour() const { return colour_; }
+  // Adds the colours of arriving steam: streams mix by OR.
   void mixColour(uint8_t colour) { colour_ = static_cast<uint8_t>(colour_ | colour); }
   bool ignoresLeaks() const { return ignoreLeaks_; }
   // STARTSOUND: the puzzle sound demanded when steam arrives, -1 none.
@@ -82,6 +84,7 @@ class GadgetPipe : public Gadget {
   int32_t emitKind() const { return emitKind_; }
   // The particle emitter venting at the opening, -1 none.
   int32_t emitter(int32_t opening) const { return emitters_[opening & 3]; }
+  // Where and which way the opening vents, relative to the gadget's position.
   Vector3 openingPosition(int32_t opening) const { return openingPositions_[opening & 3]; }
   Vector3 openingDirection(int32_t opening) const { return openingDirections_[opening & 3]; }
 
