@@ -59,10 +59,11 @@ void Puzzle::update(const Matrix4& cameraRotation, int32_t elapsedMs) {
   }
 
   Matrix4 board = cameraRotation;
-  const bool hold = play_.tunePreviewTimeMs >= 0;
+  bool hold = false;
   if (play_.slideCooldownMs != 0) {
     play_.slideCooldownMs = std::max(0, play_.slideCooldownMs - elapsedMs);
-  } else if (hold) {
+  } else if (play_.tunePreviewTimeMs >= 0) {
+    hold = true;
     stepTunePreview(elapsedMs);
   } else if (solved_) {
     runFinishActions(elapsedMs, board);
