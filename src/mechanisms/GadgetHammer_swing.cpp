@@ -29,9 +29,9 @@ float nearOneTurn(float angle) {
   return angle;
 }
 
-// The peg of the gear that lifts the hammer, as its offset in radians, for the position x in
-// [0, 2pi] just before this frame's travel; nothing when the gear has no peg to choose. A gear
-// turning forward meets the pegs in the order D, C, B, A; one turning backward A, D, C, B.
+// One test of the peg choice: the peg's bit, the position (radians) it must lie below to be
+// chosen, and the offset that brings the peg's place to the hammer, radians. A gear turning
+// forward tries the pegs in the order D, C, B, A; one turning backward A, D, C, B.
 struct PegChoice {
   uint8_t bit;
   float below;
@@ -51,6 +51,8 @@ constexpr PegChoice BackwardPegs[] = {
     {GadgetGear::PegB, std::numeric_limits<float>::infinity(), Pi / 2.0f},
 };
 
+// The first peg in the order that the gear has and whose test the position in [0, 2pi]
+// passes; null when there is none.
 const PegChoice* choosePeg(std::span<const PegChoice> order, float position, uint8_t pegs) {
   for (const PegChoice& choice : order) {
     if (position < choice.below && (pegs & choice.bit) != 0) {

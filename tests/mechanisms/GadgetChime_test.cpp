@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "audio/CSound.h"
+#include "audio/SoundDevice.h"
+#include "audio/SoundManager.h"
+#include "core/ProcessObjects.h"
 #include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/StrikeHistory.h"
 #include "mechanisms/Tile.h"
+#include "platform/AudioBackend.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
@@ -98,6 +104,19 @@ TEST(GadgetChimeTest, StrikesWithoutABoardOrSoundsStillRecord) {
 
 class GadgetChimeFileTest : public ProcessObjectsTest {};
 
+// Puzzle sound paths are relative to the game folder, the working folder: the test works in
+// its temporary folder while this lives.
+struct WorkingFolder {
+  explicit WorkingFolder(const std::filesystem::path& folder)
+      : previous(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~WorkingFolder() { std::filesystem::current_path(previous); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+  std::filesystem::path previous;
+};
+
 TEST_F(GadgetChimeFileTest, ShakeFadesOverHalfASecondAndFlipsEveryFrame) {
   OpenTextFile text(writeTempFile("chime.txt", "SOUNDID 2 RINGVECTOR 0 0.1 0 }"));
   GadgetChime chime;
@@ -125,6 +144,34 @@ TEST_F(GadgetChimeFileTest, ShakeFadesOverHalfASecondAndFlipsEveryFrame) {
     EXPECT_NEAR(offset.y, step.offsetY, 1e-5f) << "at h(0) = " << chime.history(0);
     EXPECT_EQ(offset.x, 0.0f);
     EXPECT_EQ(offset.z, 0.0f);
+  }
+}
+
+TEST_F(GadgetChimeFileTest, AStrikePlaysTheChimesPuzzleSound) {
+  const WorkingFolder inTemp(tempFolder());
+  std::filesystem::create_directories("data/sounds");
+  for (const char* name : {"data/sounds/low.wav", "data/sounds/high.wav"}) {
+    std::filesystem::copy_file(fixturePath("audio/tone_s16_mono_44k.wav"), name);
+  }
+  OpenTextFile blocks(writeTempFile(
+      "sounds.txt",
+      "SOUND { WAVFILE data/sounds/low.wav } SOUND { WAVFILE data/sounds/high.wav }"));
+  SoundDevice device(std::make_unique<platform::HeadlessAudioBackend>());
+  ASSERT_GE(device.initialize(), 0);
+  ASSERT_GE(device.setPrimaryBufferFormat(2, 22050, 16), 0);
+  {
+    SoundManager sounds;
+    ASSERT_TRUE(sounds.readSoundBlocks(blocks.reader, 2));
+    ASSERT_TRUE(sounds.loadPuzzleSounds(device)) << loggedText();
+    processObjects().soundManager = &sounds;
+    OpenTextFile text(writeTempFile("chime.txt", "SOUNDID 1 }"));
+    GadgetChime chime;
+    ASSERT_TRUE(chime.load(text.reader));
+    // The tune preview's unrecorded strikes sound as well.
+    chime.strike(false);
+    EXPECT_FALSE(sounds.customSlot(0)->sound->isPlaying());
+    EXPECT_TRUE(sounds.customSlot(1)->sound->isPlaying());
+    processObjects().soundManager = nullptr;
   }
 }
 
