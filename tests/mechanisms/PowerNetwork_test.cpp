@@ -5,10 +5,12 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "mechanisms/GadgetGauge.h"
 #include "mechanisms/GadgetHammer.h"
+#include "mechanisms/GadgetPipe.h"
 #include "mechanisms/NetworkTestPuzzle.h"
 
 namespace {
@@ -199,6 +201,38 @@ TEST_F(PowerNetworkTest, SteamEngineWaitsThenEasesUpWhenItsGaugeFills) {
   EXPECT_FALSE(tile(2).power.engineRunning);
   runFrames(10, 50);
   EXPECT_FLOAT_EQ(tile(2).power.speed, 0.0f);
+}
+
+TEST_F(PowerNetworkTest, VeryLongBoardsAreWalkedWithoutRunningOutOfStack) {
+  // One row of spaces, each tile with a gear and a straight pipe: an engine and a source at
+  // the left end drive and feed the whole row.
+  constexpr int32_t Length = 30000;
+  std::string text =
+      "#tarn-puzzle v1.0\nCAMERA 0 0 -10\nLOOKAT 0 0 0\nCAMERAROTATE 0 0\nBACKGROUND none\n";
+  text += "BOARDCOUNT " + std::to_string(Length) + "\n";
+  for (int32_t index = 0; index < Length; ++index) {
+    text += std::to_string(index - 1) + " " + std::to_string(index + 1 < Length ? index + 1 : -1) +
+            " -1 -1 1 0 0 0 " + std::to_string(index) + " 0 0 0000\n";
+  }
+  text += "FINISHCONDITIONS 0 FINISHACTIONS 0 MODELCOUNT 0 TEXTURECOUNT 0 MATERIALCOUNT 0\n";
+  text += "TILECOUNT " + std::to_string(Length) + "\n";
+  for (int32_t index = 0; index < Length; ++index) {
+    text += "POSITION " + std::to_string(index) + " LAYERCOUNT 2 GADGET gear { LAYER 0" +
+            (index == 0 ? " ENGINESPEED 1" : "") + " } GADGET pipe { LAYER 1" +
+            (index == 0 ? " SOURCE true COLOR 2" : " OPENING_L -0.5 0 0 -1 0 0") +
+            " OPENING_R 0.5 0 0 1 0 0 }\n";
+  }
+  Puzzle longBoard;
+  ASSERT_TRUE(longBoard.load(writeTempFile("long.puzzle", text).string())) << loggedText();
+  bool longJam = false;
+  longBoard.recomputeNetworks(longJam);
+  EXPECT_FALSE(longJam);
+  const TilePower& last = longBoard.tiles().back()->power;
+  EXPECT_EQ(last.driver, longBoard.tiles().front().get());
+  EXPECT_EQ(last.ratio, Length % 2 == 0 ? -1.0f : 1.0f);
+  // The far end of the row is open.
+  EXPECT_EQ(longBoard.leakCount(), 1);
+  EXPECT_EQ(static_cast<const GadgetPipe*>(longBoard.tiles().back()->gadget(1))->colour(), 2);
 }
 
 TEST_F(PowerNetworkTest, EngineEasesOverFourHundredMillisecondsAndHoldSpinsItDown) {
