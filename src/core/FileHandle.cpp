@@ -84,8 +84,14 @@ bool FileHandle::openWrite(std::string_view name, FileLocation location, bool bi
   close();
   auto path = resolveFilePath(name, location);
   if (path && location != FileLocation::GameFolder) {
-    // Folders that cannot be made do not stop the attempt; the open below reports it.
+    // Folders that cannot be made do not stop the attempt; the open below reports it. A user
+    // root that does not exist yet (a new account) is made private to the user.
     auto root = userRoot(location);
+    std::error_code ignored;
+    if (!std::filesystem::exists(*root, ignored) &&
+        std::filesystem::create_directories(*root, ignored)) {
+      std::filesystem::permissions(*root, std::filesystem::perms::owner_all, ignored);
+    }
     createFolder(*root / MakerFolder);
     createFolder(*root / MakerFolder / ProductFolder);
   }

@@ -87,6 +87,17 @@ TEST_F(FileHandleTest, FirstWriteCreatesTheUserFoldersAndLaterWritesReportNothin
   EXPECT_TRUE(reread.openRead("tarn.ini", FileLocation::LocalUserData, false));
 }
 
+TEST_F(FileHandleTest, MissingUserRootIsCreatedPrivateToTheUser) {
+  const auto root = tempFolder() / "fresh-home" / ".config";
+  setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+  FileHandle file;
+  ASSERT_TRUE(file.openWrite("log.txt", FileLocation::LocalUserData, false));
+  EXPECT_TRUE(std::filesystem::exists(root / "Ostrel Studios" / "Tarn Vee" / "log.txt"));
+  EXPECT_EQ(std::filesystem::status(root).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  EXPECT_EQ(loggedText(), "");
+}
+
 TEST_F(FileHandleTest, UnwritableFileIsReportedWithTheNameAsGiven) {
   FileHandle file;
   EXPECT_FALSE(file.openWrite("no-such-folder/x.txt", FileLocation::GameFolder, false));
