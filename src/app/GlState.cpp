@@ -30,12 +30,3 @@ bool initGLState() {
   glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
   return true;
 }
-
-bool checkGLError() {
-  const GLenum error = glGetError();
-  if (error == GL_NO_ERROR) {
-    return false;
-  }
-  logError("OpenGL error 0x%04X\n", static_cast<unsigned>(error));
-  return true;
-}

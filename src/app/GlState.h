@@ -9,7 +9,3 @@ void setupProjection(const platform::Viewport& viewport);
 // The fixed GL state every frame starts from: back faces culled with clockwise front faces,
 // smooth shading, black clear colour, depth test LEQUAL. Always true.
 bool initGLState();
-
-// Reads one pending OpenGL error; logs "OpenGL error 0x%04X" and returns true when there was
-// one.
-bool checkGLError();

@@ -3,7 +3,10 @@
 #include <GL/glew.h>
 
 #include "app/GLWindow.h"
+#include "app/Graphics.h"
 #include "app/GlState.h"
+#include "assets/GlErrorCheck.h"
+#include "audio/SoundManager.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
@@ -36,6 +39,9 @@ bool MainLoop::runPass() {
   } else {
     renderFrame();
   }
+  if (SoundManager* sounds = processObjects().soundManager) {
+    sounds->tick(static_cast<int32_t>(frameTimeMs_));
+  }
   if (!takeMessages()) {
     return false;
   }
@@ -49,13 +55,22 @@ bool MainLoop::runPass() {
 
 void MainLoop::recreateWindow() {
   Preferences& preferences = *processObjects().preferences;
+  SoundManager* sounds = processObjects().soundManager;
+  if (sounds != nullptr) {
+    sounds->pauseMusic();
+  }
+  releaseGraphics();
   killGLWindow(window_);
   if (!createGLWindow(window_, WindowTitle, preferences.width(), preferences.height(), ColourBits,
                       preferences.fullscreen)) {
     logError("ERROR: Unable to recreate OpenGL window.\n");
   }
+  initGraphics();
   preferences.recreateRequest = false;
   preferences.save();
+  if (sounds != nullptr) {
+    sounds->resumeMusic();
+  }
 }
 
 void MainLoop::renderFrame() {

@@ -1,20 +1,30 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/ExpansionPacks.h"
+#include "app/Graphics.h"
 #include "app/FrameClock.h"
 #include "app/GLWindow.h"
 #include "app/MainLoop.h"
 #include "app/WindowProcedure.h"
+#include "assets/AssetLibrary.h"
+#include "assets/ParticleManager.h"
+#include "assets/StringLibrary.h"
+#include "audio/SoundCues.h"
+#include "audio/SoundStartup.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 #include "core/RandomTable.h"
+#include "core/Text.h"
 #include "core/TypedCommands.h"
 #include "game/LevelList.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
+#include "platform/openal/OpenAlAudioBackend.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
@@ -26,6 +36,14 @@ struct ProcessObjectsRelease {
   ProcessObjectsRelease& operator=(const ProcessObjectsRelease&) = delete;
   ~ProcessObjectsRelease() { processObjects() = ProcessObjects{}; }
 };
+
+// The text of the box shown when no sound device can be used, in the player's language.
+std::string audioStartupErrorText() {
+  const std::u16string fallback = utf8ToWide(AudioStartupErrorDefault);
+  const StringLibrary* strings = processObjects().stringLibrary;
+  return wideToUtf8(strings != nullptr ? strings->getText(AudioStartupErrorKey, fallback)
+                                       : fallback);
+}
 
 // A window system cannot tell whether Shift is held before the window has the focus, so the
 // environment variable TARN_VERBOSE=1 asks for verbose mode too.
@@ -41,6 +59,10 @@ int main() {
   auto log = std::make_unique<Log>();
   auto randomTable = std::make_unique<RandomTable>();
   auto typedCommands = std::make_unique<TypedCommands>();
+  auto stringLibrary = std::make_unique<StringLibrary>();
+  auto assetLibrary = std::make_unique<AssetLibrary>();
+  std::optional<SoundSystem> sound;
+  std::unique_ptr<ParticleManager> particleManager;
   std::unique_ptr<LevelList> levelList;
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
   const ProcessObjectsRelease release;
@@ -49,6 +71,8 @@ int main() {
   objects.log = log.get();
   objects.randomTable = randomTable.get();
   objects.typedCommands = typedCommands.get();
+  objects.stringLibrary = stringLibrary.get();
+  objects.assetLibrary = assetLibrary.get();
 
   if (!platform::pinToFirstProcessor()) {
     logError(
@@ -66,10 +90,28 @@ int main() {
   logInfo("Loading preferences.\n");
   preferences->load();
 
+  logInfo("Loading localized strings.\n");
+  stringLibrary->load(preferences->localPath("data/loc/%s/stringLibrary.txt"));
+
   if (!createGLWindow(*window, "Tarn Vee", preferences->width(), preferences->height(), 16,
                       preferences->fullscreen)) {
     return 0;
   }
+
+  logInfo("Initializing sound.\n");
+  sound = initializeSound(platform::createOpenAlBackend());
+  if (!sound) {
+    window->showWarning(AudioStartupErrorCaption, audioStartupErrorText());
+    killGLWindow(*window);
+    return 0;
+  }
+  objects.soundManager = sound->manager.get();
+
+  logInfo("Loading asset library.\n");
+  assetLibrary->load("data/assetLibrary.txt");
+
+  particleManager = std::make_unique<ParticleManager>();
+  objects.particleManager = particleManager.get();
 
   logInfo("Loading level info.\n");
   levelList = std::make_unique<LevelList>();
@@ -81,12 +123,16 @@ int main() {
   }
   loadExpansionPacks();
 
+  initGraphics();
+  playTitleSounds(*sound->manager);
+
   WindowProcedure procedure(*window);
   FrameClock clock(platform::readCounter, platform::counterFrequency(), platform::sleepMs);
   logInfo("Starting main render loop.\n");
   MainLoop loop(*window, procedure, clock);
   const int32_t exitStatus = loop.run();
 
+  releaseGraphics();
   killGLWindow(*window);
   return exitStatus;
 }

@@ -4,7 +4,7 @@
 
 #include "core/Log.h"
 
-bool logPendingGlError() {
+bool checkGLError() {
   const GLenum error = glGetError();
   if (error == GL_NO_ERROR) {
     return false;

@@ -50,5 +50,5 @@ void Mesh::draw() const {
     glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
     glDisableClientState(GL_COLOR_ARRAY);
   }
-  logPendingGlError();
+  checkGLError();
 }

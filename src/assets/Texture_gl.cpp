@@ -84,7 +84,7 @@ bool Texture::uploadTga() {
 void Texture::uploadDds() {
   auto dds = loadDDSTextureFile(*file_);
   if (!dds) {
-    logPendingGlError();
+    checkGLError();
     return;
   }
   if (glCompressedTexImage2D == nullptr || !GLEW_EXT_texture_compression_s3tc) {
@@ -120,5 +120,5 @@ void Texture::uploadDds() {
     // A chain that stops before 1 by 1 is still complete for GL up to its last level.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, dds->completeLevels - 1);
   }
-  logPendingGlError();
+  checkGLError();
 }

@@ -44,6 +44,36 @@ std::u16string utf8ToWide(std::string_view utf8, std::size_t maxUnits) {
   return wide;
 }
 
+std::string wideToUtf8(std::u16string_view wide) {
+  std::string utf8;
+  for (std::size_t index = 0; index < wide.size(); ++index) {
+    uint32_t codePoint = wide[index];
+    if (codePoint >= 0xD800 && codePoint <= 0xDBFF && index + 1 < wide.size() &&
+        wide[index + 1] >= 0xDC00 && wide[index + 1] <= 0xDFFF) {
+      codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (wide[index + 1] - 0xDC00u);
+      ++index;
+    } else if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
+      codePoint = '?';
+    }
+    if (codePoint < 0x80) {
+      utf8.push_back(static_cast<char>(codePoint));
+    } else if (codePoint < 0x800) {
+      utf8.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+      utf8.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else if (codePoint < 0x10000) {
+      utf8.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+      utf8.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+      utf8.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+      utf8.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+      utf8.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+      utf8.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+      utf8.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    }
+  }
+  return utf8;
+}
+
 int compareBytes(std::string_view left, std::string_view right) {
   const std::size_t common = left.size() < right.size() ? left.size() : right.size();
   for (std::size_t index = 0; index < common; ++index) {

@@ -16,6 +16,9 @@ std::string wideToNarrow(std::u16string_view wide);
 // at most maxUnits code units (511 unless a caller states its own limit).
 std::u16string utf8ToWide(std::string_view utf8, std::size_t maxUnits = MaxConvertedCharacters);
 
+// UTF-16 to UTF-8, for texts the platform shows; an unpaired surrogate becomes '?'.
+std::string wideToUtf8(std::u16string_view wide);
+
 // Byte-wise comparison as unsigned values: -1, 0 or 1.
 int compareBytes(std::string_view left, std::string_view right);
 

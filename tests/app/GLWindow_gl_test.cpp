@@ -6,6 +6,7 @@
 
 #include "app/GLWindow.h"
 #include "app/GlState.h"
+#include "assets/GlErrorCheck.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 #include "math/Matrix4.h"

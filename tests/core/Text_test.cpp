@@ -19,6 +19,14 @@ TEST(TextTest, WideToNarrowReplacesUnitsAbove127) {
   EXPECT_EQ(wideToNarrow(u"pack\u00E9.txt"), "pack?.txt");
 }
 
+TEST(TextTest, WideToUtf8RoundTripsWhatUtf8ToWideDecodes) {
+  for (std::string text : {"", "Audio Startup Error", "caf\xC3\xA9", "\xE2\x82\xAC 5"}) {
+    EXPECT_EQ(wideToUtf8(utf8ToWide(text)), text);
+  }
+  EXPECT_EQ(wideToUtf8(u"\U0001F3B5"), "\xF0\x9F\x8E\xB5");  // a surrogate pair
+  EXPECT_EQ(wideToUtf8(std::u16string(1, u'\xD800')), "?");  // a lone surrogate
+}
+
 TEST(TextTest, CompareBytesOrdersAsUnsignedAndShorterFirst) {
   EXPECT_EQ(compareBytes("expansionPack1.txt", "expansionPack2.txt"), -1);
   EXPECT_EQ(compareBytes("b", "a"), 1);
