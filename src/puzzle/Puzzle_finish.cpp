@@ -1,6 +1,9 @@
 // The end of a puzzle: the goal check, the finish sequence played once it is solved, and the
 // skip that cuts the sequence short.
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "audio/SoundManager.h"
@@ -36,7 +39,12 @@ float progress(int32_t t, int32_t start, int32_t end) {
   if (end <= start) {
     return 1.0f;
   }
-  return static_cast<float>(t - start) / static_cast<float>(end - start);
+  return static_cast<float>(int64_t{t} - start) / static_cast<float>(int64_t{end} - start);
+}
+
+// Milliseconds from start to end, kept within 32 bits whatever the file says.
+int32_t spanMs(int32_t start, int32_t end) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{end} - start, INT32_MIN, INT32_MAX));
 }
 
 bool inTimeMode() { return processObjects().gameMode == GameMode::Time; }
@@ -148,7 +156,7 @@ void Puzzle::runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs,
       return;
     case FinishActionType::PlaySound: {
       auto& playSound = static_cast<FinishActionPlaySound&>(action);
-      if (!playSound.done && t + elapsedMs >= playSound.time) {
+      if (!playSound.done && int64_t{t} + elapsedMs >= playSound.time) {
         playSound.done = true;
         if (SoundManager* sounds = processObjects().soundManager) {
           sounds->playCustomSound(playSound.sound);
@@ -194,10 +202,10 @@ void Puzzle::runVibrate(const FinishActionVibrate& vibrate, int32_t t, Matrix4& 
   if (t < vibrate.start || t > vibrate.end) {
     return;
   }
-  const int32_t middle = (vibrate.start + vibrate.end) / 2;
+  const int64_t middle = (int64_t{vibrate.start} + vibrate.end) / 2;
   float size = 0.0f;
   if (t < middle) {
-    size = static_cast<float>(t - vibrate.start) * vibrate.amplitude /
+    size = static_cast<float>(int64_t{t} - vibrate.start) * vibrate.amplitude /
            static_cast<float>(middle - vibrate.start);
   } else if (vibrate.end > middle) {
     size = static_cast<float>(vibrate.end - t) * vibrate.amplitude /
@@ -217,7 +225,7 @@ void Puzzle::runFadeAudio(FinishActionFadeAudio& fade, int32_t t) {
   if (!sounds) {
     return;
   }
-  const int32_t duration = fade.end - fade.start;
+  const int32_t duration = spanMs(fade.start, fade.end);
   if (fade.mask == AudioBoth) {
     sounds->fadeAudio(0.0f, duration);
     if (inTimeMode()) {

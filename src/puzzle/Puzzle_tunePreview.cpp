@@ -56,13 +56,13 @@ void Puzzle::stepTunePreview(int32_t elapsedMs) {
     int64_t noteTime = play_.tuneLengthMs;
     for (const int32_t interval : tune.intervals) {
       noteTime -= interval;
-      if (tune.chime && frameStart <= noteTime && noteTime < frameStart + elapsedMs) {
+      if (tune.chime && frameStart <= noteTime && noteTime < int64_t{frameStart} + elapsedMs) {
         tune.chime->strike(false);
       }
     }
   }
   play_.tunePreviewTimeMs += elapsedMs;
-  if (play_.tunePreviewTimeMs > play_.tuneLengthMs + PreviewTailMs) {
+  if (play_.tunePreviewTimeMs > int64_t{play_.tuneLengthMs} + PreviewTailMs) {
     play_.tunePreviewTimeMs = -1;
     if (SoundManager* sounds = processObjects().soundManager) {
       sounds->hushAudio(1.0f, PreviewHushMs);

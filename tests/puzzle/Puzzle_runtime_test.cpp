@@ -263,6 +263,24 @@ TEST_F(PuzzleRuntimeTest, FinishSequenceTurnsShakesLiftsAndClosesTheIris) {
   EXPECT_EQ(outOfRange, 1);
 }
 
+TEST_F(PuzzleRuntimeTest, OutlandishFinishActionsPlayWithoutFaults) {
+  load("hostile-finale.puzzle");
+  move(0);
+  ASSERT_TRUE(puzzle->solved());
+  run(300);
+  EXPECT_TRUE(host.closing);
+  EXPECT_TRUE(std::isfinite(puzzle->yaw()));
+  EXPECT_TRUE(std::isfinite(puzzle->pitch()));
+  for (const float value : puzzle->finishTransform().m) {
+    EXPECT_TRUE(std::isfinite(value));
+  }
+  int32_t reports = 0;
+  for (const std::string& message : loggedMessages()) {
+    reports += message == "Global animation ID out of range\n" ? 1 : 0;
+  }
+  EXPECT_EQ(reports, 1);
+}
+
 TEST_F(PuzzleRuntimeTest, SkipClosesTheIrisOnceAndOnlyWhenSolved) {
   load("finale.puzzle");
   puzzle->skipFinish();
