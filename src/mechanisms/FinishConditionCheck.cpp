@@ -1,5 +1,7 @@
 #include "mechanisms/FinishConditionCheck.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "mechanisms/BoardSpace.h"
 #include "mechanisms/FinishCondition.h"
@@ -79,7 +81,8 @@ bool locationHolds(const ConditionLocation& condition, const ConditionContext& c
 }
 
 bool tileNameHolds(const ConditionTileName& condition, const ConditionContext& context) {
-  if (condition.target < 0 || condition.target >= static_cast<int32_t>(context.boardSpaces.size())) {
+  if (condition.target < 0 ||
+      condition.target >= static_cast<int32_t>(context.boardSpaces.size())) {
     return false;
   }
   const Tile* tile = context.boardSpaces[static_cast<size_t>(condition.target)].tile;
@@ -89,20 +92,17 @@ bool tileNameHolds(const ConditionTileName& condition, const ConditionContext& c
   return tile->isNamed(*condition.name);
 }
 
+// Goals are tried in order and a goal or group stops at its first failing item.
+bool allHold(std::span<const std::unique_ptr<FinishCondition>> conditions,
+             const ConditionContext& context) {
+  return std::all_of(conditions.begin(), conditions.end(), [&context](const auto& condition) {
+    return condition && conditionHolds(*condition, context);
+  });
+}
+
 bool orHolds(const ConditionOr& condition, const ConditionContext& context) {
-  for (const auto& group : condition.groups) {
-    bool groupHolds = true;
-    for (const auto& item : group) {
-      if (!item || !conditionHolds(*item, context)) {
-        groupHolds = false;
-        break;
-      }
-    }
-    if (groupHolds) {
-      return true;
-    }
-  }
-  return false;
+  return std::any_of(condition.groups.begin(), condition.groups.end(),
+                     [&context](const auto& group) { return allHold(group, context); });
 }
 
 }  // namespace
@@ -136,13 +136,5 @@ bool conditionHolds(const FinishCondition& condition, const ConditionContext& co
 
 bool allConditionsHold(std::span<const std::unique_ptr<FinishCondition>> conditions,
                        const ConditionContext& context) {
-  if (conditions.empty()) {
-    return false;
-  }
-  for (const auto& condition : conditions) {
-    if (!condition || !conditionHolds(*condition, context)) {
-      return false;
-    }
-  }
-  return true;
+  return !conditions.empty() && allHold(conditions, context);
 }

@@ -31,7 +31,9 @@ constexpr int32_t TimeModeTrack = 2;
 constexpr int32_t PuzzleTrack = 1;
 
 // Eases in and out over [0, 1]: 3s^2 - 2s^3.
-float smoothStep(float s) { return s * s * (3.0f - 2.0f * s); }
+float smoothStep(float s) {
+  return s * s * (3.0f - 2.0f * s);
+}
 
 // How far t lies between start and end, 0 to 1. An action that starts and ends in the same
 // millisecond is at its end at once, instead of dividing by zero.
@@ -47,7 +49,9 @@ int32_t spanMs(int32_t start, int32_t end) {
   return static_cast<int32_t>(std::clamp<int64_t>(int64_t{end} - start, INT32_MIN, INT32_MAX));
 }
 
-bool inTimeMode() { return processObjects().gameMode == GameMode::Time; }
+bool inTimeMode() {
+  return processObjects().gameMode == GameMode::Time;
+}
 
 }  // namespace
 
@@ -120,8 +124,7 @@ void Puzzle::moveBoard(Matrix4& board, const Matrix4& offset) {
   play_.finishTransform = product(play_.finishTransform, offset);
 }
 
-void Puzzle::runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs,
-                             Matrix4& board) {
+void Puzzle::runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs, Matrix4& board) {
   switch (action.getType()) {
     case FinishActionType::Pause:
       if (t >= static_cast<const FinishActionPause&>(action).time && host_ &&

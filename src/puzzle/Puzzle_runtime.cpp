@@ -278,10 +278,9 @@ Gadget* Puzzle::gadgetOnLayer(int32_t space, int32_t layer) const {
   if (!tile) {
     return nullptr;
   }
-  for (const std::unique_ptr<Gadget>& gadget : tile->gadgets()) {
-    if (gadget && gadget->layer() == layer) {
-      return gadget.get();
-    }
-  }
-  return nullptr;
+  const auto& gadgets = tile->gadgets();
+  const auto found = std::find_if(gadgets.begin(), gadgets.end(), [layer](const auto& gadget) {
+    return gadget && gadget->layer() == layer;
+  });
+  return found != gadgets.end() ? found->get() : nullptr;
 }

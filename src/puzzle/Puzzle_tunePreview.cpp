@@ -42,8 +42,8 @@ void Puzzle::stepTunePreview(int32_t elapsedMs) {
   if (play_.tuneLengthMs == -1) {
     for (const std::unique_ptr<FinishCondition>& condition : conditions_) {
       if (condition->getType() == ConditionType::PlayTune) {
-        play_.tuneLengthMs = std::max(
-            play_.tuneLengthMs, static_cast<const ConditionPlayTune&>(*condition).windowSize);
+        play_.tuneLengthMs = std::max(play_.tuneLengthMs,
+                                      static_cast<const ConditionPlayTune&>(*condition).windowSize);
       }
     }
   }

@@ -67,13 +67,8 @@ struct TuneCase {
 
 TEST_F(FinishConditionCheckTest, TuneHoldsOnlyForItsIntervalsAfterASilence) {
   const std::vector<TuneCase> cases = {
-      {{500, 500}, true},
-      {{560, 440}, false},
-      {{540, 460}, true},
-      {{450, 550}, true},
-      {{500, 500, 500}, false},
-      {{1000}, false},
-      {{}, false},
+      {{500, 500}, true},       {{560, 440}, false}, {{540, 460}, true}, {{450, 550}, true},
+      {{500, 500, 500}, false}, {{1000}, false},     {{}, false},
   };
   for (const TuneCase& test : cases) {
     GadgetChime chime;

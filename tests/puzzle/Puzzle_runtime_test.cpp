@@ -409,7 +409,8 @@ void writeSilentWave(const std::filesystem::path& path) {
   put16(34, 16);
   std::memcpy(&bytes[36], "data", 4);
   put32(40, dataBytes);
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The runtime with a sound manager over the headless device, holding the slide, bounce and
