@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets/ParticleManager.h"
 #include "audio/CSound.h"
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
@@ -15,6 +16,7 @@
 #include "mechanisms/StrikeHistory.h"
 #include "mechanisms/Tile.h"
 #include "platform/AudioBackend.h"
+#include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
@@ -173,6 +175,68 @@ TEST_F(GadgetChimeFileTest, AStrikePlaysTheChimesPuzzleSound) {
     EXPECT_TRUE(sounds.customSlot(1)->sound->isPlaying());
     processObjects().soundManager = nullptr;
   }
+}
+
+// A hammer playing a tune on a whole board: tune-hammer.puzzle.
+class ChimeTunePuzzleTest : public ProcessObjectsTest {
+ protected:
+  void SetUp() override {
+    ProcessObjectsTest::SetUp();
+    processObjects().soundManager = &sounds;
+    processObjects().particleManager = &particles;
+    puzzle.setSoundManager(&sounds);
+    ASSERT_TRUE(puzzle.load(fixturePath("chimes/tune-hammer.puzzle"))) << loggedText();
+    bool jammed = false;
+    puzzle.recomputeNetworks(jammed);
+    // The engine runs from the start, away from the hammer.
+    play(1000);
+  }
+
+  // Plays frames until the chime has been struck that often or the time is up; returns
+  // whether the puzzle was solved right after each strike.
+  std::vector<bool> playUntilStrikes(int32_t strikes, int32_t totalMs) {
+    std::vector<bool> solvedAfterStrike;
+    for (int32_t elapsed = 0; elapsed < totalMs && chime().strikeCount() < strikes;
+         elapsed += FrameMs) {
+      const int32_t before = chime().strikeCount();
+      puzzle.update(identity(), FrameMs);
+      if (chime().strikeCount() != before) {
+        solvedAfterStrike.push_back(puzzle.solved());
+      }
+    }
+    return solvedAfterStrike;
+  }
+  void play(int32_t totalMs) { playUntilStrikes(1000, totalMs); }
+
+  const GadgetChime& chime() const {
+    return static_cast<const GadgetChime&>(*puzzle.tiles()[2]->gadget(0));
+  }
+
+  SoundManager sounds;
+  ParticleManager particles;
+  Puzzle puzzle;
+};
+
+TEST_F(ChimeTunePuzzleTest, ThreeStrikesAfterTheQuietPlayTheTuneAndSolveThePuzzle) {
+  ASSERT_EQ(chime().strikeCount(), 0);
+  EXPECT_TRUE(loggedMessages().empty()) << loggedText();
+  puzzle.click(0);
+  // The third strike, 500 ms after the second, checks the goals at once.
+  EXPECT_EQ(playUntilStrikes(3, 3000), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(puzzle.tiles()[0]->position(), 0);
+  EXPECT_NEAR(chime().history(1), 500, FrameMs);
+  EXPECT_NEAR(chime().history(2), 500, FrameMs);
+  EXPECT_GE(chime().history(3), 2000);
+}
+
+TEST_F(ChimeTunePuzzleTest, ThePreviewRingsTheTuneButCannotSolveIt) {
+  puzzle.toggleTunePreview();
+  // 750 ms of lead, the 2000 ms window and 1500 ms after it.
+  play(4300);
+  EXPECT_EQ(puzzle.playState().tunePreviewTimeMs, -1);
+  EXPECT_EQ(chime().strikeCount(), 3);
+  EXPECT_EQ(chime().history(1), StrikeHistory::QuietMs);
+  EXPECT_FALSE(puzzle.solved());
 }
 
 }  // namespace
