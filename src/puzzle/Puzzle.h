@@ -112,7 +112,10 @@ class Puzzle : public StrikeEvents {
   // Solves the puzzle when it has goals and all of them hold, and starts its ending; nothing
   // once solved or failed.
   void checkFinished();
+  // The first gadget on the layer of the tile standing on the space; null outside the board,
+  // on an empty space or when no gadget of the tile has that layer.
   Gadget* gadgetOnLayer(int32_t space, int32_t layer) const override;
+  // A chime sounded: the host marks its note and the goals are checked at once.
   void chimeStruck(const GadgetChime& chime) override;
   // The game flow the puzzle reports moves, its end and its notes to (borrowed); null = none.
   void setHost(PuzzleHost* host) { host_ = host; }
