@@ -366,6 +366,18 @@ TEST_F(PuzzleRuntimeTest, LeakGoalCountsLeaksTheGaugeIgnores) {
   EXPECT_TRUE(puzzle->solved());
 }
 
+// The driven gear turns backwards, so "greaterThan 0" fails for it although it turns.
+TEST_F(PuzzleRuntimeTest, SpeedGoalsSeeTheDirectionOfTheDrive) {
+  load("speed.puzzle");
+  move(2);
+  EXPECT_TRUE(puzzle->solved());
+
+  loadEdited("speed.puzzle", "tile 1 comparison lessThan 0", "tile 1 comparison greaterThan 0");
+  move(2);
+  EXPECT_EQ(positionOf(2), 3);
+  EXPECT_FALSE(puzzle->solved());
+}
+
 TEST_F(PuzzleRuntimeTest, PuzzleWithoutTuneHasNoPreview) {
   load("shuttle.puzzle");
   puzzle->toggleTunePreview();
