@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Builds one JSON value as text, putting the commas and the colons in place: the tools print
+// what they found as one JSON value a line. Strings are escaped (quotes, backslashes and every
+// control character); bytes from 0x80 up pass through as they are, so UTF-8 text stays UTF-8.
+class JsonWriter {
+ public:
+  JsonWriter& beginObject();
+  JsonWriter& endObject();
+  JsonWriter& beginArray();
+  JsonWriter& endArray();
+  // The name of the next member of the open object.
+  JsonWriter& key(std::string_view name);
+  JsonWriter& string(std::string_view text);
+  JsonWriter& number(int64_t value);
+  // The shortest text that reads back as the same float; null for a NaN or an infinity, which
+  // JSON cannot hold.
+  JsonWriter& number(float value);
+  JsonWriter& number(double value);
+  JsonWriter& boolean(bool value);
+  JsonWriter& null();
+  // A member of the open object in one call.
+  JsonWriter& member(std::string_view name, std::string_view text);
+  JsonWriter& member(std::string_view name, const char* text);
+  JsonWriter& member(std::string_view name, int64_t value);
+  JsonWriter& member(std::string_view name, int32_t value);
+  JsonWriter& member(std::string_view name, uint32_t value);
+  JsonWriter& member(std::string_view name, float value);
+  JsonWriter& member(std::string_view name, double value);
+  JsonWriter& member(std::string_view name, bool value);
+
+  // The text written so far.
+  const std::string& text() const { return text_; }
+
+ private:
+  // Writes the comma before a value that follows another in the same array or object.
+  void beforeValue();
+
+  std::string text_;
+  // One entry per open array or object: true until its first value is written.
+  std::vector<bool> firstInScope_;
+  bool afterKey_ = false;
+};
+
+// The text as a quoted JSON string.
+std::string jsonQuoted(std::string_view text);

@@ -1,0 +1,43 @@
+#include "common/SimulatedHud.h"
+
+#include <algorithm>
+
+void SimulatedHud::reset() {
+  running_ = false;
+  irisClosing_ = false;
+  moves_ = 0;
+  timeCounterMs_ = 0;
+  notes_.clear();
+}
+
+void SimulatedHud::unpause() {
+  running_ = true;
+  irisClosing_ = false;
+}
+
+void SimulatedHud::advance(int32_t elapsedMs) {
+  if (running_) {
+    timeCounterMs_ += elapsedMs;
+  }
+}
+
+void SimulatedHud::setMoveCount(int32_t moves) {
+  moves_ = std::clamp(moves, 0, MaxMoves);
+}
+
+void SimulatedHud::onMove() {
+  moves_ = std::min(moves_ + 1, MaxMoves);
+}
+
+float SimulatedHud::clockSeconds() const {
+  const float counted = static_cast<float>(timeCounterMs_) / 1000.0f;
+  switch (mode_) {
+    case GameMode::Time:
+      return TimeModeClockStart + counted;
+    case GameMode::Move:
+      return static_cast<float>(moves_);
+    case GameMode::Inventor:
+      break;
+  }
+  return counted;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/ProcessObjects.h"
+#include "puzzle/PuzzleHost.h"
+
+// The in-game display as the tools keep it, standing in for the interface: the move counter,
+// the time counter and the challenge clock, and an iris that closes when asked and never shuts
+// (the tools keep a finished puzzle loaded to look at it).
+class SimulatedHud : public PuzzleHost {
+ public:
+  // The largest value the move counter shows.
+  static constexpr int32_t MaxMoves = 999;
+  // Where the Time-challenge clock starts, seconds.
+  static constexpr float TimeModeClockStart = -2.0f;
+
+  explicit SimulatedHud(GameMode mode) : mode_(mode) {}
+
+  // The display after a load: counters at 0, the clock at its start, everything stopped.
+  void reset();
+  // Lets the time counter and the clock run and opens the iris.
+  void unpause();
+  // One frame of the interface's update: the running counters move on by the time.
+  void advance(int32_t elapsedMs);
+  // Sets the move counter, as if that many moves had been made; the Move-challenge clock
+  // follows it.
+  void setMoveCount(int32_t moves);
+
+  void onMove() override;
+  void pause() override { running_ = false; }
+  int32_t moveCount() const override { return moves_; }
+  float clockSeconds() const override;
+  void showNote(int32_t soundId) override { notes_.push_back(soundId); }
+  void closeIris() override { irisClosing_ = true; }
+  bool irisClosing() const override { return irisClosing_; }
+  bool irisShut() const override { return false; }
+
+  // Milliseconds the time counter has counted.
+  int64_t timeCounterMs() const { return timeCounterMs_; }
+  // The puzzle sounds the chimes have shown, oldest first.
+  const std::vector<int32_t>& notes() const { return notes_; }
+
+ private:
+  GameMode mode_;
+  bool running_ = false;
+  bool irisClosing_ = false;
+  int32_t moves_ = 0;
+  int64_t timeCounterMs_ = 0;
+  std::vector<int32_t> notes_;
+};

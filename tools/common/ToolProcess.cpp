@@ -1,0 +1,130 @@
+#include "common/ToolProcess.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "assets/AssetLibrary.h"
+#include "assets/ParticleManager.h"
+#include "audio/SoundDevice.h"
+#include "audio/SoundManager.h"
+#include "core/Log.h"
+#include "core/Preferences.h"
+#include "core/RandomTable.h"
+#include "platform/AudioBackend.h"
+
+namespace {
+
+constexpr const char* AssetLibraryPath = "data/assetLibrary.txt";
+
+}  // namespace
+
+ToolProcess::ToolProcess() {
+  std::error_code error;
+  startFolder_ = std::filesystem::current_path(error);
+  processObjects() = ProcessObjects{};
+  log_ = std::make_unique<Log>();
+  log_->startCapture();
+  processObjects().log = log_.get();
+  randomTable_ = std::make_unique<RandomTable>();
+  processObjects().randomTable = randomTable_.get();
+  preferences_ = std::make_unique<Preferences>();
+  preferences_->load();
+  processObjects().preferences = preferences_.get();
+}
+
+ToolProcess::~ToolProcess() {
+  // Users first: the particle manager and the library may be reached by what the sound
+  // manager holds, and the device goes after every sound.
+  processObjects() = ProcessObjects{};
+  particleManager_.reset();
+  assetLibrary_.reset();
+  soundManager_.reset();
+  if (soundDevice_) {
+    soundDevice_->release();
+  }
+  soundDevice_.reset();
+}
+
+bool ToolProcess::enterGameFolder(const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    std::fprintf(stderr, "Not a folder: %s\n", folder.c_str());
+    return false;
+  }
+  std::filesystem::current_path(folder, error);
+  if (error) {
+    std::fprintf(stderr, "Cannot enter the folder %s\n", folder.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string ToolProcess::gamePath(const std::string& commandLinePath) const {
+  std::error_code error;
+  const std::filesystem::path absolute =
+      std::filesystem::weakly_canonical(startFolder_ / commandLinePath, error);
+  if (error) {
+    return commandLinePath;
+  }
+  const std::filesystem::path gameFolder =
+      std::filesystem::weakly_canonical(std::filesystem::current_path(error), error);
+  if (error) {
+    return absolute.string();
+  }
+  const std::filesystem::path relative = absolute.lexically_relative(gameFolder);
+  if (relative.empty() || *relative.begin() == "..") {
+    return absolute.string();
+  }
+  return relative.generic_string();
+}
+
+bool ToolProcess::startGame() {
+  soundDevice_ = std::make_unique<SoundDevice>(std::make_unique<platform::HeadlessAudioBackend>());
+  if (soundDevice_->initialize() < 0 || soundDevice_->setPrimaryBufferFormat(2, 22050, 16) < 0) {
+    logError("Error: the headless sound device could not be opened.\n");
+    soundDevice_->release();
+    soundDevice_.reset();
+    return false;
+  }
+  soundManager_ = std::make_unique<SoundManager>();
+  soundManager_->setMusicVolume(preferences_->musicVolume);
+  soundManager_->setEffectsVolume(preferences_->effectsVolume);
+  processObjects().soundManager = soundManager_.get();
+
+  // A tool run on a folder of loose puzzle files has no library; the game would log its
+  // absence, which says nothing about the files checked.
+  std::error_code error;
+  if (std::filesystem::exists(AssetLibraryPath, error)) {
+    logInfo("Loading asset library.\n");
+    assetLibrary_ = std::make_unique<AssetLibrary>();
+    assetLibrary_->load(AssetLibraryPath);
+    processObjects().assetLibrary = assetLibrary_.get();
+  }
+  particleManager_ = std::make_unique<ParticleManager>();
+  processObjects().particleManager = particleManager_.get();
+  return true;
+}
+
+void ToolProcess::advanceSound(int32_t elapsedMs) {
+  if (soundDevice_ && elapsedMs > 0) {
+    static_cast<platform::HeadlessAudioBackend&>(soundDevice_->backend())
+        .advance(static_cast<uint32_t>(elapsedMs));
+  }
+}
+
+std::vector<std::string> ToolProcess::takeLog() {
+  return log_->takeCaptured();
+}
+
+std::optional<GameMode> parseGameMode(std::string_view word) {
+  if (word == "inventor") {
+    return GameMode::Inventor;
+  }
+  if (word == "time") {
+    return GameMode::Time;
+  }
+  if (word == "move") {
+    return GameMode::Move;
+  }
+  return std::nullopt;
+}

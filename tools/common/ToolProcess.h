@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ProcessObjects.h"
+
+class AssetLibrary;
+class Log;
+class ParticleManager;
+class Preferences;
+class RandomTable;
+class SoundDevice;
+class SoundManager;
+
+// The process-wide objects a tool runs the game's code with, created in the game's start-up
+// order and cleared again when the tool ends: a log that keeps a copy of every line, the
+// random table, the player's preferences, a sound manager over the headless sound device (it
+// reads and keeps sounds, plays nothing and has no fixed sounds loaded), the asset library
+// when the data folder has one, and the particle manager. No window and no sound output.
+class ToolProcess {
+ public:
+  ToolProcess();
+  ~ToolProcess();
+  ToolProcess(const ToolProcess&) = delete;
+  ToolProcess& operator=(const ToolProcess&) = delete;
+
+  // Makes the folder holding data/ the working folder, as the game's own folder is for the
+  // game; false after a line on standard error when it is not a folder.
+  bool enterGameFolder(const std::string& folder);
+  // A path given on the command line (relative to the folder the tool was started in) as the
+  // game would name it: relative to the game folder when it lies inside it, else absolute.
+  std::string gamePath(const std::string& commandLinePath) const;
+
+  // The game's start-up from the sound on: opens the headless sound device and creates the
+  // sound manager with the preferences' volumes, loads "data/assetLibrary.txt" when it exists
+  // (its failure is on the log and does not stop the tool) and creates the particle manager.
+  // False after a log line when the sound device refuses.
+  bool startGame();
+
+  // The lines logged since the last call.
+  std::vector<std::string> takeLog();
+
+  AssetLibrary* assetLibrary() const { return assetLibrary_.get(); }
+  SoundManager* soundManager() const { return soundManager_.get(); }
+  SoundDevice* soundDevice() const { return soundDevice_.get(); }
+  ParticleManager* particleManager() const { return particleManager_.get(); }
+  // Advances the headless device's clock, as time passes for a real device.
+  void advanceSound(int32_t elapsedMs);
+
+ private:
+  std::filesystem::path startFolder_;
+  std::unique_ptr<Log> log_;
+  std::unique_ptr<RandomTable> randomTable_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<SoundDevice> soundDevice_;
+  std::unique_ptr<SoundManager> soundManager_;
+  std::unique_ptr<AssetLibrary> assetLibrary_;
+  std::unique_ptr<ParticleManager> particleManager_;
+};
+
+// Reads a game mode word of the command line ("inventor", "time" or "move").
+std::optional<GameMode> parseGameMode(std::string_view word);

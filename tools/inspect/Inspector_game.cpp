@@ -1,0 +1,163 @@
+// The game's own files: puzzles (loaded as the main loop loads them), the level list and the
+// preferences.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <system_error>
+
+#include "audio/SoundManager.h"
+#include "common/PuzzleSession.h"
+#include "common/ToolProcess.h"
+#include "core/Log.h"
+#include "core/Preferences.h"
+#include "core/ProcessObjects.h"
+#include "game/LevelList.h"
+#include "inspect/Inspector.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+// The puzzle ids a level list may use, as start-up reads it.
+constexpr int32_t MinimumPuzzleId = 0;
+constexpr int32_t MaximumPuzzleId = 1000;
+
+// Sets an environment variable for as long as it lives, then puts the old value back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+      old_ = old;
+    }
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace
+
+bool Inspector::describePuzzle(const std::string& path, JsonWriter& json) {
+  // Each mode has a start layout of its own; the challenges' are checked by loading them too.
+  for (const GameMode mode : {GameMode::Time, GameMode::Move}) {
+    PuzzleSession challenge(process_, mode);
+    if (!challenge.load(path)) {
+      return false;
+    }
+  }
+  PuzzleSession session(process_, GameMode::Inventor);
+  if (!session.load(path)) {
+    return false;
+  }
+  const Puzzle& puzzle = *session.puzzle();
+  json.member("spaces", static_cast<int64_t>(puzzle.boardSpaces().size()))
+      .member("tiles", static_cast<int64_t>(puzzle.tiles().size()))
+      .member("goals", static_cast<int64_t>(puzzle.conditions().size()))
+      .member("finishActions", static_cast<int64_t>(puzzle.actions().size()))
+      .member("engines", static_cast<int64_t>(puzzle.engines().size()))
+      .member("steamSources", static_cast<int64_t>(puzzle.steamSources().size()))
+      .member("gauges", static_cast<int64_t>(puzzle.gauges().size()))
+      .member("hasPlayTune", puzzle.hasPlayTune())
+      .member("models", static_cast<int64_t>(session.puzzle()->models().size()))
+      .member("textures", static_cast<int64_t>(session.puzzle()->textures().size()))
+      .member("materials", static_cast<int64_t>(session.puzzle()->materials().size()))
+      .member("animations", static_cast<int64_t>(session.puzzle()->animations().size()))
+      .member("occluders", static_cast<int64_t>(puzzle.occluders().size()));
+  if (const SoundManager* sounds = processObjects().soundManager) {
+    json.member("sounds", sounds->customSoundCount());
+  }
+  json.key("background");
+  if (puzzle.background()) {
+    json.string(*puzzle.background());
+  } else {
+    json.null();
+  }
+  // The textures are read when the GL resources are made; a file the game cannot read then
+  // is a fault of the puzzle all the same.
+  json.key("unreadableTextures").beginArray();
+  for (const Texture& texture : session.puzzle()->textures()) {
+    if (texture.file() && !readTextureImage(*texture.file(), nullptr)) {
+      json.string(*texture.file());
+    }
+  }
+  if (puzzle.background() && !readTextureImage(*puzzle.background(), nullptr)) {
+    json.string(*puzzle.background());
+  }
+  json.endArray();
+  return true;
+}
+
+bool Inspector::describeLevelList(const std::string& path, JsonWriter& json) {
+  LevelList levels;
+  const bool loaded = levels.load(path, MinimumPuzzleId, MaximumPuzzleId);
+  json.member("levels", static_cast<int64_t>(levels.count()));
+  json.key("puzzles").beginArray();
+  for (const LevelInfo& level : levels.levels()) {
+    json.string(level.puzzleFile);
+  }
+  json.endArray();
+  std::error_code error;
+  json.key("missingPuzzles").beginArray();
+  for (const LevelInfo& level : levels.levels()) {
+    if (!std::filesystem::is_regular_file(level.puzzleFile, error)) {
+      logError("Error: the level list names the puzzle %s, which does not exist\n",
+               level.puzzleFile.c_str());
+      json.string(level.puzzleFile);
+    }
+  }
+  json.endArray();
+  return loaded;
+}
+
+// The preferences reader only reads "tarn.ini" from the local user folder, so the file is
+// copied into a folder of its own that stands in for that folder while it reads.
+bool Inspector::describePreferences(const std::string& path, JsonWriter& json) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    json.member("error", "no such file");
+    return false;
+  }
+  std::random_device seed;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path(error) / ("tarn-inspect-" + std::to_string(seed()));
+  const std::filesystem::path gameFolder = folder / "Ostrel Studios" / "Tarn Vee";
+  std::filesystem::create_directories(gameFolder, error);
+  std::filesystem::copy_file(path, gameFolder / "tarn.ini", error);
+  if (error) {
+    json.member("error", "the file could not be copied for reading");
+    std::filesystem::remove_all(folder, error);
+    return false;
+  }
+  Preferences preferences;
+  {
+    const ScopedEnvironment local("XDG_CONFIG_HOME", folder.string());
+    preferences.load();
+  }
+  std::filesystem::remove_all(folder, error);
+  json.member("language", preferences.language())
+      .member("resolution", preferences.resolution)
+      .member("width", preferences.width())
+      .member("height", preferences.height())
+      .member("fullscreen", preferences.fullscreen)
+      .member("musicVolume", preferences.musicVolume)
+      .member("effectsVolume", preferences.effectsVolume)
+      .member("shadows", preferences.shadows)
+      .member("filters", preferences.filters)
+      .member("intervalImmediate", preferences.intervalImmediate)
+      .member("antialiasing", preferences.antialiasing)
+      .member("windowX", preferences.windowX)
+      .member("windowY", preferences.windowY);
+  return true;
+}

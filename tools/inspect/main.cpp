@@ -1,0 +1,122 @@
+// tarn-inspect: loads files with the game's own readers and prints, one JSON object a line,
+// what the game made of each; with --all it checks the whole data folder.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "common/CommandLine.h"
+#include "common/JsonWriter.h"
+#include "common/ToolProcess.h"
+#include "inspect/Inspector.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: tarn-inspect [--data DIR] FILE...\n"
+    "       tarn-inspect [--data DIR] --all\n";
+
+// Every file under data/ that the game reads, in name order, so a run reads the same each
+// time; the asset library first, since puzzles look names up in it.
+std::vector<std::string> dataFiles(std::vector<std::string>& skipped) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (auto entry = std::filesystem::recursive_directory_iterator("data", error);
+       !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+    if (!entry->is_regular_file(error)) {
+      continue;
+    }
+    const std::string path = entry->path().generic_string();
+    if (detectFileKind(path) == FileKind::Unknown) {
+      skipped.push_back(path);
+    } else {
+      files.push_back(path);
+    }
+  }
+  std::sort(files.begin(), files.end(), [](const std::string& left, const std::string& right) {
+    const bool leftLibrary = left == "data/assetLibrary.txt";
+    const bool rightLibrary = right == "data/assetLibrary.txt";
+    return leftLibrary != rightLibrary ? leftLibrary : left < right;
+  });
+  std::sort(skipped.begin(), skipped.end());
+  return files;
+}
+
+// Checks the whole data folder; false when any file failed.
+bool inspectAll(Inspector& inspector, const std::string& dataFolder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory("data", error)) {
+    JsonWriter json;
+    json.beginObject()
+        .member("error", "no data folder in " + dataFolder + ": there is nothing to check")
+        .member("passed", false)
+        .endObject();
+    std::cout << json.text() << '\n';
+    return false;
+  }
+  std::vector<std::string> skipped;
+  const std::vector<std::string> files = dataFiles(skipped);
+  int64_t failed = 0;
+  for (const std::string& file : files) {
+    const InspectionResult result = inspector.inspect(file);
+    std::cout << result.json << '\n';
+    failed += result.passed ? 0 : 1;
+  }
+  const InspectionResult sounds = inspector.inspectFixedSounds();
+  std::cout << sounds.json << '\n';
+  failed += sounds.passed ? 0 : 1;
+
+  JsonWriter json;
+  json.beginObject().key("summary").beginObject();
+  json.member("files", static_cast<int64_t>(files.size())).member("failed", failed);
+  json.key("skipped").beginArray();
+  for (const std::string& file : skipped) {
+    json.string(file);
+  }
+  json.endArray().member("passed", failed == 0).endObject().endObject();
+  std::cout << json.text() << '\n';
+  return failed == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<CommandLine> options = parseCommandLine(argc, argv, {"all"});
+  if (!options || (options->files.empty() != options->all)) {
+    std::fputs(Usage, stderr);
+    return 2;
+  }
+  ToolProcess process;
+  if (!process.enterGameFolder(options->dataFolder)) {
+    return 2;
+  }
+  std::vector<std::string> paths;
+  for (const std::string& file : options->files) {
+    paths.push_back(process.gamePath(file));
+  }
+  process.startGame();
+  Inspector inspector(process);
+  // What start-up logged (the asset library's faults among it) is shown once, on its own.
+  std::vector<std::string> startUp = process.takeLog();
+  std::erase(startUp, std::string("Loading asset library.\n"));
+  bool passed = true;
+  if (!startUp.empty()) {
+    JsonWriter json;
+    json.beginObject().key("startUp").beginArray();
+    for (const std::string& line : startUp) {
+      json.string(line);
+    }
+    json.endArray().endObject();
+    std::cout << json.text() << '\n';
+  }
+  if (options->all) {
+    passed = inspectAll(inspector, options->dataFolder);
+  }
+  for (const std::string& path : paths) {
+    const InspectionResult result = inspector.inspect(path);
+    std::cout << result.json << '\n';
+    passed = passed && result.passed;
+  }
+  return passed ? 0 : 1;
+}
