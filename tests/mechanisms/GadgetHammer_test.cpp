@@ -15,6 +15,7 @@
 #include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/PowerNetwork.h"
 #include "mechanisms/StrikeEvents.h"
+#include "mechanisms/StrikeHistory.h"
 #include "mechanisms/Tile.h"
 #include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
@@ -262,7 +263,11 @@ class HammerPuzzleTest : public ProcessObjectsTest {
     processObjects().soundManager = &sounds;
     processObjects().particleManager = &particles;
     puzzle.setSoundManager(&sounds);
-    ASSERT_TRUE(puzzle.load(fixturePath("chimes/hammer-peg.puzzle"))) << loggedText();
+  }
+
+  // Reads the fixture and recomputes the networks once, as a load does.
+  void load(const std::string& name) {
+    ASSERT_TRUE(puzzle.load(fixturePath("chimes/" + name))) << loggedText();
     recompute();
   }
 
@@ -272,20 +277,20 @@ class HammerPuzzleTest : public ProcessObjectsTest {
     EXPECT_FALSE(jammed);
   }
 
-  // Moves the engine to a free space and recomputes, as a move does.
-  void moveEngine(int32_t to) {
+  // Moves a tile to a free space and recomputes, as a move does.
+  void moveTile(int32_t tile, int32_t to) {
     std::vector<BoardSpace>& spaces = puzzle.boardSpaces();
-    Tile& engine = *puzzle.tiles()[0];
-    spaces[static_cast<std::size_t>(engine.position())].tile = nullptr;
-    spaces[static_cast<std::size_t>(to)].tile = &engine;
-    engine.setPosition(to);
+    Tile& moved = *puzzle.tiles()[static_cast<std::size_t>(tile)];
+    spaces[static_cast<std::size_t>(moved.position())].tile = nullptr;
+    spaces[static_cast<std::size_t>(to)].tile = &moved;
+    moved.setPosition(to);
     recompute();
   }
 
   // Plays frames for the time; returns the engine's angle at each strike.
   std::vector<float> play(int32_t totalMs) {
     std::vector<float> strikeAngles;
-    const auto& chime = static_cast<const GadgetChime&>(*puzzle.tiles()[2]->gadget(0));
+    const GadgetChime& chime = this->chime();
     for (int32_t elapsed = 0; elapsed < totalMs; elapsed += FrameMs) {
       const int32_t strikesBefore = chime.strikeCount();
       for (const GadgetReference& engine : puzzle.engines()) {
@@ -304,8 +309,10 @@ class HammerPuzzleTest : public ProcessObjectsTest {
     return strikeAngles;
   }
 
+  // The chime of tile 2: its last gadget.
   const GadgetChime& chime() const {
-    return static_cast<const GadgetChime&>(*puzzle.tiles()[2]->gadget(0));
+    const Tile& tile = *puzzle.tiles()[2];
+    return static_cast<const GadgetChime&>(*tile.gadget(tile.layerCount() - 1));
   }
 
   SoundManager sounds;
@@ -314,6 +321,7 @@ class HammerPuzzleTest : public ProcessObjectsTest {
 };
 
 TEST_F(HammerPuzzleTest, AnEngineWithPegAStrikesOncePerRevolution) {
+  load("hammer-peg.puzzle");
   const auto& hammer = static_cast<const GadgetHammer&>(*puzzle.tiles()[1]->gadget(0));
   EXPECT_EQ(hammer.sourceTile(), puzzle.tiles()[0].get());
   EXPECT_EQ(hammer.chime(), &chime());
@@ -328,14 +336,28 @@ TEST_F(HammerPuzzleTest, AnEngineWithPegAStrikesOncePerRevolution) {
 }
 
 TEST_F(HammerPuzzleTest, OffItsPowerSourceTheEngineLiftsNothing) {
+  load("hammer-peg.puzzle");
   play(1000);
   ASSERT_EQ(chime().strikeCount(), 1);
   // Space 3 is beside the hammer too, but not the space it is driven from.
-  moveEngine(3);
+  moveTile(0, 3);
   EXPECT_TRUE(play(14000).empty());
   EXPECT_EQ(puzzle.tiles()[1]->power.angle, 0.0f);
-  moveEngine(0);
+  moveTile(0, 0);
   EXPECT_EQ(play(7000).size(), 1u);
+}
+
+TEST_F(HammerPuzzleTest, ADynamicChimeRingsOnlyWhileAChimeStandsOnItsSpace) {
+  load("hammer-dynamic.puzzle");
+  // The space is empty: the strikes find no chime.
+  play(7000);
+  EXPECT_EQ(chime().strikeCount(), 0);
+  moveTile(2, 2);
+  EXPECT_EQ(play(6284).size(), 1u);
+  // The first strike it ever heard: before it, the quiet the history starts with.
+  EXPECT_GT(chime().history(1), StrikeHistory::QuietMs);
+  moveTile(2, 3);
+  EXPECT_TRUE(play(7000).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -187,6 +188,25 @@ TEST_F(GadgetScrollerGlTest, DrawsTheBodyAndTheTextRolledByThePosition) {
   EXPECT_TRUE(depthWrites);
   EXPECT_TRUE(loggedMessages().empty()) << loggedText();
   scroller.deleteTexture();
+}
+
+TEST_F(GadgetScrollerGlTest, WithShaderEffectsTheRollGoesToTheMaterial) {
+  Mesh board;
+  ASSERT_TRUE(loadBoxMesh(tempFolder() / "board.strip", 0.5f, board)) << loggedText();
+  Material walnut;
+  GadgetScroller scroller;
+  scroller.setMesh(&board);
+  scroller.setMaterial(&walnut);
+  processObjects().shaderEffects = true;
+  scroller.draw(false, identity(), false, {identity(), {}});
+  EXPECT_TRUE(walnut.hasTextureTransform());
+  EXPECT_EQ(walnut.textureTransform(), (std::array<float, 4>{1.0f, 0.0f, 300.0f / 512.0f, 0.0f}));
+  scroller.draw(true, identity(), false, {identity(), {}});
+  EXPECT_EQ(walnut.textureTransform(),
+            (std::array<float, 4>{300.0f / 512.0f, 0.0f, 300.0f / 512.0f, 0.0f}));
+  // The mesh's own coordinates are left as the file gives them.
+  EXPECT_TRUE(board.transformedTexCoords().empty());
+  EXPECT_TRUE(noGlError());
 }
 
 }  // namespace
