@@ -5,6 +5,7 @@
 #include "assets/TgaImage.h"
 #include "core/FileHandle.h"
 #include "core/Log.h"
+#include "core/Text.h"
 #include "core/TokenReader.h"
 
 namespace {
@@ -100,28 +101,12 @@ std::vector<uint32_t> CustomFont::decodeText(std::string_view text) {
   std::vector<uint32_t> codePoints;
   std::size_t index = 0;
   while (index < text.size()) {
-    const auto lead = static_cast<uint8_t>(text[index]);
-    const std::size_t remaining = text.size() - index - 1;
-    std::size_t following = 0;
-    uint32_t codePoint = lead;
-    if ((lead & 0xF8) == 0xF0 && remaining >= 3) {
-      following = 3;
-      codePoint = lead & 0x07u;
-    } else if ((lead & 0xF0) == 0xE0 && remaining >= 2) {
-      following = 2;
-      codePoint = lead & 0x0Fu;
-    } else if ((lead & 0xE0) == 0xC0 && remaining >= 1) {
-      following = 1;
-      codePoint = lead & 0x1Fu;
-    }
-    for (std::size_t offset = 1; offset <= following; ++offset) {
-      codePoint = (codePoint << 6) | (static_cast<uint8_t>(text[index + offset]) & 0x3Fu);
-    }
-    if (codePoint == '\n') {
+    const Utf8Character character = decodeUtf8Character(text, index);
+    if (character.codePoint == '\n') {
       break;
     }
-    codePoints.push_back(codePoint);
-    index += following + 1;
+    codePoints.push_back(character.codePoint);
+    index += character.byteCount;
   }
   return codePoints;
 }

@@ -13,33 +13,41 @@ std::string wideToNarrow(std::u16string_view wide) {
   return narrow;
 }
 
+Utf8Character decodeUtf8Character(std::string_view text, std::size_t index) {
+  const auto lead = static_cast<uint8_t>(text[index]);
+  const std::size_t remaining = text.size() - index - 1;
+  Utf8Character character;
+  std::size_t following = 0;
+  if ((lead & 0xF8) == 0xF0 && remaining >= 3) {
+    following = 3;
+    character.codePoint = lead & 0x07u;
+  } else if ((lead & 0xF0) == 0xE0 && remaining >= 2) {
+    following = 2;
+    character.codePoint = lead & 0x0Fu;
+  } else if ((lead & 0xE0) == 0xC0 && remaining >= 1) {
+    following = 1;
+    character.codePoint = lead & 0x1Fu;
+  } else {
+    character.codePoint = lead;
+    character.decoded = lead < 128;
+    return character;
+  }
+  for (std::size_t offset = 1; offset <= following; ++offset) {
+    character.codePoint =
+        (character.codePoint << 6) | (static_cast<uint8_t>(text[index + offset]) & 0x3Fu);
+  }
+  character.byteCount = following + 1;
+  return character;
+}
+
 std::u16string utf8ToWide(std::string_view utf8, std::size_t maxUnits) {
   std::u16string wide;
   std::size_t index = 0;
   while (index < utf8.size() && wide.size() < maxUnits) {
-    const auto lead = static_cast<uint8_t>(utf8[index]);
-    const std::size_t remaining = utf8.size() - index - 1;
-    std::size_t following = 0;
-    uint32_t codePoint = 0;
-    if ((lead & 0xF8) == 0xF0 && remaining >= 3) {
-      following = 3;
-      codePoint = lead & 0x07u;
-    } else if ((lead & 0xF0) == 0xE0 && remaining >= 2) {
-      following = 2;
-      codePoint = lead & 0x0Fu;
-    } else if ((lead & 0xE0) == 0xC0 && remaining >= 1) {
-      following = 1;
-      codePoint = lead & 0x1Fu;
-    } else {
-      wide.push_back(lead < 128 ? static_cast<char16_t>(lead) : u'?');
-      ++index;
-      continue;
-    }
-    for (std::size_t offset = 1; offset <= following; ++offset) {
-      codePoint = (codePoint << 6) | (static_cast<uint8_t>(utf8[index + offset]) & 0x3Fu);
-    }
-    wide.push_back(codePoint > 0xFFFF ? u'?' : static_cast<char16_t>(codePoint));
-    index += following + 1;
+    const Utf8Character character = decodeUtf8Character(utf8, index);
+    const bool fits = character.decoded && character.codePoint <= 0xFFFF;
+    wide.push_back(fits ? static_cast<char16_t>(character.codePoint) : u'?');
+    index += character.byteCount;
   }
   return wide;
 }

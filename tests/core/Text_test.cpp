@@ -14,6 +14,31 @@ TEST(TextTest, Utf8ToWideDecodesUpToThreeBytesAndReplacesTheRest) {
   EXPECT_EQ(utf8ToWide(std::string(600, 'x')).size(), MaxConvertedCharacters);
 }
 
+TEST(TextTest, DecodesOneUtf8CharacterAtATime) {
+  struct Case {
+    std::string_view text;
+    std::size_t index;
+    uint32_t codePoint;
+    std::size_t byteCount;
+    bool decoded;
+  };
+  const Case cases[] = {
+      {"a", 0, 'a', 1, true},
+      {"a\xC3\xA9", 1, 0xE9, 2, true},
+      {"\xE2\x82\xAC", 0, 0x20AC, 3, true},
+      {"\xF0\x9F\x94\xA7", 0, 0x1F527, 4, true},
+      {"\xE2\x82", 0, 0xE2, 1, false},  // the sequence runs past the text
+      {"\x80z", 0, 0x80, 1, false},      // a follower byte with no lead
+      {"\xFFz", 0, 0xFF, 1, false},
+  };
+  for (const Case& c : cases) {
+    const Utf8Character character = decodeUtf8Character(c.text, c.index);
+    EXPECT_EQ(character.codePoint, c.codePoint) << c.text;
+    EXPECT_EQ(character.byteCount, c.byteCount) << c.text;
+    EXPECT_EQ(character.decoded, c.decoded) << c.text;
+  }
+}
+
 TEST(TextTest, WideToNarrowReplacesUnitsAbove127) {
   EXPECT_EQ(wideToNarrow(u"expansionPack1.txt"), "expansionPack1.txt");
   EXPECT_EQ(wideToNarrow(u"pack\u00E9.txt"), "pack?.txt");
