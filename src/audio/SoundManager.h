@@ -78,6 +78,9 @@ class SoundManager {
   // Creates every fixed sound and music track from the folder (the game's is "data/sounds/").
   // Each one that fails logs its line and stays empty; false if any failed.
   bool loadSounds(SoundDevice& device, std::string_view folder = "data/sounds/");
+  // The names of every file loadSounds reads from its folder: the effects (".wav") and the
+  // music tracks (".ogg").
+  static std::vector<std::string> fixedSoundFiles();
 
   // Rewinds table sound id (0 to 38) and plays it, looping when asked, at the effects volume
   // times the scale. Other ids do nothing.

@@ -55,6 +55,21 @@ constexpr std::array<const char*, SoundManager::TableSoundCount> TableFiles = {
 constexpr std::array<const char*, SoundManager::MusicTrackCount> MusicFiles = {
     "ambient0.ogg", "ambient1.ogg", "timeMode.ogg"};
 
+// The effects other code plays by name, each with the line its failure logs.
+struct NamedFile {
+  const char* file;
+  const char* failure;
+};
+constexpr std::array<NamedFile, 5> NamedFiles = {{
+    {"bounce01.wav", "Error while loading soundBounce\n"},
+    {"clank.wav", "Error while loading soundClank\n"},
+    {"fire.wav", "Error while loading soundFire\n"},
+    {"buttonPress.wav", "Error while loading soundButtonPress\n"},
+    {"nochime.wav", "Error while loading soundNoChime\n"},
+}};
+
+std::string gearFile(std::size_t gear) { return "gear" + std::to_string(gear + 1) + ".wav"; }
+
 }  // namespace
 
 bool SoundManager::loadSounds(SoundDevice& device, std::string_view folder) {
@@ -72,21 +87,12 @@ bool SoundManager::loadSounds(SoundDevice& device, std::string_view folder) {
     music_[track].sound = std::move(stream);
   }
 
-  struct NamedSound {
-    SoundSlot& slot;
-    const char* file;
-    const char* failure;
-  };
-  const std::array<NamedSound, 5> named = {{
-      {bounce_, "bounce01.wav", "Error while loading soundBounce\n"},
-      {clank_, "clank.wav", "Error while loading soundClank\n"},
-      {fire_, "fire.wav", "Error while loading soundFire\n"},
-      {buttonPress_, "buttonPress.wav", "Error while loading soundButtonPress\n"},
-      {noChime_, "nochime.wav", "Error while loading soundNoChime\n"},
-  }};
-  for (const auto& sound : named) {
-    if (device.createSound(base + sound.file, EffectFlags, 1, sound.slot.sound) < 0) {
-      logError("%s", sound.failure);
+  const std::array<SoundSlot*, NamedFiles.size()> namedSlots = {&bounce_, &clank_, &fire_,
+                                                               &buttonPress_, &noChime_};
+  for (std::size_t index = 0; index < NamedFiles.size(); ++index) {
+    if (device.createSound(base + NamedFiles[index].file, EffectFlags, 1,
+                           namedSlots[index]->sound) < 0) {
+      logError("%s", NamedFiles[index].failure);
       allLoaded = false;
     }
   }
@@ -100,11 +106,24 @@ bool SoundManager::loadSounds(SoundDevice& device, std::string_view folder) {
   }
 
   for (std::size_t gear = 0; gear < gears_.size(); ++gear) {
-    const std::string path = base + "gear" + std::to_string(gear + 1) + ".wav";
+    const std::string path = base + gearFile(gear);
     if (device.createSound(path, EffectFlags, 1, gears_[gear].sound) < 0) {
       logError("Error while loading soundGear\n");
       allLoaded = false;
     }
   }
   return allLoaded;
+}
+
+std::vector<std::string> SoundManager::fixedSoundFiles() {
+  std::vector<std::string> files;
+  for (const NamedFile& named : NamedFiles) {
+    files.emplace_back(named.file);
+  }
+  files.insert(files.end(), TableFiles.begin(), TableFiles.end());
+  for (std::size_t gear = 0; gear < GearSoundCount; ++gear) {
+    files.push_back(gearFile(gear));
+  }
+  files.insert(files.end(), MusicFiles.begin(), MusicFiles.end());
+  return files;
 }

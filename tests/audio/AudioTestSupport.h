@@ -6,6 +6,7 @@
 
 #include "audio/SoundDevice.h"
 #include "platform/AudioBackend.h"
+#include "support/ProcessObjectsFixture.h"
 
 // The two backends the audio tests run on: OpenAL Soft (its null output under the test
 // command) and the headless one, whose clock the test moves.
@@ -22,3 +23,20 @@ platform::HeadlessAudioBackend& headlessBackend(SoundDevice& device);
 void writeGameSoundFolder(const std::filesystem::path& folder);
 
 const char* backendName(TestBackend backend);
+
+// A test run once over each backend, with a sound device opened on it.
+class SoundDeviceTest : public ProcessObjectsTest,
+                        public ::testing::WithParamInterface<TestBackend> {
+ protected:
+  void SetUp() override {
+    ProcessObjectsTest::SetUp();
+    device = openTestDevice(GetParam());
+    ASSERT_NE(device, nullptr);
+  }
+  void TearDown() override {
+    device.reset();
+    ProcessObjectsTest::TearDown();
+  }
+
+  std::unique_ptr<SoundDevice> device;
+};

@@ -90,21 +90,7 @@ TEST_F(DamagedOggTest, EveryCutOpensSafelyOrIsRefused) {
   }
 }
 
-class CStreamingOggTest : public ProcessObjectsTest,
-                          public ::testing::WithParamInterface<TestBackend> {
- protected:
-  void SetUp() override {
-    ProcessObjectsTest::SetUp();
-    device = openTestDevice(GetParam());
-    ASSERT_NE(device, nullptr);
-  }
-  void TearDown() override {
-    device.reset();
-    ProcessObjectsTest::TearDown();
-  }
-
-  std::unique_ptr<SoundDevice> device;
-};
+class CStreamingOggTest : public SoundDeviceTest {};
 
 TEST_P(CStreamingOggTest, StopKeepsThePlacePlayGoesOnAndResetStartsOver) {
   std::unique_ptr<CStreamingOgg> stream;

@@ -336,8 +336,11 @@ TEST_F(SoundManagerMissingFilesTest, EveryMissingFileIsLoggedAndItsSlotStaysSile
         "Error while loading soundGear\n"}) {
     EXPECT_TRUE(logged(message)) << message;
   }
-  EXPECT_TRUE(
-      logged("Error while loading sound " + (tempFolder() / "none/irisOpen.wav").string() + "\n"));
+  for (const char* tableFile : {"timeAwardNotify.wav", "irisOpen.wav", "awardChimeGold.wav"}) {
+    EXPECT_TRUE(logged("Error while loading sound " + (tempFolder() / "none" / tableFile).string() +
+                       "\n"))
+        << tableFile;
+  }
   manager.playSound(3, true, 1.0f);
   manager.playMusic(0);
   manager.setHissLevel(3);

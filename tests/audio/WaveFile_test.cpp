@@ -109,20 +109,7 @@ TEST_F(DamagedWaveFileTest, CutsAndCorruptHeadersAreReadSafelyOrRefused) {
   }
 }
 
-class CSoundTest : public ProcessObjectsTest, public ::testing::WithParamInterface<TestBackend> {
- protected:
-  void SetUp() override {
-    ProcessObjectsTest::SetUp();
-    device = openTestDevice(GetParam());
-    ASSERT_NE(device, nullptr);
-  }
-  void TearDown() override {
-    device.reset();
-    ProcessObjectsTest::TearDown();
-  }
-
-  std::unique_ptr<SoundDevice> device;
-};
+class CSoundTest : public SoundDeviceTest {};
 
 TEST_P(CSoundTest, CreatesSoundsOnlyFromPlayableFiles) {
   struct Case {
