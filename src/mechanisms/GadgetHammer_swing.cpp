@@ -1,4 +1,5 @@
 // GadgetHammer: the swing from the driving gear's pegs and the strike.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -54,12 +55,10 @@ constexpr PegChoice BackwardPegs[] = {
 // The first peg in the order that the gear has and whose test the position in [0, 2pi]
 // passes; null when there is none.
 const PegChoice* choosePeg(std::span<const PegChoice> order, float position, uint8_t pegs) {
-  for (const PegChoice& choice : order) {
-    if (position < choice.below && (pegs & choice.bit) != 0) {
-      return &choice;
-    }
-  }
-  return nullptr;
+  const auto chosen = std::find_if(order.begin(), order.end(), [&](const PegChoice& choice) {
+    return position < choice.below && (pegs & choice.bit) != 0;
+  });
+  return chosen != order.end() ? &*chosen : nullptr;
 }
 
 }  // namespace
