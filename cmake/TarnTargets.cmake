@@ -10,6 +10,16 @@ if(TARN_SANITIZE)
   add_link_options(${TARN_SANITIZER_FLAGS})
 endif()
 
+# The fuzz harnesses need every library instrumented for coverage and checked by the sanitizers.
+if(TARN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TARN_FUZZ needs clang (CMAKE_CXX_COMPILER=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # tarn_library(NAME folder-name DEPENDS lib...): one static library per src/ folder,
 # built from every .cpp in that folder and its subfolders except those under sdl/ and openal/.
 function(tarn_library name)
