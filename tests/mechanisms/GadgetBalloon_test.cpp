@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "audio/CSound.h"
+#include "audio/SoundDevice.h"
+#include "audio/SoundManager.h"
+#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetGauge.h"
+#include "platform/AudioBackend.h"
+#include "support/ProcessObjectsFixture.h"
 
 namespace {
 
@@ -62,6 +72,44 @@ TEST(GadgetBalloonTest, LongFramesSettleInsteadOfSwingingWider) {
     balloon.update(500, identity());
     EXPECT_NEAR(balloon.size(), GadgetBalloon::EmptySize, 1e-6f) << frame;
   }
+}
+
+class GadgetBalloonSoundTest : public ProcessObjectsTest {};
+
+TEST_F(GadgetBalloonSoundTest, InflatingAndSinkingPlayTheirSounds) {
+  const std::filesystem::path folder = tempFolder() / "sounds";
+  std::filesystem::create_directories(folder);
+  for (const std::string& name : SoundManager::fixedSoundFiles()) {
+    const bool music = std::filesystem::path(name).extension() == ".ogg";
+    std::filesystem::copy_file(
+        fixturePath(music ? "audio/music_loop.ogg" : "audio/tone_s16_stereo_22k.wav"),
+        folder / name);
+  }
+  SoundDevice device(std::make_unique<platform::HeadlessAudioBackend>());
+  ASSERT_GE(device.initialize(), 0);
+  ASSERT_GE(device.setPrimaryBufferFormat(2, 22050, 16), 0);
+  SoundManager sounds;
+  ASSERT_TRUE(sounds.loadSounds(device, folder.string() + "/")) << loggedText();
+  processObjects().soundManager = &sounds;
+  const auto playing = [&sounds](int32_t id) { return sounds.tableSlot(id)->sound->isPlaying(); };
+
+  GadgetBalloon balloon;
+  TestGauge gauge;
+  balloon.setGauge(&gauge);
+  balloon.update(16, identity());
+  EXPECT_FALSE(playing(GadgetBalloon::InflateSound));
+  gauge.pressurized = true;
+  balloon.update(16, identity());
+  EXPECT_TRUE(playing(GadgetBalloon::InflateSound));
+  EXPECT_FALSE(playing(GadgetBalloon::DeflateSound));
+  gauge.pressurized = false;
+  balloon.update(16, identity());
+  EXPECT_TRUE(playing(GadgetBalloon::DeflateSound));
+  // The inflate sound fades to silence over 200 ms.
+  const SoundSlot& inflate = *sounds.tableSlot(GadgetBalloon::InflateSound);
+  EXPECT_EQ(inflate.fadeTarget, 0.0f);
+  EXPECT_EQ(inflate.fadeDurationMs, GadgetBalloon::InflateFadeMs);
+  processObjects().soundManager = nullptr;
 }
 
 }  // namespace
