@@ -55,45 +55,36 @@ bool Mesh::readObjFace(TokenReader& reader) {
     pattern = {2, true};
   }
   FileHandle& file = reader.file();
+  const auto readNumber = [&reader](int32_t& number) {
+    const auto value = reader.readInt();
+    if (value) {
+      number = *value;
+    }
+    return value.has_value();
+  };
+  const auto readSlashAndNumber = [&](int32_t& number) {
+    return expectByte(file, '/') && readNumber(number);
+  };
   std::array<std::array<int32_t, 3>, 3> corners{};
   for (auto& corner : corners) {
     corner = {1, 1, 1};
-    auto position = reader.readInt();
-    if (!position) {
+    if (!readNumber(corner[0])) {
       return false;
     }
-    corner[0] = *position;
     if (pattern.numbers == 1) {
       continue;
     }
-    if (!expectByte(file, '/')) {
-      return false;
-    }
     if (pattern.emptyTexture) {
-      if (!expectByte(file, '/')) {
+      if (!expectByte(file, '/') || !readSlashAndNumber(corner[2])) {
         return false;
       }
-      auto normal = reader.readInt();
-      if (!normal) {
-        return false;
-      }
-      corner[2] = *normal;
       continue;
     }
-    auto texture = reader.readInt();
-    if (!texture) {
+    if (!readSlashAndNumber(corner[1])) {
       return false;
     }
-    corner[1] = *texture;
-    if (pattern.numbers == 3) {
-      if (!expectByte(file, '/')) {
-        return false;
-      }
-      auto normal = reader.readInt();
-      if (!normal) {
-        return false;
-      }
-      corner[2] = *normal;
+    if (pattern.numbers == 3 && !readSlashAndNumber(corner[2])) {
+      return false;
     }
   }
   const bool readsTexture = objHasTexCoords_;
