@@ -20,7 +20,6 @@ Texture::Texture(Texture&& other) noexcept
 Texture& Texture::operator=(Texture&& other) noexcept {
   if (this != &other) {
     release();
-    Asset::operator=(std::move(other));
     localized_ = other.localized_;
     glName_ = std::exchange(other.glName_, NoGlTexture);
     cubeMap_ = other.cubeMap_;
@@ -28,6 +27,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     width_ = other.width_;
     height_ = other.height_;
     file_ = std::move(other.file_);
+    Asset::operator=(std::move(other));
   }
   return *this;
 }

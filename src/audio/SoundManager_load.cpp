@@ -117,6 +117,7 @@ bool SoundManager::loadSounds(SoundDevice& device, std::string_view folder) {
 
 std::vector<std::string> SoundManager::fixedSoundFiles() {
   std::vector<std::string> files;
+  files.reserve(NamedFiles.size() + TableFiles.size() + GearSoundCount + MusicFiles.size());
   for (const NamedFile& named : NamedFiles) {
     files.emplace_back(named.file);
   }

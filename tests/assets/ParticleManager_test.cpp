@@ -129,6 +129,7 @@ TEST_F(ParticleManagerTest, SixteenMillisecondsEmitOneParticleFromTheTable) {
 
   RandomTable table;
   std::vector<float> draws;
+  draws.reserve(8);
   for (int draw = 0; draw < 8; ++draw) {
     draws.push_back(table.next() - 0.5f);
   }

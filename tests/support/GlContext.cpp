@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 // The display, bus and GL driver libraries keep allocations until the process ends; the leak
-// check is for our code, so it passes over theirs.
+// check is for our code, so it passes over theirs. The sanitizer runtime looks the function up
+// by this reserved name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
          "leak:libX11.so\n"

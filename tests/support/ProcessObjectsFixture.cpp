@@ -56,7 +56,7 @@ bool ProcessObjectsTest::logged(std::string_view message) {
 
 std::filesystem::path ProcessObjectsTest::writeTempFile(std::string_view relativePath,
                                                         std::string_view contents) {
-  const auto path = tempFolder_ / relativePath;
+  auto path = tempFolder_ / relativePath;
   std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
   out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
