@@ -11,6 +11,7 @@
 // quit message arrives.
 class MainLoop {
  public:
+  // Borrows the window, the procedure its messages go to and the frame clock.
   MainLoop(platform::Window& window, WindowProcedure& procedure, FrameClock& clock)
       : window_(window), procedure_(procedure), clock_(clock) {}
 
@@ -20,6 +21,7 @@ class MainLoop {
   // One pass; false when it took a quit message, whose status exitStatus() then gives.
   bool runPass();
 
+  // The status of the quit message the loop ended on; 0 before.
   int32_t exitStatus() const { return exitStatus_; }
   // The frame time of the last pass, ms.
   uint32_t frameTimeMs() const { return frameTimeMs_; }

@@ -34,7 +34,9 @@ class WindowProcedure {
 
   // True while the window is minimised; the main loop then draws nothing.
   bool minimized() const { return minimized_; }
+  // The button held for the game since its press, None once it is let go.
   MouseMode mouseMode() const { return mouseMode_; }
+  // Where the last mouse message put the cursor, and where it stood before (a drag's start).
   CursorPosition cursor() const { return cursor_; }
   CursorPosition previousCursor() const { return previousCursor_; }
 

@@ -11,6 +11,7 @@
 // loaded from (none for music streams).
 class CSound {
  public:
+  // Takes the buffers the device made, each bufferBytes long, and the file that fills them.
   CSound(std::vector<std::unique_ptr<platform::PlaybackBuffer>> buffers, uint32_t bufferBytes,
          std::unique_ptr<WaveFile> waveFile, uint32_t creationFlags);
   virtual ~CSound();
@@ -38,6 +39,7 @@ class CSound {
   // Writes the WAV file's data into the buffer from its start, padding with silence.
   int32_t fillBuffer(platform::PlaybackBuffer& buffer);
 
+  // The size of each buffer in bytes, and the flags the buffers were made with.
   uint32_t bufferBytes() const { return bufferBytes_; }
   uint32_t creationFlags() const { return creationFlags_; }
 

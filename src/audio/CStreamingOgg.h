@@ -11,6 +11,7 @@
 // file into the other, so the track loops forever without a gap.
 class CStreamingOgg : public CSound {
  public:
+  // Takes the device's buffer of bufferBytes (two halves) and the decoder it is filled from.
   CStreamingOgg(std::unique_ptr<platform::PlaybackBuffer> buffer, uint32_t bufferBytes,
                 uint32_t creationFlags, std::unique_ptr<OggDecoder> decoder);
   ~CStreamingOgg() override;

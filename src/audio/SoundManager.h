@@ -85,6 +85,7 @@ class SoundManager {
   // Rewinds table sound id (0 to 38) and plays it, looping when asked, at the effects volume
   // times the scale. Other ids do nothing.
   void playSound(int32_t id, bool loop, float volumeScale);
+  // Rewinds the named effect and plays it once at the effects volume.
   void playBounce();
   void playClank();
   void playButtonPress();
@@ -93,7 +94,9 @@ class SoundManager {
   void pauseSound(int32_t id);
   // Plays a paused table sound on from where it stopped, once, at the effects volume.
   void resumeSound(int32_t id);
+  // Stops a table sound and clears its paused mark; other ids do nothing.
   void stopSound(int32_t id);
+  // Fades a table sound's volume to the target over the time; other ids do nothing.
   void fadeSound(int32_t id, float target, int32_t milliseconds);
 
   // Steam hiss level 0 to 3: the matching hiss fades in, the others fade out.
@@ -115,6 +118,7 @@ class SoundManager {
 
   // Plays music track 0 to 2 looping at the music volume, unless the music volume is 0.
   void playMusic(int32_t track);
+  // Stops music track 0 to 2 where it is; other tracks do nothing.
   void stopMusic(int32_t track);
   // Rewinds a track so it starts from the beginning when played next (it stops).
   void rewindMusic(int32_t track);

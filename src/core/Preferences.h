@@ -25,6 +25,7 @@ class Preferences {
   int32_t width() const;
   int32_t height() const;
 
+  // The language folder under data/loc/ ("english" until another is taken).
   const std::string& language() const { return language_; }
 
   // Takes a new language when it is 1 to 19 characters long and a single folder name (no

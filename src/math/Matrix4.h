@@ -9,21 +9,27 @@
 struct Matrix4 {
   std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
+  // The element at row and column, each 0 to 3.
   float& at(int row, int column) { return m[static_cast<std::size_t>(4 * column + row)]; }
   float at(int row, int column) const { return m[static_cast<std::size_t>(4 * column + row)]; }
+  // The 16 floats in storage order, as glLoadMatrixf takes them.
   const float* data() const { return m.data(); }
   friend bool operator==(const Matrix4& a, const Matrix4& b) = default;
 };
 
+// The matrix that leaves every vector as it is.
 Matrix4 identity();
 
 // The floats in storage order (the first to index 0).
 Matrix4 set16(const std::array<float, 16>& values);
 
+// Moves points by (x, y, z).
 Matrix4 translation(float x, float y, float z);
+// Right-handed rotations by the angle in radians about the x, y and z axes.
 Matrix4 rotationX(float angle);
 Matrix4 rotationY(float angle);
 Matrix4 rotationZ(float angle);
+// Scales x, y and z by sx, sy and sz.
 Matrix4 scaling(float sx, float sy, float sz);
 
 // M x scaling(sx, sy, sz) in place: columns 0, 1 and 2 multiplied by sx, sy and sz.

@@ -8,6 +8,7 @@
 // apply; the scale is kept beside it and not applied by these operations.
 class Transform {
  public:
+  // The matrix users apply, and the parts it was built from.
   const Matrix4& matrix() const { return matrix_; }
   Vector3 position() const { return position_; }
   Vector3 scale() const { return scale_; }
@@ -15,9 +16,11 @@ class Transform {
 
   // Stores the position and writes it into the matrix's translation.
   void setPosition(Vector3 position);
+  // Keeps the scale beside the matrix, which it leaves unchanged.
   void setScale(Vector3 scale) { scale_ = scale; }
   // Orientation from axis and angle (radians), then rebuilds the matrix.
   void setRotation(Vector3 axis, float angle);
+  // Takes the orientation as it stands, then rebuilds the matrix.
   void setOrientation(const Quaternion& orientation);
   // Turns the current orientation by axis and angle: orientation = r (x) orientation.
   void rotate(Vector3 axis, float angle);

@@ -52,6 +52,7 @@ class Window {
   // Destroys the context and the window; false when the context could not be released.
   virtual bool destroy() = 0;
 
+  // True from a successful create until destroy.
   virtual bool exists() const = 0;
 
   // True while the window covers the display.
@@ -69,6 +70,7 @@ class Window {
   // Shows the frame drawn since the last call.
   virtual void present() = 0;
 
+  // Iconifies the window; nothing when there is no window.
   virtual void minimize() = 0;
 
   // True while a Shift key is held down.
