@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/ToolRun.h"
+
+namespace {
+
+class InspectTest : public ToolTest {
+ protected:
+  ToolOutput inspect(const std::vector<std::string>& files) {
+    std::vector<std::string> arguments{"--data", gameFolder()};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    return run(TARN_INSPECT_PROGRAM, arguments);
+  }
+};
+
+struct FileCase {
+  std::string file;
+  const char* kind;
+  std::vector<std::pair<const char*, const char*>> fields;
+  bool passes;
+};
+
+TEST_F(InspectTest, EachFileIsReadByTheGamesReaderForItsKind) {
+  const std::vector<FileCase> cases = {
+      {puzzle("gear-bridge.puzzle"), "puzzle",
+       {{"spaces", "8"}, {"tiles", "7"}, {"goals", "1"}, {"engines", "1"}, {"log",
+         "[\"Loading puzzle data/puzzles/gear-bridge.puzzle.\\n\", \"Loading puzzle "
+         "data/puzzles/gear-bridge.puzzle.\\n\", \"Loading puzzle "
+         "data/puzzles/gear-bridge.puzzle.\\n\"]"}},
+       true},
+      {puzzle("tune-gear.puzzle"), "puzzle", {{"hasPlayTune", "true"}, {"sounds", "1"}}, true},
+      {puzzle("broken.puzzle"), "puzzle", {{"loaded", "false"}}, false},
+      {fixturePath("assets/cube.obj"), "mesh",
+       {{"format", "\"obj\""}, {"vertices", "8"}, {"faces", "12"},
+        {"bounds", "{\"min\": [-1, -1, -1], \"max\": [1, 1, 1]}"}},
+       true},
+      {fixturePath("assets/dxt1-mipmaps.dds"), "texture",
+       {{"width", "8"}, {"height", "8"}, {"format", "\"DXT1\""}, {"mipLevels", "4"}},
+       true},
+      {fixturePath("tools/data/textures/wall.tga"), "texture",
+       {{"width", "2"}, {"format", "\"RGB8\""}, {"mipLevels", "1"}},
+       true},
+      {fixturePath("assets/rle.tga"), "texture", {{"loaded", "false"}}, false},
+      {fixturePath("assets/font.txt"), "fontMap", {{"glyphs", "128"}, {"imageWidth", "32"}}, true},
+      {fixturePath("puzzles/credits-strings.txt"), "stringLibrary", {{"strings", "1"}}, true},
+      {fixturePath("levels/base.txt"), "levelList",
+       {{"levels", "2"}, {"missingPuzzles",
+                          "[\"data/puzzles/firstGear.puzzle\", \"data/puzzles/steamWorks.puzzle\"]"}},
+       false},
+      {fixturePath("tools/data/sounds/note.wav"), "wav",
+       {{"channels", "1"}, {"samplesPerSecond", "22050"}, {"bitsPerSample", "16"},
+        {"dataSize", "4410"}},
+       true},
+      {fixturePath("audio/tone_ima_adpcm.wav"), "wav", {{"playable", "false"}}, false},
+      {fixturePath("audio/music_loop.ogg"), "ogg",
+       {{"channels", "2"}, {"samplesPerSecond", "22050"}, {"seconds", "1"}},
+       true},
+      {fixturePath("audio/cut_in_headers.ogg"), "ogg", {{"loaded", "false"}}, false},
+  };
+  for (const FileCase& test : cases) {
+    const ToolOutput output = inspect({test.file});
+    ASSERT_EQ(output.lines.size(), 1u) << test.file << "\n" << output.text();
+    const std::string& line = output.lines[0];
+    EXPECT_EQ(output.status, test.passes ? 0 : 1) << line;
+    EXPECT_EQ(jsonField(line, "kind"), "\"" + std::string(test.kind) + "\"") << line;
+    EXPECT_EQ(jsonField(line, "passed"), test.passes ? "true" : "false") << line;
+    for (const auto& [name, value] : test.fields) {
+      EXPECT_EQ(jsonField(line, name), value) << test.file << " " << name;
+    }
+  }
+}
+
+TEST_F(InspectTest, PreferencesAndPlayerProgressAreReadOrRefusedByName) {
+  const std::string good = writeTempFile("good/tarn.ini", "Language deutsch\nResolution 2\n");
+  const std::string bad = writeTempFile("bad/tarn.ini", "Resolution 1\nColour blue\n");
+  const std::string progress = writeTempFile("save/playerInfo.dat", std::string(16, '\0'));
+
+  const ToolOutput goodOutput = inspect({good});
+  ASSERT_EQ(goodOutput.lines.size(), 1u);
+  EXPECT_EQ(goodOutput.status, 0) << goodOutput.text();
+  EXPECT_EQ(jsonField(goodOutput.lines[0], "language"), "\"deutsch\"");
+  EXPECT_EQ(jsonField(goodOutput.lines[0], "width"), "1024");
+
+  const ToolOutput badOutput = inspect({bad});
+  ASSERT_EQ(badOutput.lines.size(), 1u);
+  EXPECT_EQ(badOutput.status, 1);
+  EXPECT_NE(badOutput.lines[0].find("Unexpected parameter 'Colour' in preferences file"),
+            std::string::npos)
+      << badOutput.lines[0];
+
+  const ToolOutput progressOutput = inspect({progress});
+  ASSERT_EQ(progressOutput.lines.size(), 1u);
+  EXPECT_EQ(progressOutput.status, 1);
+  EXPECT_EQ(jsonField(progressOutput.lines[0], "kind"), "\"playerProgress\"");
+  EXPECT_NE(jsonField(progressOutput.lines[0], "error").find("unsupported kind"),
+            std::string::npos);
+}
+
+TEST_F(InspectTest, OneFailedFileFailsTheRunButEveryFileIsShown) {
+  const ToolOutput output =
+      inspect({puzzle("jam.puzzle"), puzzle("broken.puzzle"), fixturePath("assets/cube.obj")});
+  EXPECT_EQ(output.status, 1);
+  ASSERT_EQ(output.lines.size(), 3u) << output.text();
+  EXPECT_EQ(jsonField(output.lines[0], "passed"), "true");
+  EXPECT_EQ(jsonField(output.lines[1], "passed"), "false");
+  EXPECT_EQ(jsonField(output.lines[2], "passed"), "true");
+}
+
+TEST_F(InspectTest, AllChecksTheWholeDataFolderOrSaysThereIsNone) {
+  const std::filesystem::path empty = tempFolder() / "empty";
+  std::filesystem::create_directories(empty);
+  const ToolOutput none = run(TARN_INSPECT_PROGRAM, {"--data", empty.string(), "--all"});
+  EXPECT_EQ(none.status, 1);
+  ASSERT_EQ(none.lines.size(), 1u) << none.text();
+  EXPECT_NE(jsonField(none.lines[0], "error").find("no data folder"), std::string::npos);
+
+  // The fixtures' folder holds a broken puzzle and none of the fixed sounds.
+  const ToolOutput all = run(TARN_INSPECT_PROGRAM, {"--data", gameFolder(), "--all"});
+  EXPECT_EQ(all.status, 1);
+  ASSERT_EQ(all.lines.size(), 8u) << all.text();
+  EXPECT_EQ(jsonField(all.lines[0], "file"), "\"data/puzzles/broken.puzzle\"");
+  EXPECT_EQ(jsonField(all.lines[0], "passed"), "false");
+  for (std::size_t line = 1; line < 6; ++line) {
+    EXPECT_EQ(jsonField(all.lines[line], "passed"), "true") << all.lines[line];
+  }
+  EXPECT_EQ(jsonField(all.lines[6], "kind"), "\"fixedSounds\"");
+  EXPECT_NE(all.lines[6].find("Error while loading ambient0.ogg\\n"), std::string::npos);
+  EXPECT_EQ(jsonField(all.lines[7], "summary"),
+            "{\"files\": 6, \"failed\": 2, \"skipped\": [], \"passed\": false}");
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/PuzzleSession.h"
+#include "core/ProcessObjects.h"
+#include "mechanisms/BoardSpace.h"
+#include "mechanisms/Tile.h"
+
+class ToolProcess;
+
+// What a search found: the clicks of the shortest solution, or none within the move limit.
+struct SolveResult {
+  // The tiles to click in order; present when a solution was found.
+  std::optional<std::vector<int32_t>> clicks;
+  // Board layouts reached and tried.
+  int64_t layouts = 0;
+  // True when every layout reachable within the limit was tried.
+  bool exhausted = false;
+};
+
+// Breadth-first search over board layouts with the real runtime. Every candidate is a fresh
+// load of the puzzle with its tiles put on the layout, as the game places a start layout, so
+// no state of an earlier candidate (turning gears, hammers, chime histories, the finish) leaks
+// into the next; the click is played through the per-frame update, jam take-backs included,
+// and the machine then runs long enough for steam starts, engine easing, hammers and tunes to
+// settle, the goals being checked as the game checks them. Layouts are tried once each.
+class Solver {
+ public:
+  Solver(ToolProcess& process, GameMode mode, std::string path)
+      : process_(process), mode_(mode), path_(std::move(path)) {}
+
+  // Loads the puzzle once as the game does; false, with its log lines kept, when it fails.
+  bool loadStart();
+  // Searches from the start layout for at most maxMoves moves.
+  SolveResult solve(int32_t maxMoves);
+  // How long the machine runs after each move before its goals are judged, ms.
+  int32_t settleMs() const { return settleMs_; }
+
+ private:
+  // Plays one click on a fresh load of the layout; the layout after it, and whether the
+  // puzzle was solved. Nothing when the click moved no tile for good or failed a challenge.
+  struct Outcome {
+    BoardLayout layout;
+    bool solved = false;
+    bool failed = false;
+  };
+  Outcome play(const BoardLayout& layout, int32_t movesMade, int32_t tile);
+  // Runs the machine for the settle time, stopping early once solved or failed.
+  void settle(PuzzleSession& session) const;
+
+  ToolProcess& process_;
+  GameMode mode_;
+  std::string path_;
+  BoardLayout start_;
+  // The board's links and slide rules, for the slide rule's test of which tiles can move; a
+  // space holding a tile points at the stand-in tile.
+  std::vector<BoardSpace> board_;
+  Tile occupied_;
+  int32_t tileCount_ = 0;
+  int32_t settleMs_ = 0;
+  bool startSolved_ = false;
+};

@@ -1,0 +1,105 @@
+// tarn-solve: finds the shortest list of tile clicks that solves a puzzle, playing every
+// candidate through the game's own runtime.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+
+#include "common/CommandLine.h"
+#include "common/JsonWriter.h"
+#include "common/ToolProcess.h"
+#include "solve/Solver.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: tarn-solve [--mode inventor|time|move] [--max-moves N] [--data DIR] PUZZLE\n";
+constexpr int64_t DefaultMaxMoves = 20;
+// The exit status when no solution exists within the limit.
+constexpr int NoSolutionStatus = 3;
+
+// Sends standard error to nowhere while it lives: every candidate reloads the puzzle, and the
+// error lines of the first load would otherwise repeat for each of them.
+class QuietErrors {
+ public:
+  QuietErrors() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere >= 0) {
+      std::fflush(stderr);
+      dup2(nowhere, STDERR_FILENO);
+      close(nowhere);
+    }
+  }
+  ~QuietErrors() {
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<CommandLine> options =
+      parseCommandLine(argc, argv, {"mode", "max-moves"});
+  if (!options || options->files.size() != 1) {
+    std::fputs(Usage, stderr);
+    return 2;
+  }
+  const int64_t maxMoves = options->maxMoves.value_or(DefaultMaxMoves);
+  if (maxMoves > 1000) {
+    std::fputs("--max-moves takes at most 1000\n", stderr);
+    return 2;
+  }
+  ToolProcess process;
+  if (!process.enterGameFolder(options->dataFolder)) {
+    return 2;
+  }
+  const std::string path = process.gamePath(options->files.front());
+  process.startGame();
+  const auto started = std::chrono::steady_clock::now();
+  Solver solver(process, options->mode, path);
+  if (!solver.loadStart()) {
+    for (const std::string& line : process.takeLog()) {
+      std::cout << jsonQuoted(line) << '\n';
+    }
+    std::cout << "{\"loaded\": false}\n";
+    return 1;
+  }
+  process.takeLog();
+  SolveResult result;
+  {
+    const QuietErrors quiet;
+    result = solver.solve(static_cast<int32_t>(maxMoves));
+  }
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - started);
+
+  JsonWriter json;
+  json.beginObject().member("solved", result.clicks.has_value());
+  if (result.clicks) {
+    json.member("moves", static_cast<int64_t>(result.clicks->size()));
+    json.key("clicks").beginArray();
+    for (const int32_t tile : *result.clicks) {
+      json.number(static_cast<int64_t>(tile));
+    }
+    json.endArray();
+  } else {
+    json.member("maxMoves", maxMoves).member("exhausted", result.exhausted);
+  }
+  json.member("layouts", result.layouts)
+      .member("settleMs", solver.settleMs())
+      .member("elapsedMs", static_cast<int64_t>(elapsed.count()))
+      .endObject();
+  std::cout << json.text() << '\n';
+  return result.clicks ? 0 : NoSolutionStatus;
+}
