@@ -40,6 +40,8 @@ fi
 corpus=$build/fuzz-corpus/$harness
 crashes=$build/fuzz-crashes/$harness
 mkdir -p "$corpus" "$crashes"
+# Leaks inside the system's Vorbis library are its own (see lsan.supp); ours still fail.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # The seed folders come after the corpus folder, so libFuzzer reads them but never writes there.
 cd "$crashes"
 exec "$build/fuzz/fuzz_$harness" "$corpus" "${seeds[@]}" "${dictionary[@]}" \

@@ -1,6 +1,7 @@
 #include "assets/CustomFont.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "assets/TgaImage.h"
 #include "core/FileHandle.h"
@@ -13,6 +14,19 @@ namespace {
 // The top three rows and the bottom row of every glyph cell are spacing and never copied.
 constexpr int32_t SkippedTopRows = 3;
 constexpr int32_t SkippedRows = 4;
+
+// No TGA image is wider or taller than 65535 pixels, so a glyph with a number beyond this lies
+// outside every image; refusing it keeps every width, height and sum of them in range.
+constexpr int32_t MaxGlyphCoordinate = 65536;
+
+bool glyphInRange(const GlyphRectangle& glyph) {
+  for (int32_t value : {glyph.left, glyph.top, glyph.right, glyph.bottom}) {
+    if (value < -MaxGlyphCoordinate || value > MaxGlyphCoordinate) {
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -37,6 +51,7 @@ bool CustomFont::set(std::string_view imagePath, std::string_view mapPath, bool 
     return false;
   }
   glyphCount_ = *count;
+  bool outOfRangeReported = false;
   // Only the lines the file holds are stored: a count far beyond them costs nothing.
   for (int32_t glyph = 0; glyph < glyphCount_; ++glyph) {
     auto left = reader.readInt();
@@ -47,7 +62,17 @@ bool CustomFont::set(std::string_view imagePath, std::string_view mapPath, bool 
       logError("Warning: Unexpected end of file while reading %s\n", mapPath_.c_str());
       break;
     }
-    glyphs_.push_back({*left, *top, *right, *bottom});
+    const GlyphRectangle read{*left, *top, *right, *bottom};
+    if (glyphInRange(read)) {
+      glyphs_.push_back(read);
+      continue;
+    }
+    if (!outOfRangeReported) {
+      logError("Warning: Glyphs in %s lie outside any image and are left empty\n",
+               mapPath_.c_str());
+      outOfRangeReported = true;
+    }
+    glyphs_.emplace_back();
   }
   file.close();
   loadImage();
@@ -142,11 +167,13 @@ std::vector<GlyphCopy> CustomFont::layoutString(int32_t x, int32_t y, std::strin
 }
 
 int32_t CustomFont::stringWidth(std::string_view text) const {
-  int32_t total = 0;
+  // Summed wide: a long text of wide glyphs may pass the 32-bit range, and then measures as
+  // the widest value there is.
+  int64_t total = 0;
   for (uint32_t codePoint : decodeText(text)) {
     total += std::max(0, glyphFor(codePoint).width());
   }
-  return total;
+  return static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
 }
 
 float CustomFont::fitScale(std::string_view text, int32_t width) const {

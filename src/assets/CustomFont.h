@@ -59,7 +59,9 @@ inline constexpr FontFiles FontSymbolFiles = {"data/textures/fontSymbols.tga",
 class CustomFont {
  public:
   // Loads the character map and then the image; true when the map was read (whatever the image
-  // gave). Logs and returns false for a map that is missing, not a ".txt" file or empty.
+  // gave). Logs and returns false for a map that is missing, not a ".txt" file or empty. A
+  // glyph with a number beyond 65536 either way lies outside any image: it is left empty, with
+  // one warning for the map.
   bool set(std::string_view imagePath, std::string_view mapPath, bool localized);
 
   // Reads the 32-bit TGA image into memory with red and blue swapped into place; false, with a

@@ -211,4 +211,22 @@ TEST_F(CustomFontTest, BadFilesAreLoggedAndDrawNothing) {
   EXPECT_EQ(empty.stringWidth("AB"), 0);
 }
 
+TEST_F(CustomFontTest, GlyphsBeyondAnyImageAreEmptyAndWidthsNeverOverflow) {
+  const std::string map = fixturePath("fuzz/font-glyph-past-any-image.txt");
+  CustomFont font;
+  ASSERT_TRUE(font.set(fixturePath("assets/font.tga"), map, false));
+  EXPECT_EQ(newLogText(),
+            "Warning: Glyphs in " + map + " lie outside any image and are left empty\n");
+  EXPECT_TRUE(font.glyphFor(0).empty());
+  EXPECT_TRUE(font.glyphFor(1).empty());
+  EXPECT_EQ(font.glyphFor(2).right, 8);
+  EXPECT_EQ(font.stringWidth(std::string("\x01\x01\x02\x02", 4)), 16);
+
+  // 40000 glyphs of the widest kept width sum past 32 bits.
+  CustomFont wide = fontWithMap("1\n0 0 65536 16\n");
+  newLogText();
+  EXPECT_EQ(wide.stringWidth(std::string(40000, 'x')), INT32_MAX);
+  EXPECT_FLOAT_EQ(wide.fitScale(std::string(40000, 'x'), 100), 0.5f);
+}
+
 }  // namespace
