@@ -8,14 +8,19 @@ Quaternion quaternionFromAxisAngle(Vector3 axis, float angle) {
 }
 
 Quaternion multiply(const Quaternion& r, const Quaternion& q) {
+  // w, x, y and z, one a line.
+  // clang-format off
   return {r.w * q.w - r.x * q.x - r.y * q.y - r.z * q.z,
           r.w * q.x + r.x * q.w + r.y * q.z - r.z * q.y,
           r.w * q.y - r.x * q.z + r.y * q.w + r.z * q.x,
           r.w * q.z + r.x * q.y - r.y * q.x + r.z * q.w};
+  // clang-format on
 }
 
 Matrix4 rotationMatrix(const Quaternion& q) {
   Matrix4 result;
+  // The matrix in storage order, each column over two lines.
+  // clang-format off
   result.m = {1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z),
               2 * (q.x * q.z - q.w * q.y),     0,
               2 * (q.x * q.y - q.w * q.z),     1 - 2 * (q.x * q.x + q.z * q.z),
@@ -24,6 +29,7 @@ Matrix4 rotationMatrix(const Quaternion& q) {
               1 - 2 * (q.x * q.x + q.y * q.y), 0,
               0,                               0,
               0,                               1};
+  // clang-format on
   return result;
 }
 

@@ -43,7 +43,7 @@ TEST_F(FileHandleTest, QuotedStringsFollowTheirQuotesAndMultiByteCharacters) {
 TEST_F(FileHandleTest, MissingOpeningQuoteAndByte255EndTheFile) {
   EXPECT_FALSE(openTemp("no quotes here").readQuotedString().has_value());
   EXPECT_FALSE(openTemp("\xFF \"after\"").readQuotedString().has_value());
-  EXPECT_EQ(*openTemp("\"ab\xFF" "cd\"").readQuotedString(), "ab");
+  EXPECT_EQ(*openTemp(std::string("\"ab\xFF") + "cd\"").readQuotedString(), "ab");
 }
 
 TEST_F(FileHandleTest, LongQuotedStringKeeps1023BytesAndLosesTheNext) {
