@@ -3,8 +3,8 @@
 #include <GL/glew.h>
 
 #include "app/GLWindow.h"
-#include "app/Graphics.h"
 #include "app/GlState.h"
+#include "app/Graphics.h"
 #include "assets/GlErrorCheck.h"
 #include "audio/SoundManager.h"
 #include "core/Log.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/ExpansionPacks.h"
-#include "app/Graphics.h"
 #include "app/FrameClock.h"
 #include "app/GLWindow.h"
+#include "app/Graphics.h"
 #include "app/MainLoop.h"
 #include "app/WindowProcedure.h"
 #include "assets/AssetLibrary.h"

@@ -44,7 +44,9 @@ float angleToSlope(float degrees) {
          1000.0f;
 }
 
-bool validKeyCount(int32_t count) { return count >= 0 && count <= Animation::MaxKeys; }
+bool validKeyCount(int32_t count) {
+  return count >= 0 && count <= Animation::MaxKeys;
+}
 
 }  // namespace
 
@@ -126,9 +128,9 @@ bool Animation::readKeyCounts(TokenReader& reader) {
   // Keys the file does not go on to give stay at time 0 and value 0.
   positionKeys_.assign(static_cast<std::size_t>(*positionCount),
                        PositionKey{0, Vector3{}, Vector3{}});
-  rotationKeys_.assign(static_cast<std::size_t>(*rotationCount),
-                       RotationKey{0, Quaternion{0.0f, 0.0f, 0.0f, 0.0f},
-                                   Quaternion{0.0f, 0.0f, 0.0f, 0.0f}});
+  rotationKeys_.assign(
+      static_cast<std::size_t>(*rotationCount),
+      RotationKey{0, Quaternion{0.0f, 0.0f, 0.0f, 0.0f}, Quaternion{0.0f, 0.0f, 0.0f, 0.0f}});
   positionKeysRead_ = 0;
   rotationKeysRead_ = 0;
   positionCursor_ = 0;
@@ -251,10 +253,9 @@ void Animation::computeTangents() {
     const RotationKey& after = rotationKeys_[i + 1];
     const int32_t span = after.timeMs - before.timeMs;
     const float scale = span == 0 ? 0.0f : 1.0f / static_cast<float>(span);
-    rotationKeys_[i].tangent = {(after.value.w - before.value.w) * scale,
-                                (after.value.x - before.value.x) * scale,
-                                (after.value.y - before.value.y) * scale,
-                                (after.value.z - before.value.z) * scale};
+    rotationKeys_[i].tangent = {
+        (after.value.w - before.value.w) * scale, (after.value.x - before.value.x) * scale,
+        (after.value.y - before.value.y) * scale, (after.value.z - before.value.z) * scale};
   }
 }
 
@@ -368,10 +369,10 @@ Quaternion Animation::evaluateRotation() {
     return hermite(a.value.*part, a.tangent.*part, a.timeMs, b.value.*part, b.tangent.*part,
                    b.timeMs, timeMs_);
   };
-  Quaternion result{component(&Quaternion::w), component(&Quaternion::x),
-                    component(&Quaternion::y), component(&Quaternion::z)};
-  const float length = std::sqrt(result.w * result.w + result.x * result.x +
-                                 result.y * result.y + result.z * result.z);
+  Quaternion result{component(&Quaternion::w), component(&Quaternion::x), component(&Quaternion::y),
+                    component(&Quaternion::z)};
+  const float length = std::sqrt(result.w * result.w + result.x * result.x + result.y * result.y +
+                                 result.z * result.z);
   if (length > 0.0f) {
     result = {result.w / length, result.x / length, result.y / length, result.z / length};
   }

@@ -54,8 +54,8 @@ class Mesh : public Asset {
   void scale(float scaleX, float scaleY, float scaleZ);
 
   // The ray parameter t of the nearest front-facing triangle hit at or beyond the origin (the
-  // hit is origin + t * direction), or -1.0 when nothing is hit. On a hit the output, when given, receives the texture
-  // coordinates at the hit point.
+  // hit is origin + t * direction), or -1.0 when nothing is hit. On a hit the output, when given,
+  // receives the texture coordinates at the hit point.
   float intersectRay(const Vector3& origin, const Vector3& direction,
                      TexCoord* hitTexCoord = nullptr) const;
 

@@ -68,7 +68,9 @@ constexpr std::array<NamedFile, 5> NamedFiles = {{
     {"nochime.wav", "Error while loading soundNoChime\n"},
 }};
 
-std::string gearFile(std::size_t gear) { return "gear" + std::to_string(gear + 1) + ".wav"; }
+std::string gearFile(std::size_t gear) {
+  return "gear" + std::to_string(gear + 1) + ".wav";
+}
 
 }  // namespace
 
@@ -88,7 +90,7 @@ bool SoundManager::loadSounds(SoundDevice& device, std::string_view folder) {
   }
 
   const std::array<SoundSlot*, NamedFiles.size()> namedSlots = {&bounce_, &clank_, &fire_,
-                                                               &buttonPress_, &noChime_};
+                                                                &buttonPress_, &noChime_};
   for (std::size_t index = 0; index < NamedFiles.size(); ++index) {
     if (device.createSound(base + NamedFiles[index].file, EffectFlags, 1,
                            namedSlots[index]->sound) < 0) {

@@ -1,8 +1,8 @@
 #include "core/FileHandle.h"
 
-#include <cerrno>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "core/Log.h"
@@ -49,7 +49,9 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
   return *this;
 }
 
-FileHandle::~FileHandle() { close(); }
+FileHandle::~FileHandle() {
+  close();
+}
 
 std::optional<std::filesystem::path> resolveFilePath(std::string_view name, FileLocation location) {
   if (location == FileLocation::GameFolder) {
@@ -124,7 +126,9 @@ void FileHandle::seek(long offset, int origin) {
   }
 }
 
-long FileHandle::tell() const { return stream_ == nullptr ? -1 : std::ftell(stream_); }
+long FileHandle::tell() const {
+  return stream_ == nullptr ? -1 : std::ftell(stream_);
+}
 
 long FileHandle::size() const {
   if (stream_ == nullptr) {

@@ -12,9 +12,9 @@
 
 // Where a file name is looked up.
 enum class FileLocation {
-  GameFolder,        // the name as it stands, relative to the working folder
-  LocalUserData,     // <local user folder>/Ostrel Studios/Tarn Vee/<name>
-  RoamingUserData,   // <roaming user folder>/Ostrel Studios/Tarn Vee/<name>
+  GameFolder,       // the name as it stands, relative to the working folder
+  LocalUserData,    // <local user folder>/Ostrel Studios/Tarn Vee/<name>
+  RoamingUserData,  // <roaming user folder>/Ostrel Studios/Tarn Vee/<name>
 };
 
 // The longest quoted string the game keeps, in bytes; a longer one is cut there.

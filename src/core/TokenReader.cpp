@@ -10,7 +10,9 @@ bool isBlank(uint8_t byte) {
          byte == '\f';
 }
 
-bool isDigit(uint8_t byte) { return byte >= '0' && byte <= '9'; }
+bool isDigit(uint8_t byte) {
+  return byte >= '0' && byte <= '9';
+}
 
 }  // namespace
 
@@ -120,8 +122,7 @@ std::optional<float> TokenReader::readFloat() {
   }
   // An exponent marker without digits is not part of the number.
   std::string_view number(begin, static_cast<std::size_t>(text->data() + text->size() - begin));
-  while (!number.empty() && !isDigit(static_cast<uint8_t>(number.back())) &&
-         number.back() != '.') {
+  while (!number.empty() && !isDigit(static_cast<uint8_t>(number.back())) && number.back() != '.') {
     number.remove_suffix(1);
   }
   float value = 0.0f;
@@ -141,4 +142,6 @@ void TokenReader::skipLine() {
   }
 }
 
-bool TokenReader::atEnd() { return !peekAfterSpace(); }
+bool TokenReader::atEnd() {
+  return !peekAfterSpace();
+}

@@ -9,9 +9,13 @@ constexpr double SinglePrecisionPi = 3.1415927410125732;
 
 }  // namespace
 
-Matrix4 identity() { return Matrix4{}; }
+Matrix4 identity() {
+  return Matrix4{};
+}
 
-Matrix4 set16(const std::array<float, 16>& values) { return Matrix4{values}; }
+Matrix4 set16(const std::array<float, 16>& values) {
+  return Matrix4{values};
+}
 
 Matrix4 translation(float x, float y, float z) {
   Matrix4 result;
@@ -161,7 +165,8 @@ Matrix4 lookAt(Vector3 eye, Vector3 center, Vector3 up) {
   return product(rotation, translation(-eye.x, -eye.y, -eye.z));
 }
 
-void perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane, Matrix4& result) {
+void perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane,
+                 Matrix4& result) {
   const double angle = fovYDegrees / 2.0 * SinglePrecisionPi / 180.0;
   const double depth = static_cast<double>(farPlane) - nearPlane;
   const double sine = std::sin(angle);

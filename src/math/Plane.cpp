@@ -5,4 +5,6 @@ Plane planeFromPoints(Vector3 p1, Vector3 p2, Vector3 p3) {
   return {normal.x, normal.y, normal.z, -dot(normal, p1)};
 }
 
-Plane negatePlane(Plane plane) { return {-plane.a, -plane.b, -plane.c, -plane.d}; }
+Plane negatePlane(Plane plane) {
+  return {-plane.a, -plane.b, -plane.c, -plane.d};
+}

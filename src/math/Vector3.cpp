@@ -15,8 +15,14 @@ Vector3 cross(Vector3 a, Vector3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-Vector3 subtract(Vector3 a, Vector3 b) { return a - b; }
+Vector3 subtract(Vector3 a, Vector3 b) {
+  return a - b;
+}
 
-float dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float dot(Vector3 a, Vector3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
-float length(Vector3 v) { return std::sqrt(dot(v, v)); }
+float length(Vector3 v) {
+  return std::sqrt(dot(v, v));
+}

@@ -27,13 +27,14 @@ class AnimationTest : public ProcessObjectsTest {
 
 TEST_F(AnimationTest, ChannelKeysTakeTimeSlopesAndMirroredZ) {
   Animation animation;
-  ASSERT_TRUE(read("{\n"
-                   "  NAME animSwing\n"
-                   "  TX 2 {\n 0 2 0 0\n 45 2 45 -45\n }\n"
-                   "  TZ 1 {\n 45 2 45 45\n }\n"
-                   "  RX 1 {\n 3 90 0 0\n }\n"
-                   "}\n",
-                   animation));
+  ASSERT_TRUE(
+      read("{\n"
+           "  NAME animSwing\n"
+           "  TX 2 {\n 0 2 0 0\n 45 2 45 -45\n }\n"
+           "  TZ 1 {\n 45 2 45 45\n }\n"
+           "  RX 1 {\n 3 90 0 0\n }\n"
+           "}\n",
+           animation));
   EXPECT_EQ(animation.name(), "animSwing");
   EXPECT_TRUE(animation.usesChannels());
 
@@ -73,17 +74,21 @@ TEST_F(AnimationTest, ChannelRotationIsTheTransposedEulerProduct) {
 
 TEST_F(AnimationTest, TwoKeysEaseInAndOut) {
   Animation animation;
-  ASSERT_TRUE(read("{ NUMKEYS 2 2\n"
-                   "  POSKEY 0 0 0 0\n  POSKEY 1000 4 0 0\n"
-                   "  ROTKEY 0 1 0 0 0\n  ROTKEY 1000 1 0 0 0\n}",
-                   animation));
+  ASSERT_TRUE(
+      read("{ NUMKEYS 2 2\n"
+           "  POSKEY 0 0 0 0\n  POSKEY 1000 4 0 0\n"
+           "  ROTKEY 0 1 0 0 0\n  ROTKEY 1000 1 0 0 0\n}",
+           animation));
   animation.reset();
   struct Step {
     int32_t elapsedMs;
     float x;
     bool finished;
-  } steps[] = {{250, 4.0f * 0.15625f, false}, {250, 2.0f, false}, {250, 4.0f * 0.84375f, false},
-               {250, 4.0f, true},           {500, 4.0f, true}};
+  } steps[] = {{250, 4.0f * 0.15625f, false},
+               {250, 2.0f, false},
+               {250, 4.0f * 0.84375f, false},
+               {250, 4.0f, true},
+               {500, 4.0f, true}};
   for (const Step& step : steps) {
     EXPECT_EQ(animation.update(step.elapsedMs), step.finished);
     EXPECT_NEAR(animation.transform().position().x, step.x, 1e-5f) << animation.timeMs();
@@ -92,8 +97,7 @@ TEST_F(AnimationTest, TwoKeysEaseInAndOut) {
 
 TEST_F(AnimationTest, InnerKeysGetNeighbourTangents) {
   Animation animation;
-  ASSERT_TRUE(read("{ NUMKEYS 3 0 POSKEY 0 0 0 0 POSKEY 500 1 2 0 POSKEY 2000 3 0 0 }",
-                   animation));
+  ASSERT_TRUE(read("{ NUMKEYS 3 0 POSKEY 0 0 0 0 POSKEY 500 1 2 0 POSKEY 2000 3 0 0 }", animation));
   const auto& keys = animation.positionKeys();
   EXPECT_EQ(keys[0].tangent, Vector3{});
   EXPECT_FLOAT_EQ(keys[1].tangent.x, 3.0f / 2000.0f);
@@ -107,8 +111,7 @@ TEST_F(AnimationTest, InnerKeysGetNeighbourTangents) {
 
 TEST_F(AnimationTest, LoopReplaysItsStretchForEver) {
   Animation animation;
-  ASSERT_TRUE(read("{ NUMKEYS 2 0 POSKEY 0 0 0 0 POSKEY 3000 3 0 0 LOOP 1000 3000 }",
-                   animation));
+  ASSERT_TRUE(read("{ NUMKEYS 2 0 POSKEY 0 0 0 0 POSKEY 3000 3 0 0 LOOP 1000 3000 }", animation));
   animation.reset();
   const int32_t expectedTimes[] = {1000, 2000, 3000, 2000, 3000, 2000};
   for (int32_t expected : expectedTimes) {
@@ -121,8 +124,7 @@ TEST_F(AnimationTest, LoopReplaysItsStretchForEver) {
 
 TEST_F(AnimationTest, LoopWithoutLengthHoldsItsEnd) {
   Animation animation;
-  ASSERT_TRUE(read("{ NUMKEYS 2 0 POSKEY 0 0 0 0 POSKEY 3000 3 0 0 LOOP 2000 2000 }",
-                   animation));
+  ASSERT_TRUE(read("{ NUMKEYS 2 0 POSKEY 0 0 0 0 POSKEY 3000 3 0 0 LOOP 2000 2000 }", animation));
   animation.update(2500);
   EXPECT_EQ(animation.timeMs(), 2000);
 }
@@ -151,8 +153,7 @@ TEST_F(AnimationTest, DelayAndBlocking) {
 
 TEST_F(AnimationTest, CommentsAndMissingKeyLines) {
   Animation animation;
-  ASSERT_TRUE(read("{\n# NUMKEYS 9 9 is a comment\nNUMKEYS 3 1\nPOSKEY 100 1 1 1\n}",
-                   animation));
+  ASSERT_TRUE(read("{\n# NUMKEYS 9 9 is a comment\nNUMKEYS 3 1\nPOSKEY 100 1 1 1\n}", animation));
   ASSERT_EQ(animation.positionKeys().size(), 3u);
   EXPECT_EQ(animation.positionKeys()[1].timeMs, 0);
   EXPECT_EQ(animation.positionKeys()[1].value, Vector3{});
@@ -194,8 +195,7 @@ TEST_F(AnimationTest, ABlockCutShortKeepsItsKeysAndSaysSo) {
 
 TEST_F(AnimationTest, KeysBeyondTheCountAreIgnored) {
   Animation animation;
-  ASSERT_TRUE(read("{ NUMKEYS 1 0 POSKEY 0 1 0 0 POSKEY 900 2 0 0 ROTKEY 5 1 0 0 0 }",
-                   animation));
+  ASSERT_TRUE(read("{ NUMKEYS 1 0 POSKEY 0 1 0 0 POSKEY 900 2 0 0 ROTKEY 5 1 0 0 0 }", animation));
   EXPECT_EQ(animation.positionKeys().size(), 1u);
   EXPECT_TRUE(animation.rotationKeys().empty());
   EXPECT_EQ(animation.lastKeyTimeMs(), 0);
@@ -206,8 +206,8 @@ TEST_F(AnimationTest, KeysBeyondTheCountAreIgnored) {
 
 TEST_F(AnimationTest, RotationKeysAreNormalisedBetweenKeys) {
   Animation animation;
-  ASSERT_TRUE(read("{ NUMKEYS 0 2 ROTKEY 0 1 0 0 0 ROTKEY 1000 0.70710677 0 0.70710677 0 }",
-                   animation));
+  ASSERT_TRUE(
+      read("{ NUMKEYS 0 2 ROTKEY 0 1 0 0 0 ROTKEY 1000 0.70710677 0 0.70710677 0 }", animation));
   animation.reset();
   animation.update(500);
   const Quaternion& q = animation.transform().orientation();

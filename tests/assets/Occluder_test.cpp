@@ -21,21 +21,19 @@ class OccluderTest : public ProcessObjectsTest {
   }
 };
 
-const char* const Clockwise =
-    "OCCLUDER 4 {\n -1 -1 -5\n 1 -1 -5\n 1 1 -5\n -1 1 -5\n}\n";
-const char* const CounterClockwise =
-    "OCCLUDER 4 {\n -1 1 -5\n 1 1 -5\n 1 -1 -5\n -1 -1 -5\n}\n";
+const char* const Clockwise = "OCCLUDER 4 {\n -1 -1 -5\n 1 -1 -5\n 1 1 -5\n -1 1 -5\n}\n";
+const char* const CounterClockwise = "OCCLUDER 4 {\n -1 1 -5\n 1 1 -5\n 1 -1 -5\n -1 -1 -5\n}\n";
 
 TEST_F(OccluderTest, HidesBoxesBehindTheQuadWhicheverWayItsCornersRun) {
   struct Case {
     Vector3 centre;
     bool hidden;
   } cases[] = {
-      {{0, 0, -10}, true},     // behind the quad
-      {{0, 0, -2}, false},     // in front of it
-      {{0, 5, -10}, false},    // outside an edge plane
-      {{1.6f, 0, -10}, false}, // straddles the right edge plane
-      {{0, 0, -5.5f}, true},   // touches the quad's own plane
+      {{0, 0, -10}, true},      // behind the quad
+      {{0, 0, -2}, false},      // in front of it
+      {{0, 5, -10}, false},     // outside an edge plane
+      {{1.6f, 0, -10}, false},  // straddles the right edge plane
+      {{0, 0, -5.5f}, true},    // touches the quad's own plane
   };
   for (const char* block : {Clockwise, CounterClockwise}) {
     Occluder occluder;

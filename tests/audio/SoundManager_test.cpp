@@ -337,8 +337,8 @@ TEST_F(SoundManagerMissingFilesTest, EveryMissingFileIsLoggedAndItsSlotStaysSile
     EXPECT_TRUE(logged(message)) << message;
   }
   for (const char* tableFile : {"timeAwardNotify.wav", "irisOpen.wav", "awardChimeGold.wav"}) {
-    EXPECT_TRUE(logged("Error while loading sound " + (tempFolder() / "none" / tableFile).string() +
-                       "\n"))
+    EXPECT_TRUE(
+        logged("Error while loading sound " + (tempFolder() / "none" / tableFile).string() + "\n"))
         << tableFile;
   }
   manager.playSound(3, true, 1.0f);

@@ -28,7 +28,7 @@ TEST(TextTest, DecodesOneUtf8CharacterAtATime) {
       {"\xE2\x82\xAC", 0, 0x20AC, 3, true},
       {"\xF0\x9F\x94\xA7", 0, 0x1F527, 4, true},
       {"\xE2\x82", 0, 0xE2, 1, false},  // the sequence runs past the text
-      {"\x80z", 0, 0x80, 1, false},      // a follower byte with no lead
+      {"\x80z", 0, 0x80, 1, false},     // a follower byte with no lead
       {"\xFFz", 0, 0xFF, 1, false},
   };
   for (const Case& c : cases) {

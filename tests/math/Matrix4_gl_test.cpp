@@ -1,5 +1,4 @@
 #include <GL/glew.h>
-
 #include <gtest/gtest.h>
 
 #include "math/Matrix4.h"
