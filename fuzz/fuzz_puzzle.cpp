@@ -1,5 +1,6 @@
 // Reads the input as a puzzle file with a sound manager over the headless audio backend and a
-// particle pool in place, as the game loads a level, then loads the sounds it names.
+// particle pool in place, as the game loads a level, then loads the sounds it names. The game
+// mode, which picks the start layout the reader takes, follows the input's length.
 #include <memory>
 
 #include "FuzzInput.h"
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ParticleManager particles;
   processObjects().soundManager = &sounds;
   processObjects().particleManager = &particles;
+  processObjects().gameMode = static_cast<GameMode>(size % 3);
   {
     Puzzle puzzle;
     puzzle.setSoundManager(&sounds);
@@ -32,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   processObjects().soundManager = nullptr;
   processObjects().particleManager = nullptr;
+  processObjects().gameMode = GameMode::Inventor;
   return 0;
 }
