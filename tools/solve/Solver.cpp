@@ -8,14 +8,18 @@
 #include "common/ToolProcess.h"
 #include "mechanisms/BoardSpace.h"
 #include "mechanisms/FinishCondition.h"
+#include "mechanisms/PowerNetwork.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
 
-// The time after a move in which steam-started engines wait and ease to speed and gears turn
-// their hammers round; a tune needs about twice its window on top, to be played after its
-// silence.
-constexpr int32_t BaseSettleMs = 1500;
+// The goals of a puzzle without a tune are judged in the frame of the move, from the steam and
+// the drives of that recompute; the machine still runs on while steam-started engines wait and
+// ease to speed, for a chime a hammer strikes meanwhile judges them again.
+constexpr int32_t EngineSettleMs = EngineStartDelayMs + EngineEaseMs;
+// With a tune, the hammers need time to come round and the tune to be played after its
+// silence: about twice its window on top of this.
+constexpr int32_t TuneSettleMs = 1500;
 // How long a click may wait for the slide before it, ms.
 constexpr int32_t MaxSlideWaitMs = 1000;
 
@@ -59,7 +63,7 @@ bool Solver::loadStart() {
   for (const auto& condition : session.puzzle()->conditions()) {
     window = std::max(window, longestTuneWindow(*condition));
   }
-  settleMs_ = BaseSettleMs + 2 * window;
+  settleMs_ = session.puzzle()->hasPlayTune() ? TuneSettleMs + 2 * window : EngineSettleMs;
   // A machine may play its tune without a single move.
   settle(session);
   startSolved_ = session.puzzle()->solved();
