@@ -2,21 +2,9 @@
 
 #include "audio/SoundManager.h"
 
-namespace {
-
-constexpr int32_t SoundFrameExtro = 24;
-constexpr int32_t SoundTitleFrameIntro = 25;
-constexpr int32_t SoundIrisOpen = 28;
-constexpr int32_t SoundFrameHudIntro = 30;
-constexpr int32_t AmbientTrack = 0;
-constexpr int32_t PuzzleTrack = 1;
-constexpr int32_t TimeModeTrack = 2;
-
-}  // namespace
-
 void playTitleSounds(SoundManager& sounds) {
-  sounds.playSound(SoundTitleFrameIntro, false, 1.0f);
-  sounds.playMusic(AmbientTrack);
+  sounds.playSound(SoundManager::SoundTitleFrameIntro, false, 1.0f);
+  sounds.playMusic(SoundManager::AmbientTrack);
 }
 
 bool startPuzzleSounds(SoundManager& sounds, SoundDevice& device) {
@@ -26,12 +14,13 @@ bool startPuzzleSounds(SoundManager& sounds, SoundDevice& device) {
 }
 
 void playPuzzleOpening(SoundManager& sounds, GameMode mode, bool hasPlayTune) {
-  sounds.playSound(SoundFrameExtro, false, 1.0f);
-  sounds.playSound(SoundFrameHudIntro, false, 1.0f);
-  sounds.playSound(SoundIrisOpen, false, 1.0f);
-  sounds.rewindMusic(AmbientTrack);
+  sounds.playSound(SoundManager::SoundFrameExtro, false, 1.0f);
+  sounds.playSound(SoundManager::SoundFrameHudIntro, false, 1.0f);
+  sounds.playSound(SoundManager::SoundIrisOpen, false, 1.0f);
+  sounds.rewindMusic(SoundManager::AmbientTrack);
   if (!hasPlayTune) {
-    const int32_t track = mode == GameMode::Time ? TimeModeTrack : PuzzleTrack;
+    const int32_t track =
+        mode == GameMode::Time ? SoundManager::TimeModeTrack : SoundManager::PuzzleTrack;
     sounds.rewindMusic(track);
     sounds.playMusic(track);
   }

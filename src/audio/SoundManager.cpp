@@ -32,9 +32,9 @@ SoundManager::SoundManager() {
     table_[static_cast<std::size_t>(id)].followsHush = true;
   }
   // puzzleDone and the interface's frame, iris and award sounds play outside the game world;
-  // inflate and deflate (21, 22) are the balloons'.
-  for (int32_t id = 20; id < TableSoundCount; ++id) {
-    if (id != 21 && id != 22) {
+  // inflate and deflate are the balloons'.
+  for (int32_t id = SoundPuzzleDone; id < TableSoundCount; ++id) {
+    if (id != SoundInflate && id != SoundDeflate) {
       table_[static_cast<std::size_t>(id)].followsEffectsFade = false;
     }
   }
@@ -44,8 +44,8 @@ SoundManager::SoundManager() {
   for (auto& track : music_) {
     track.followsEffectsFade = false;
   }
-  music_[1].followsHush = true;
-  music_[2].followsHush = true;
+  music_[PuzzleTrack].followsHush = true;
+  music_[TimeModeTrack].followsHush = true;
 }
 
 SoundManager::~SoundManager() = default;
@@ -249,7 +249,7 @@ void SoundManager::fadeEffects(float target, int32_t milliseconds) {
 
 void SoundManager::fadeAudio(float target, int32_t milliseconds) {
   fadeEffects(target, milliseconds);
-  fadeSlot(music_[1], target * musicVolume_, milliseconds);
+  fadeSlot(music_[PuzzleTrack], target * musicVolume_, milliseconds);
 }
 
 void SoundManager::fadeMusic(int32_t track, float target, int32_t milliseconds) {

@@ -69,6 +69,18 @@ class SoundManager {
   static constexpr int32_t SoundHiss1 = 17;
   static constexpr int32_t SoundHiss2 = 18;
   static constexpr int32_t SoundHiss3 = 19;
+  static constexpr int32_t SoundPuzzleDone = 20;
+  static constexpr int32_t SoundInflate = 21;
+  static constexpr int32_t SoundDeflate = 22;
+  static constexpr int32_t SoundFrameExtro = 24;
+  static constexpr int32_t SoundTitleFrameIntro = 25;
+  static constexpr int32_t SoundIrisOpen = 28;
+  static constexpr int32_t SoundFrameHudIntro = 30;
+
+  // The music tracks: the title's ambient music, the puzzles' music and the Time challenge's.
+  static constexpr int32_t AmbientTrack = 0;
+  static constexpr int32_t PuzzleTrack = 1;
+  static constexpr int32_t TimeModeTrack = 2;
 
   SoundManager();
   ~SoundManager();

@@ -1,6 +1,7 @@
 // Sound manager: loading the fixed sounds and music tracks at start-up.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
@@ -71,6 +72,21 @@ constexpr std::array<NamedFile, 5> NamedFiles = {{
 std::string gearFile(std::size_t gear) {
   return "gear" + std::to_string(gear + 1) + ".wav";
 }
+
+// The ids other code plays by name index this table.
+static_assert(std::string_view(TableFiles[SoundManager::SoundHiss1]) == "hiss01.wav");
+static_assert(std::string_view(TableFiles[SoundManager::SoundHiss3]) == "hiss03.wav");
+static_assert(std::string_view(TableFiles[SoundManager::SoundPuzzleDone]) == "puzzleDone.wav");
+static_assert(std::string_view(TableFiles[SoundManager::SoundInflate]) == "inflate.wav");
+static_assert(std::string_view(TableFiles[SoundManager::SoundDeflate]) == "deflate.wav");
+static_assert(std::string_view(TableFiles[SoundManager::SoundFrameExtro]) == "frameExtro.wav");
+static_assert(std::string_view(TableFiles[SoundManager::SoundTitleFrameIntro]) ==
+              "titleFrameIntro.wav");
+static_assert(std::string_view(TableFiles[SoundManager::SoundIrisOpen]) == "irisOpen.wav");
+static_assert(std::string_view(TableFiles[SoundManager::SoundFrameHudIntro]) ==
+              "frameHudIntro.wav");
+static_assert(std::string_view(MusicFiles[SoundManager::AmbientTrack]) == "ambient0.ogg");
+static_assert(std::string_view(MusicFiles[SoundManager::TimeModeTrack]) == "timeMode.ogg");
 
 }  // namespace
 
