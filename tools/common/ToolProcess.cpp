@@ -61,6 +61,11 @@ bool ToolProcess::enterGameFolder(const std::string& folder) {
 
 std::string ToolProcess::gamePath(const std::string& commandLinePath) const {
   std::error_code error;
+  const std::filesystem::path given(commandLinePath);
+  if (given.is_relative() && !std::filesystem::exists(startFolder_ / given, error) &&
+      std::filesystem::exists(given, error)) {
+    return given.generic_string();
+  }
   const std::filesystem::path absolute =
       std::filesystem::weakly_canonical(startFolder_ / commandLinePath, error);
   if (error) {

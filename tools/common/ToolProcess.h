@@ -32,8 +32,9 @@ class ToolProcess {
   // Makes the folder holding data/ the working folder, as the game's own folder is for the
   // game; false after a line on standard error when it is not a folder.
   bool enterGameFolder(const std::string& folder);
-  // A path given on the command line (relative to the folder the tool was started in) as the
-  // game would name it: relative to the game folder when it lies inside it, else absolute.
+  // A path given on the command line as the game would name it: relative to the game folder
+  // when it lies inside it, else absolute. A relative path is looked up from the folder the
+  // tool was started in, then from the game folder.
   std::string gamePath(const std::string& commandLinePath) const;
 
   // The game's start-up from the sound on: opens the headless sound device and creates the
