@@ -2,31 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "math/Plane.h"
-#include "math/Quaternion.h"
-#include "math/Transform.h"
+#include "MathTestSupport.h"
 
 namespace {
-
-constexpr float HalfPi = 1.57079637f;
-
-void expectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
-
-TEST(VectorTest, NormalizeLeavesZeroAlone) {
-  Vector3 zero;
-  normalize(zero);
-  EXPECT_EQ(zero, (Vector3{0, 0, 0}));
-  Vector3 v{3, 0, 4};
-  normalize(v);
-  expectNear(v, {0.6f, 0, 0.8f});
-  expectNear(cross({1, 0, 0}, {0, 1, 0}), {0, 0, 1});
-}
 
 TEST(MatrixTest, ProductAppliesTheRightMatrixFirst) {
   const Matrix4 moved = product(translation(1, 0, 0), rotationZ(HalfPi));
@@ -78,40 +56,6 @@ TEST(MatrixTest, OrthoMapsTheBoxToTheUnitCube) {
   const Matrix4 o = ortho(0, 640, 0, 480, -1, 1);
   expectNear(transformPoint(o, {0, 0, 0}), {-1, -1, 0});
   expectNear(transformPoint(o, {640, 480, 0}), {1, 1, 0});
-}
-
-TEST(PlaneTest, PlaneFromPointsAndNegation) {
-  const Plane plane = planeFromPoints({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-  EXPECT_EQ(plane.c, 1.0f);
-  EXPECT_EQ(plane.d, 0.0f);
-  const Plane shifted = negatePlane(planeFromPoints({0, 0, 2}, {1, 0, 2}, {0, 1, 2}));
-  EXPECT_EQ(shifted.c, -1.0f);
-  EXPECT_EQ(shifted.d, 2.0f);
-}
-
-TEST(QuaternionTest, AxisAngleProductMatrixAndInterpolation) {
-  const Quaternion quarter = quaternionFromAxisAngle({0, 0, 1}, HalfPi);
-  expectNear(transformPoint(rotationMatrix(quarter), {1, 0, 0}), {0, 1, 0});
-  const Quaternion half = multiply(quarter, quarter);
-  expectNear(transformPoint(rotationMatrix(half), {1, 0, 0}), {-1, 0, 0});
-  // The far hemisphere is flipped, so the blend of q and -q stays at q.
-  const Quaternion negated{-quarter.w, -quarter.x, -quarter.y, -quarter.z};
-  const Quaternion blend = interpolate(quarter, negated, 0.5f);
-  EXPECT_NEAR(blend.w, quarter.w, 1e-6f);
-  EXPECT_NEAR(blend.z, quarter.z, 1e-6f);
-  // Halfway between identity and the quarter turn, not renormalised.
-  const Quaternion mid = interpolate(Quaternion{}, quarter, 0.5f);
-  EXPECT_NEAR(mid.w, (1 + quarter.w) / 2, 1e-6f);
-}
-
-TEST(TransformTest, RotateComposesOnTheLeftAndKeepsThePosition) {
-  Transform transform;
-  transform.setPosition({1, 2, 3});
-  transform.setRotation({0, 0, 1}, HalfPi);
-  transform.rotate({1, 0, 0}, HalfPi);
-  // The point goes first through the z turn, then the x turn, then the translation.
-  expectNear(transformPoint(transform.matrix(), {1, 0, 0}), {1, 2, 4});
-  EXPECT_EQ(transform.scale(), (Vector3{1, 1, 1}));
 }
 
 }  // namespace

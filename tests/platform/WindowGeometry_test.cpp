@@ -70,7 +70,7 @@ TEST(WindowGeometryTest, ASavedPositionOffTheScreenIsBroughtBackToItsEdges) {
     const auto placement = placeWindow(request);
     EXPECT_EQ(placement.outerX, testCase.outerX) << testCase.savedX << "," << testCase.savedY;
     EXPECT_EQ(placement.outerY, testCase.outerY) << testCase.savedX << "," << testCase.savedY;
-    EXPECT_EQ(placement.outerX + placement.outerWidth <= 1920, true);
+    EXPECT_LE(placement.outerX + placement.outerWidth, 1920);
   }
 }
 
