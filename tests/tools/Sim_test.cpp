@@ -72,8 +72,8 @@ TEST_F(SimTest, JammedMoveIsTakenBackAndNotCounted) {
 }
 
 TEST_F(SimTest, TurningGearLiftsTheHammerAndPlaysTheTune) {
-  const ToolOutput output = sim({}, "tune-gear.puzzle",
-                                "click 1\nwait 300\nstate\nwait 3000\nstate\nlog\n");
+  const ToolOutput output =
+      sim({}, "tune-gear.puzzle", "click 1\nwait 300\nstate\nwait 3000\nstate\nlog\n");
   ASSERT_EQ(output.status, 0) << output.text();
   ASSERT_GE(output.lines.size(), 3u) << output.text();
   const std::string& turning = output.lines[0];
@@ -138,8 +138,8 @@ TEST_F(SimTest, LoadErrorPrintsTheLogAndFails) {
 }
 
 TEST_F(SimTest, BadCommandsAreAnsweredAndTheRunGoesOn) {
-  const ToolOutput output =
-      sim({}, "jam.puzzle", "jump\nwait -5\nwait\nclick x\nclick 1 2\nstate now\n\nstate\nlog\nlog\n");
+  const ToolOutput output = sim(
+      {}, "jam.puzzle", "jump\nwait -5\nwait\nclick x\nclick 1 2\nstate now\n\nstate\nlog\nlog\n");
   ASSERT_EQ(output.status, 0);
   ASSERT_EQ(output.lines.size(), 8u) << output.text();
   for (std::size_t line = 0; line < 6; ++line) {
@@ -151,10 +151,12 @@ TEST_F(SimTest, BadCommandsAreAnsweredAndTheRunGoesOn) {
 }
 
 TEST_F(SimTest, WrongOptionsAreRefused) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{}, {"--mode", "fast", puzzle("jam.puzzle")},
-        {"--mode"}, {puzzle("jam.puzzle"), puzzle("jam.puzzle")},
-        {"--max-moves", "3", puzzle("jam.puzzle")}, {"--data", "/no/such/folder", "x.puzzle"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{},
+                                                    {"--mode", "fast", puzzle("jam.puzzle")},
+                                                    {"--mode"},
+                                                    {puzzle("jam.puzzle"), puzzle("jam.puzzle")},
+                                                    {"--max-moves", "3", puzzle("jam.puzzle")},
+                                                    {"--data", "/no/such/folder", "x.puzzle"}}) {
     const ToolOutput output = run(TARN_SIM_PROGRAM, arguments, "state\n");
     EXPECT_EQ(output.status, 2) << (arguments.empty() ? "" : arguments[0]);
     EXPECT_TRUE(output.lines.empty());

@@ -43,9 +43,9 @@ TEST_F(SolveTest, FindsTheShortestSolutionAndItPlaysInTheSimulator) {
       at = end + 1;
     }
     EXPECT_EQ(jsonField(result, "moves"), std::to_string(moves));
-    const ToolOutput played = run(TARN_SIM_PROGRAM,
-                                  {"--mode", test.mode, "--data", gameFolder(), puzzle(test.puzzle)},
-                                  commands + "wait 5000\nstate\n");
+    const ToolOutput played =
+        run(TARN_SIM_PROGRAM, {"--mode", test.mode, "--data", gameFolder(), puzzle(test.puzzle)},
+            commands + "wait 5000\nstate\n");
     ASSERT_EQ(played.lines.size(), 1u) << played.text();
     EXPECT_EQ(jsonField(played.lines[0], "solved"), "true") << test.puzzle << " " << test.mode;
   }

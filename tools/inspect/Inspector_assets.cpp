@@ -9,8 +9,8 @@
 #include "assets/StringLibrary.h"
 #include "assets/TgaImage.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "core/Preferences.h"
+#include "core/ProcessObjects.h"
 #include "inspect/Inspector.h"
 
 namespace {

@@ -47,7 +47,8 @@ void runCommand(const std::string& line, PuzzleSession& session, ToolProcess& pr
   if (command == "click" || command == "wait") {
     const std::optional<int64_t> value = hasArgument ? parseInteger(argument) : std::nullopt;
     if (!value || hasExtra) {
-      printError(command == "click" ? "click needs one tile number" : "wait needs one number of milliseconds");
+      printError(command == "click" ? "click needs one tile number"
+                                    : "wait needs one number of milliseconds");
     } else if (command == "click") {
       if (*value < -1 || *value > INT32_MAX) {
         printError("click needs a tile number");

@@ -1,10 +1,10 @@
 // tarn-solve: finds the shortest list of tile clicks that solves a puzzle, playing every
 // candidate through the game's own runtime.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
 #include <iostream>
 
 #include "common/CommandLine.h"
@@ -49,8 +49,7 @@ class QuietErrors {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<CommandLine> options =
-      parseCommandLine(argc, argv, {"mode", "max-moves"});
+  const std::optional<CommandLine> options = parseCommandLine(argc, argv, {"mode", "max-moves"});
   if (!options || options->files.size() != 1) {
     std::fputs(Usage, stderr);
     return 2;
