@@ -6,18 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/FileHandle.h"
-#include "core/TokenReader.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
-
-// A text file opened for the block readers: the file and the token reader over it.
-struct OpenTextFile {
-  explicit OpenTextFile(const std::filesystem::path& path) {
-    file.openRead(path.string(), FileLocation::GameFolder, false);
-  }
-  FileHandle file;
-  TokenReader reader{file};
-};
 
 // Writes bytes to a file, creating its folder.
 inline void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
@@ -29,8 +19,8 @@ inline void writeBytes(const std::filesystem::path& path, const std::vector<uint
 
 // The bytes of a file.
 inline std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = readFileBytes(path);
+  return {bytes.begin(), bytes.end()};
 }
 
 // Damaged copies of a file's bytes, the same on every run: single bytes set to 0, 0xFF or a

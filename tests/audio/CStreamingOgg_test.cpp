@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -78,8 +77,7 @@ class DamagedOggTest : public ProcessObjectsTest {};
 // Every cut of a track either fails to open or decodes (looping what it has) without reading
 // past what it holds.
 TEST_F(DamagedOggTest, EveryCutOpensSafelyOrIsRefused) {
-  std::ifstream in(fixturePath("audio/sweep_stereo.ogg"), std::ios::binary);
-  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string whole = readFileBytes(fixturePath("audio/sweep_stereo.ogg"));
   std::vector<uint8_t> region(40000);
   for (std::size_t length = 0; length < whole.size(); length += 97) {
     const auto path = writeTempFile("cut.ogg", whole.substr(0, length));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -75,18 +74,13 @@ TEST(WaveFile, RefusesBrokenFilesAndClosesThem) {
   }
 }
 
-std::string fixtureBytes(const std::string& fixture) {
-  std::ifstream in(fixturePath("audio/" + fixture), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class DamagedWaveFileTest : public ProcessObjectsTest {};
 
 // Every cut of a file and every header byte set to 0xFF is either read within its data chunk
 // or refused; nothing reads past the file.
 TEST_F(DamagedWaveFileTest, CutsAndCorruptHeadersAreReadSafelyOrRefused) {
   for (const char* fixture : {"tone_ima_adpcm.wav", "chunks_before_format.wav"}) {
-    const std::string whole = fixtureBytes(fixture);
+    const std::string whole = readFileBytes(fixturePath(std::string("audio/") + fixture));
     std::vector<std::string> damaged;
     for (std::size_t length = 0; length < whole.size(); length += 7) {
       damaged.push_back(whole.substr(0, length));

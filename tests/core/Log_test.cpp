@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
@@ -12,10 +9,7 @@ namespace {
 class LogTest : public ProcessObjectsTest {
  protected:
   std::string logFile() {
-    std::ifstream in(tempFolder() / "config" / "Ostrel Studios" / "Tarn Vee" / "log.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readFileBytes(tempFolder() / "config" / "Ostrel Studios" / "Tarn Vee" / "log.txt");
   }
 };
 

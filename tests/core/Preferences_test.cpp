@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
@@ -17,12 +14,7 @@ class PreferencesTest : public ProcessObjectsTest {
   void writeIni(std::string_view contents) {
     writeTempFile("config/Ostrel Studios/Tarn Vee/tarn.ini", contents);
   }
-  std::string readIni() const {
-    std::ifstream in(iniPath(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string readIni() const { return readFileBytes(iniPath()); }
 };
 
 constexpr const char* DefaultFile =

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 void ProcessObjectsTest::SetUp() {
@@ -65,4 +66,9 @@ std::filesystem::path ProcessObjectsTest::writeTempFile(std::string_view relativ
 
 std::string fixturePath(std::string_view relativePath) {
   return std::string(TARN_FIXTURES_DIR) + "/" + std::string(relativePath);
+}
+
+std::string readFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -41,3 +41,6 @@ class ProcessObjectsTest : public ::testing::Test {
 
 // The path of a committed fixture file under tests/fixtures.
 std::string fixturePath(std::string_view relativePath);
+
+// Every byte of a file; empty when it cannot be read.
+std::string readFileBytes(const std::filesystem::path& path);
