@@ -17,14 +17,20 @@ constexpr int64_t ChannelFramesPerSecond = 30;
 
 const char* const ChannelNames[] = {"TX", "TY", "TZ", "RX", "RY", "RZ"};
 
+// The milliseconds from one key time to another; key times may lie anywhere in the 32-bit
+// range, so their difference is taken wide.
+int64_t timeSpan(int32_t from, int32_t to) {
+  return static_cast<int64_t>(to) - static_cast<int64_t>(from);
+}
+
 // The cubic Hermite segment from (ta, pa, slope ma) to (tb, pb, slope mb) at time t; slopes
 // are per millisecond and scaled to the segment's length.
 float hermite(float pa, float ma, int32_t ta, float pb, float mb, int32_t tb, int32_t t) {
-  const float span = static_cast<float>(tb - ta);
+  const auto span = static_cast<float>(timeSpan(ta, tb));
   if (span <= 0.0f) {
     return pb;
   }
-  const float s = static_cast<float>(t - ta) / span;
+  const float s = static_cast<float>(timeSpan(ta, t)) / span;
   const float m0 = ma * span;
   const float m1 = mb * span;
   return pa + s * m0 + s * s * (3.0f * pb - 3.0f * pa - 2.0f * m0 - m1) +
@@ -244,14 +250,14 @@ void Animation::computeTangents() {
   for (std::size_t i = 1; i + 1 < positionKeys_.size(); ++i) {
     const PositionKey& before = positionKeys_[i - 1];
     const PositionKey& after = positionKeys_[i + 1];
-    const int32_t span = after.timeMs - before.timeMs;
+    const int64_t span = timeSpan(before.timeMs, after.timeMs);
     positionKeys_[i].tangent =
         span == 0 ? Vector3{} : (after.value - before.value) * (1.0f / static_cast<float>(span));
   }
   for (std::size_t i = 1; i + 1 < rotationKeys_.size(); ++i) {
     const RotationKey& before = rotationKeys_[i - 1];
     const RotationKey& after = rotationKeys_[i + 1];
-    const int32_t span = after.timeMs - before.timeMs;
+    const int64_t span = timeSpan(before.timeMs, after.timeMs);
     const float scale = span == 0 ? 0.0f : 1.0f / static_cast<float>(span);
     rotationKeys_[i].tangent = {
         (after.value.w - before.value.w) * scale, (after.value.x - before.value.x) * scale,

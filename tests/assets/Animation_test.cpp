@@ -216,4 +216,19 @@ TEST_F(AnimationTest, RotationKeysAreNormalisedBetweenKeys) {
   EXPECT_LT(q.y, 0.70710677f);
 }
 
+TEST_F(AnimationTest, KeyTimesAtTheEndsOfThe32BitRangePlay) {
+  // Inner-key tangents over the whole range, and a channel segment across it.
+  for (const char* name :
+       {"fuzz/animation-keys-at-range-ends.txt", "fuzz/animation-channel-at-range-ends.txt"}) {
+    FileHandle file;
+    ASSERT_TRUE(file.openRead(fixturePath(name), FileLocation::GameFolder, false)) << name;
+    TokenReader reader(file);
+    Animation animation;
+    ASSERT_TRUE(animation.load(reader)) << name;
+    animation.reset();
+    EXPECT_FALSE(animation.update(16)) << name;
+    EXPECT_NEAR(animation.transform().position().x, 1.0f, 1e-3f) << name;
+  }
+}
+
 }  // namespace
