@@ -116,6 +116,27 @@ TEST_F(InspectTest, PreferencesAndPlayerProgressAreReadOrRefusedByName) {
             std::string::npos);
 }
 
+TEST_F(InspectTest, InterfaceFontMapsAreReadWithEachOfTheirImagesInAnyLanguage) {
+  const std::filesystem::path game = tempFolder() / "game";
+  const std::filesystem::path language = game / "data" / "loc" / "deutsch";
+  std::filesystem::create_directories(language);
+  std::filesystem::copy_file(fixturePath("assets/font.txt"), language / "font18.txt");
+  std::filesystem::copy_file(fixturePath("assets/font.tga"), language / "font18black.tga");
+  const ToolOutput output =
+      run(TARN_INSPECT_PROGRAM, {"--data", game.string(), "data/loc/deutsch/font18.txt"});
+  ASSERT_EQ(output.lines.size(), 1u) << output.text();
+  EXPECT_EQ(output.status, 1) << "the selected font's image is missing";
+  const std::string fonts = jsonField(output.lines[0], "fonts");
+  EXPECT_NE(fonts.find("{\"image\": \"data/loc/deutsch/font18black.tga\", \"glyphs\": 128, "
+                       "\"imageLoaded\": true"),
+            std::string::npos)
+      << fonts;
+  EXPECT_NE(fonts.find("{\"image\": \"data/loc/deutsch/font18black-selected.tga\", "
+                       "\"glyphs\": 128, \"imageLoaded\": false"),
+            std::string::npos)
+      << fonts;
+}
+
 TEST_F(InspectTest, OneFailedFileFailsTheRunButEveryFileIsShown) {
   const ToolOutput output =
       inspect({puzzle("jam.puzzle"), puzzle("broken.puzzle"), fixturePath("assets/cube.obj")});

@@ -1,6 +1,8 @@
 // The asset formats: the asset library, meshes, textures, fonts and the string library.
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "assets/AssetLibrary.h"
 #include "assets/CustomFont.h"
@@ -9,8 +11,7 @@
 #include "assets/StringLibrary.h"
 #include "assets/TgaImage.h"
 #include "core/Log.h"
-#include "core/Preferences.h"
-#include "core/ProcessObjects.h"
+#include "core/Text.h"
 #include "inspect/Inspector.h"
 
 namespace {
@@ -34,15 +35,24 @@ const char* ddsFormatName(int32_t blockBytes, uint32_t glFormat) {
   return blockBytes == 8 ? "DXT1" : "DXT";
 }
 
-std::string localizedPath(const char* pattern, bool localized) {
-  if (!localized) {
-    return pattern;
+// The language folder a path fills into a localized pattern's "%s", when the path matches it.
+std::optional<std::string> languageOf(std::string_view pattern, std::string_view path) {
+  const std::size_t marker = pattern.find("%s");
+  if (marker == std::string_view::npos) {
+    return pattern == path ? std::optional<std::string>(std::string()) : std::nullopt;
   }
-  if (const Preferences* preferences = processObjects().preferences) {
-    return preferences->localPath(pattern);
+  const std::string_view prefix = pattern.substr(0, marker);
+  const std::string_view suffix = pattern.substr(marker + 2);
+  if (path.size() <= prefix.size() + suffix.size() || !path.starts_with(prefix) ||
+      !path.ends_with(suffix)) {
+    return std::nullopt;
   }
-  Preferences defaults;
-  return defaults.localPath(pattern);
+  const std::string_view language =
+      path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+  if (language.find('/') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return std::string(language);
 }
 
 }  // namespace
@@ -172,8 +182,12 @@ bool Inspector::describeFontMap(const std::string& path, JsonWriter& json) {
   // map goes with the TGA image of the same name.
   std::vector<std::pair<std::string, bool>> images;
   for (const FontFiles& files : {Font18Files, Font18SelectedFiles, Font28Files, FontSymbolFiles}) {
-    if (localizedPath(files.characterMap, files.localized) == path) {
-      images.emplace_back(localizedPath(files.image, files.localized), files.localized);
+    if (const std::optional<std::string> language = languageOf(files.characterMap, path)) {
+      std::string image = files.image;
+      if (files.localized) {
+        image = replacePlaceholder(image, *language);
+      }
+      images.emplace_back(image, files.localized);
     }
   }
   if (images.empty()) {
