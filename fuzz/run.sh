@@ -18,7 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$here/../tests/fixtures
 
 case $harness in
-  puzzle)         seeds=("$fixtures/puzzles" "$fixtures/mechanisms" "$fixtures/runtime"
+  puzzle|puzzle_play) seeds=("$fixtures/puzzles" "$fixtures/mechanisms" "$fixtures/runtime"
                          "$fixtures/chimes" "$fixtures/audio/puzzles") ;;
   asset_library)  seeds=("$here/seeds/asset_library") ;;
   strip_mesh)     seeds=("$here/seeds/strip_mesh") ;;
@@ -32,9 +32,11 @@ case $harness in
   *) echo "unknown harness $harness" >&2; exit 2 ;;
 esac
 
+# The playing harness reads the same puzzle files, so it shares the puzzle dictionary.
 dictionary=()
-if [[ -f $here/dictionaries/$harness.dict ]]; then
-  dictionary=("-dict=$here/dictionaries/$harness.dict")
+words=$here/dictionaries/${harness%_play}.dict
+if [[ -f $words ]]; then
+  dictionary=("-dict=$words")
 fi
 
 corpus=$build/fuzz-corpus/$harness
