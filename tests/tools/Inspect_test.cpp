@@ -32,11 +32,23 @@ TEST_F(InspectTest, EachFileIsReadByTheGamesReaderForItsKind) {
         {"tiles", "7"},
         {"goals", "1"},
         {"engines", "1"},
-        {"log",
-         "[\"Loading puzzle data/puzzles/gear-bridge.puzzle.\\n\", \"Loading puzzle "
-         "data/puzzles/gear-bridge.puzzle.\\n\", \"Loading puzzle "
-         "data/puzzles/gear-bridge.puzzle.\\n\"]"}},
+        {"log", "[\"Loading puzzle data/puzzles/gear-bridge.puzzle.\\n\"]"}},
        true},
+      // A scroller's text the string library lacks is only reported while the puzzle loads.
+      {puzzle("signs.puzzle"),
+       "puzzle",
+       {{"log",
+         "[\"Loading puzzle data/puzzles/signs.puzzle.\\n\", \"Warning: Couldn't find string "
+         "strMissingSign in string library\\n\"]"}},
+       false},
+      // The Inventor layout is fine; the Move challenge's start layout is not.
+      {puzzle("bad-challenge.puzzle"),
+       "puzzle",
+       {{"loaded", "false"},
+        {"log",
+         "[\"Loading puzzle data/puzzles/bad-challenge.puzzle.\\n\", \"Scramble position out of "
+         "bounds\\n\", \"Error loading puzzle data file\\n\"]"}},
+       false},
       {puzzle("tune-gear.puzzle"), "puzzle", {{"hasPlayTune", "true"}, {"sounds", "1"}}, true},
       {puzzle("broken.puzzle"), "puzzle", {{"loaded", "false"}}, false},
       {fixturePath("assets/cube.obj"),
@@ -155,19 +167,28 @@ TEST_F(InspectTest, AllChecksTheWholeDataFolderOrSaysThereIsNone) {
   ASSERT_EQ(none.lines.size(), 1u) << none.text();
   EXPECT_NE(jsonField(none.lines[0], "error").find("no data folder"), std::string::npos);
 
-  // The fixtures' folder holds a broken puzzle and none of the fixed sounds.
+  // The fixtures' folder holds three faulty puzzles and none of the fixed sounds.
   const ToolOutput all = run(TARN_INSPECT_PROGRAM, {"--data", gameFolder(), "--all"});
   EXPECT_EQ(all.status, 1);
-  ASSERT_EQ(all.lines.size(), 8u) << all.text();
-  EXPECT_EQ(jsonField(all.lines[0], "file"), "\"data/puzzles/broken.puzzle\"");
-  EXPECT_EQ(jsonField(all.lines[0], "passed"), "false");
-  for (std::size_t line = 1; line < 6; ++line) {
-    EXPECT_EQ(jsonField(all.lines[line], "passed"), "true") << all.lines[line];
+  ASSERT_EQ(all.lines.size(), 11u) << all.text();
+  const std::pair<const char*, bool> files[] = {{"data/loc/english/stringLibrary.txt", true},
+                                                {"data/puzzles/bad-challenge.puzzle", false},
+                                                {"data/puzzles/broken.puzzle", false},
+                                                {"data/puzzles/gear-bridge.puzzle", true},
+                                                {"data/puzzles/jam.puzzle", true},
+                                                {"data/puzzles/signs.puzzle", false},
+                                                {"data/puzzles/tune-gear.puzzle", true},
+                                                {"data/sounds/note.wav", true},
+                                                {"data/textures/wall.tga", true}};
+  for (std::size_t line = 0; line < std::size(files); ++line) {
+    EXPECT_EQ(jsonField(all.lines[line], "file"), "\"" + std::string(files[line].first) + "\"");
+    EXPECT_EQ(jsonField(all.lines[line], "passed"), files[line].second ? "true" : "false")
+        << all.lines[line];
   }
-  EXPECT_EQ(jsonField(all.lines[6], "kind"), "\"fixedSounds\"");
-  EXPECT_NE(all.lines[6].find("Error while loading ambient0.ogg\\n"), std::string::npos);
-  EXPECT_EQ(jsonField(all.lines[7], "summary"),
-            "{\"files\": 6, \"failed\": 2, \"skipped\": [], \"passed\": false}");
+  EXPECT_EQ(jsonField(all.lines[9], "kind"), "\"fixedSounds\"");
+  EXPECT_NE(all.lines[9].find("Error while loading ambient0.ogg\\n"), std::string::npos);
+  EXPECT_EQ(jsonField(all.lines[10], "summary"),
+            "{\"files\": 9, \"failed\": 4, \"skipped\": [], \"passed\": false}");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "assets/AssetLibrary.h"
 #include "assets/ParticleManager.h"
+#include "assets/StringLibrary.h"
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
 #include "core/Log.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr const char* AssetLibraryPath = "data/assetLibrary.txt";
+constexpr const char* StringLibraryPattern = "data/loc/%s/stringLibrary.txt";
 
 }  // namespace
 
@@ -32,12 +34,26 @@ ToolProcess::ToolProcess() {
   processObjects().preferences = preferences_.get();
 }
 
+void ToolProcess::loadStrings() {
+  // Scrollers take their text from the library while the puzzle is read, so it comes first.
+  const std::string path = preferences_->localPath(StringLibraryPattern);
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    return;
+  }
+  logInfo("Loading localized strings.\n");
+  stringLibrary_ = std::make_unique<StringLibrary>();
+  stringLibrary_->load(path);
+  processObjects().stringLibrary = stringLibrary_.get();
+}
+
 ToolProcess::~ToolProcess() {
   // Users first: the particle manager and the library may be reached by what the sound
   // manager holds, and the device goes after every sound.
   processObjects() = ProcessObjects{};
   particleManager_.reset();
   assetLibrary_.reset();
+  stringLibrary_.reset();
   soundManager_.reset();
   if (soundDevice_) {
     soundDevice_->release();
@@ -84,6 +100,7 @@ std::string ToolProcess::gamePath(const std::string& commandLinePath) const {
 }
 
 bool ToolProcess::startGame() {
+  loadStrings();
   soundDevice_ = std::make_unique<SoundDevice>(std::make_unique<platform::HeadlessAudioBackend>());
   if (soundDevice_->initialize() < 0 || soundDevice_->setPrimaryBufferFormat(2, 22050, 16) < 0) {
     logError("Error: the headless sound device could not be opened.\n");

@@ -16,6 +16,7 @@ class Preferences;
 class RandomTable;
 class SoundDevice;
 class SoundManager;
+class StringLibrary;
 
 // The process-wide objects a tool runs the game's code with, created in the game's start-up
 // order and cleared again when the tool ends: a log that keeps a copy of every line, the
@@ -37,10 +38,11 @@ class ToolProcess {
   // tool was started in, then from the game folder.
   std::string gamePath(const std::string& commandLinePath) const;
 
-  // The game's start-up from the sound on: opens the headless sound device and creates the
-  // sound manager with the preferences' volumes, loads "data/assetLibrary.txt" when it exists
-  // (its failure is on the log and does not stop the tool) and creates the particle manager.
-  // False after a log line when the sound device refuses.
+  // The rest of the game's start-up: loads the string library of the preferences' language
+  // when it exists, opens the headless sound device and creates the sound manager with the
+  // preferences' volumes, loads "data/assetLibrary.txt" when it exists (a library's failure is
+  // on the log and does not stop the tool) and creates the particle manager. False after a log
+  // line when the sound device refuses.
   bool startGame();
 
   // The lines logged since the last call.
@@ -54,10 +56,13 @@ class ToolProcess {
   void advanceSound(int32_t elapsedMs);
 
  private:
+  void loadStrings();
+
   std::filesystem::path startFolder_;
   std::unique_ptr<Log> log_;
   std::unique_ptr<RandomTable> randomTable_;
   std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<StringLibrary> stringLibrary_;
   std::unique_ptr<SoundDevice> soundDevice_;
   std::unique_ptr<SoundManager> soundManager_;
   std::unique_ptr<AssetLibrary> assetLibrary_;

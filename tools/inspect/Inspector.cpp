@@ -124,6 +124,7 @@ InspectionResult Inspector::inspect(const std::string& path) {
 InspectionResult Inspector::inspectAs(const std::string& path, FileKind kind) {
   // Lines of an earlier step belong to it, not to this file.
   process_.takeLog();
+  heldLines_.clear();
   JsonWriter json;
   json.beginObject().member("file", path).member("kind", fileKindName(kind));
   std::vector<std::string> expected;
@@ -173,8 +174,13 @@ InspectionResult Inspector::inspectAs(const std::string& path, FileKind kind) {
 InspectionResult Inspector::finish(JsonWriter& json, bool loaded,
                                    const std::vector<std::string>& expected) {
   bool clean = true;
+  std::vector<std::string> lines = std::move(heldLines_);
+  heldLines_.clear();
+  for (std::string& line : process_.takeLog()) {
+    lines.push_back(std::move(line));
+  }
   json.key("log").beginArray();
-  for (const std::string& line : process_.takeLog()) {
+  for (const std::string& line : lines) {
     json.string(line);
     bool known = false;
     for (const std::string& allowed : expected) {

@@ -53,6 +53,7 @@ class Inspector {
  private:
   // Each fills in the kind's members and returns whether the game's reader succeeded.
   bool describePuzzle(const std::string& path, JsonWriter& json);
+  bool describeInventorPuzzle(const std::string& path, JsonWriter& json);
   bool describeAssetLibrary(const std::string& path, JsonWriter& json);
   bool describeMesh(const std::string& path, JsonWriter& json);
   bool describeTexture(const std::string& path, JsonWriter& json);
@@ -68,6 +69,8 @@ class Inspector {
   InspectionResult finish(JsonWriter& json, bool loaded, const std::vector<std::string>& expected);
 
   ToolProcess& process_;
+  // Lines an inspection already took from the log, shown before the ones still on it.
+  std::vector<std::string> heldLines_;
 };
 
 // Reads a texture's image file the way the game does when it makes the GL texture, without

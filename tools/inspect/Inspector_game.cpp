@@ -1,5 +1,6 @@
 // The game's own files: puzzles (loaded as the main loop loads them), the level list and the
 // preferences.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,13 +51,29 @@ class ScopedEnvironment {
 }  // namespace
 
 bool Inspector::describePuzzle(const std::string& path, JsonWriter& json) {
-  // Each mode has a start layout of its own; the challenges' are checked by loading them too.
+  if (!describeInventorPuzzle(path, json)) {
+    return false;
+  }
+  // Each mode has a start layout of its own, so the challenges' loads are checked too; what
+  // they log again as the first load did is shown once.
+  std::vector<std::string> lines = process_.takeLog();
+  const std::size_t firstLoadLines = lines.size();
+  bool loaded = true;
   for (const GameMode mode : {GameMode::Time, GameMode::Move}) {
     PuzzleSession challenge(process_, mode);
-    if (!challenge.load(path)) {
-      return false;
+    loaded = challenge.load(path) && loaded;
+    for (std::string& line : process_.takeLog()) {
+      const auto firstEnd = lines.begin() + static_cast<std::ptrdiff_t>(firstLoadLines);
+      if (std::find(lines.begin(), firstEnd, line) == firstEnd) {
+        lines.push_back(std::move(line));
+      }
     }
   }
+  heldLines_ = std::move(lines);
+  return loaded;
+}
+
+bool Inspector::describeInventorPuzzle(const std::string& path, JsonWriter& json) {
   PuzzleSession session(process_, GameMode::Inventor);
   if (!session.load(path)) {
     return false;

@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
   Inspector inspector(process);
   // What start-up logged (the asset library's faults among it) is shown once, on its own.
   std::vector<std::string> startUp = process.takeLog();
+  std::erase(startUp, std::string("Loading localized strings.\n"));
   std::erase(startUp, std::string("Loading asset library.\n"));
   bool passed = true;
   if (!startUp.empty()) {

@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
   }
   const std::string path = process.gamePath(options->files.front());
   process.startGame();
+  // The log the designer reads is the puzzle's: start-up's lines are the inspector's to check.
+  process.takeLog();
   PuzzleSession session(process, options->mode);
   if (!session.load(path)) {
     printLog(process);

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
   }
   const std::string path = process.gamePath(options->files.front());
   process.startGame();
+  process.takeLog();
   const auto started = std::chrono::steady_clock::now();
   Solver solver(process, options->mode, path);
   if (!solver.loadStart()) {
