@@ -149,6 +149,38 @@ TEST_F(InspectTest, InterfaceFontMapsAreReadWithEachOfTheirImagesInAnyLanguage) 
       << fonts;
 }
 
+TEST_F(InspectTest, AssetLibraryListsEveryTextureNameALookupMissesAndEveryUnreadableImage) {
+  const std::filesystem::path game = tempFolder() / "game";
+  writeTempFile("game/data/assetLibrary.txt",
+                "MODELCOUNT 1\n"
+                "MODEL { MESH " +
+                    fixturePath("assets/cube.obj") +
+                    " NAME meshCube }\n"
+                    "TEXTURECOUNT 2\n"
+                    "TEXTURE { TXFILE " +
+                    fixturePath("tools/data/textures/wall.tga") +
+                    " NAME txWall }\n"
+                    "TEXTURE { TXFILE data/textures/gone.tga NAME txGone }\n"
+                    "MATERIALCOUNT 4\n"
+                    "MATERIAL { NAME matWall BASEID txWall }\n"
+                    "MATERIAL { NAME matLost LIBBASEID txNowhere }\n"
+                    "MATERIAL { NAME matOther BASEID txElsewhere }\n"
+                    "MATERIAL { NAME matShiny BASEID 0 CUBEMAPID txNoCube }\n");
+  const ToolOutput output =
+      run(TARN_INSPECT_PROGRAM, {"--data", game.string(), "data/assetLibrary.txt"});
+  EXPECT_EQ(output.status, 1);
+  // The library is also loaded at start-up, as in the game, which shows its lines first.
+  ASSERT_EQ(output.lines.size(), 2u) << output.text();
+  EXPECT_TRUE(output.lines[0].starts_with("{\"startUp\": [")) << output.lines[0];
+  const std::string& line = output.lines[1];
+  EXPECT_EQ(jsonField(line, "meshes"), "1");
+  EXPECT_EQ(jsonField(line, "textures"), "2");
+  EXPECT_EQ(jsonField(line, "materials"), "4");
+  EXPECT_EQ(jsonField(line, "missingNames"), "[\"txNowhere\", \"txElsewhere\", \"txNoCube\"]");
+  EXPECT_EQ(jsonField(line, "unreadableTextures"), "[\"data/textures/gone.tga\"]");
+  EXPECT_EQ(jsonField(line, "loaded"), "true");
+}
+
 TEST_F(InspectTest, OneFailedFileFailsTheRunButEveryFileIsShown) {
   const ToolOutput output =
       inspect({puzzle("jam.puzzle"), puzzle("broken.puzzle"), fixturePath("assets/cube.obj")});

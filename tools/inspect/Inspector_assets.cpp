@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "assets/AssetLibrary.h"
@@ -53,6 +54,21 @@ std::optional<std::string> languageOf(std::string_view pattern, std::string_view
     return std::nullopt;
   }
   return std::string(language);
+}
+
+// True when a reference names one of the textures, by its index or by its name.
+bool findsTexture(std::span<const Texture> textures, const std::string& reference) {
+  const bool digits = !reference.empty() && reference.size() < 10 &&
+                      reference.find_first_not_of("0123456789") == std::string::npos;
+  if (digits && std::stoul(reference) < textures.size()) {
+    return true;
+  }
+  for (const Texture& texture : textures) {
+    if (texture.isNamed(reference)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -110,23 +126,17 @@ bool Inspector::describeAssetLibrary(const std::string& path, JsonWriter& json) 
       .member("materials", static_cast<int64_t>(library.materials().size()))
       .member("animations", static_cast<int64_t>(library.animations().size()));
 
-  // A library material names its base texture by the texture's name; the cube map is looked
-  // up only with the shader effects on, so it is checked here by name.
+  // Every texture reference of a library material is looked up among the library's textures.
+  // The cube map is looked up only with the shader effects on, so it is checked here.
   json.key("missingNames").beginArray();
   for (const Material& material : library.materials()) {
-    if (material.baseFromLibrary() && material.baseReference() && !material.baseTexture()) {
+    if (material.baseReference() && !material.baseTexture()) {
       json.string(*material.baseReference());
     }
-    if (material.cubeMapFromLibrary() && material.cubeMapReference()) {
-      bool found = false;
-      for (const Texture& texture : library.textures()) {
-        found = found || texture.isNamed(*material.cubeMapReference());
-      }
-      if (!found) {
-        logError("Warning: Couldn't find textures %s in asset library\n",
-                 material.cubeMapReference()->c_str());
-        json.string(*material.cubeMapReference());
-      }
+    const std::optional<std::string>& cubeMap = material.cubeMapReference();
+    if (cubeMap && !findsTexture(library.textures(), *cubeMap)) {
+      logError("Warning: Couldn't find textures %s in asset library\n", cubeMap->c_str());
+      json.string(*cubeMap);
     }
   }
   json.endArray();
