@@ -48,8 +48,7 @@ void ToolProcess::loadStrings() {
 }
 
 ToolProcess::~ToolProcess() {
-  // Users first: the particle manager and the library may be reached by what the sound
-  // manager holds, and the device goes after every sound.
+  // Nobody may reach an object while it goes; every sound goes before the device that made it.
   processObjects() = ProcessObjects{};
   particleManager_.reset();
   assetLibrary_.reset();

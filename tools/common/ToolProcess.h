@@ -20,9 +20,10 @@ class StringLibrary;
 
 // The process-wide objects a tool runs the game's code with, created in the game's start-up
 // order and cleared again when the tool ends: a log that keeps a copy of every line, the
-// random table, the player's preferences, a sound manager over the headless sound device (it
-// reads and keeps sounds, plays nothing and has no fixed sounds loaded), the asset library
-// when the data folder has one, and the particle manager. No window and no sound output.
+// random table, the player's preferences, the string library and the asset library when the
+// data folder has them, a sound manager over the headless sound device (it reads and keeps
+// sounds, plays nothing and has no fixed sounds loaded) and the particle manager. No window
+// and no sound output.
 class ToolProcess {
  public:
   ToolProcess();
