@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/ParticleManager.h"
+#include "audio/SoundCues.h"
 #include "audio/SoundManager.h"
 #include "common/JsonWriter.h"
 #include "common/ToolProcess.h"
@@ -12,12 +13,6 @@
 #include "puzzle/Puzzle.h"
 
 namespace {
-
-// The table sounds the main loop starts right after a load, and its music tracks.
-constexpr int32_t LoadSounds[] = {24, 30, 28};
-constexpr int32_t TitleMusic = 0;
-constexpr int32_t PuzzleMusic = 1;
-constexpr int32_t TimeModeMusic = 2;
 
 int32_t tileIndex(const Puzzle& puzzle, const Tile* tile) {
   const auto& tiles = puzzle.tiles();
@@ -68,15 +63,12 @@ bool PuzzleSession::load(const std::string& path, const BoardLayout* layout) {
   }
   objects.puzzle = puzzle_.get();
   if (sounds && process_.soundDevice()) {
-    sounds->loadPuzzleSounds(*process_.soundDevice());
+    startPuzzleSounds(*sounds, *process_.soundDevice());
   }
   // A jam in the start layout is the designer's to see in the state, not the loader's to undo.
   bool jammed = false;
   puzzle_->recomputeNetworks(jammed);
   puzzle_->refreshSteam();
-  if (sounds) {
-    sounds->fadeEffects(1.0f, 1000);
-  }
   hud_.reset();
 
   puzzle_->update(Matrix4{}, LoadUpdateMs);
@@ -84,15 +76,7 @@ bool PuzzleSession::load(const std::string& path, const BoardLayout* layout) {
     particles->update(0);
   }
   if (sounds) {
-    for (const int32_t sound : LoadSounds) {
-      sounds->playSound(sound, false, 1.0f);
-    }
-    sounds->rewindMusic(TitleMusic);
-    if (!puzzle_->hasPlayTune()) {
-      const int32_t track = mode_ == GameMode::Time ? TimeModeMusic : PuzzleMusic;
-      sounds->rewindMusic(track);
-      sounds->playMusic(track);
-    }
+    playPuzzleOpening(*sounds, mode_, puzzle_->hasPlayTune());
   }
   hud_.unpause();
   // The pass that loaded the puzzle goes on to draw with a frame time of 0.
