@@ -36,7 +36,8 @@ class WindowProcedure {
   bool minimized() const { return minimized_; }
   // The button held for the game since its press, None once it is let go.
   MouseMode mouseMode() const { return mouseMode_; }
-  // Where the last mouse message put the cursor, and where it stood before (a drag's start).
+  // Where the last mouse move put the cursor, and where the next drag step starts from (set by
+  // a button press and by each move).
   CursorPosition cursor() const { return cursor_; }
   CursorPosition previousCursor() const { return previousCursor_; }
 

@@ -178,7 +178,8 @@ class SoundManager {
   float effectsFadeFactor() const { return effectsFadeFactor_; }
   float hushFactor() const { return hushFactor_; }
 
-  // The slots, for the tools and the tests to inspect; null for an id out of range.
+  // The slots, for the tools and the tests to inspect: table ids 0 to 38, tracks 0 to 2, gears
+  // 1 to 3 (the levels of setGearLevel), puzzle sounds from 0; null for any other number.
   const SoundSlot* tableSlot(int32_t id) const;
   const SoundSlot* musicSlot(int32_t track) const;
   const SoundSlot* gearSlot(int32_t gear) const;
