@@ -1,34 +1,14 @@
 #include "assets/AssetLibrary.h"
 
-#include <algorithm>
 #include <string>
 
 #include "assets/ModelBlock.h"
 #include "core/FileHandle.h"
 #include "core/Log.h"
+#include "core/SectionCount.h"
 #include "core/TokenReader.h"
 
 namespace {
-
-// Elements are added as their blocks are read, so a count larger than the file's blocks fails
-// at the first missing block instead of allocating for blocks that are not there. Up to this
-// many are reserved ahead.
-constexpr int32_t MaxReserved = 4096;
-
-template <typename Element>
-void reserveFor(std::vector<Element>& elements, int32_t count) {
-  elements.reserve(static_cast<std::size_t>(std::clamp(count, 0, MaxReserved)));
-}
-
-// Reads "%s %d": the section keyword and its count; nothing when either is missing or the
-// keyword differs.
-std::optional<int32_t> readSectionCount(TokenReader& reader, std::string_view keyword) {
-  auto word = reader.readWord();
-  if (!word || *word != keyword) {
-    return std::nullopt;
-  }
-  return reader.readInt();
-}
 
 template <typename Element>
 Element* findNamed(std::vector<Element>& elements, std::string_view name) {
@@ -56,7 +36,7 @@ bool AssetLibrary::load(std::string_view path) {
     logError("Error loading asset library file.  Expected 'MODELCOUNT'\n");
     return false;
   }
-  reserveFor(meshes_, *meshCount);
+  reserveForSection(meshes_, *meshCount);
   for (int32_t index = 0; index < *meshCount; ++index) {
     meshes_.emplace_back();
     if (!readModelBlock(reader, meshes_.back(), ModelBlockDialect::Library)) {
@@ -69,7 +49,7 @@ bool AssetLibrary::load(std::string_view path) {
     logError("Error loading asset library file.  Expected 'TEXTURECOUNT'\n");
     return false;
   }
-  reserveFor(textures_, *textureCount);
+  reserveForSection(textures_, *textureCount);
   for (int32_t index = 0; index < *textureCount; ++index) {
     textures_.emplace_back();
     if (!textures_.back().readBlock(reader)) {
@@ -83,7 +63,7 @@ bool AssetLibrary::load(std::string_view path) {
     logError("Error loading asset library file.  Expected 'MATERIALCOUNT'\n");
     return false;
   }
-  reserveFor(materials_, *materialCount);
+  reserveForSection(materials_, *materialCount);
   for (int32_t index = 0; index < *materialCount; ++index) {
     materials_.emplace_back();
     if (!materials_.back().readBlock(reader)) {
@@ -99,7 +79,7 @@ bool AssetLibrary::load(std::string_view path) {
       logError("Error loading asset library while reading 'ANIMATIONCOUNT'\n");
       return false;
     }
-    reserveFor(animations_, *animationCount);
+    reserveForSection(animations_, *animationCount);
     for (int32_t index = 0; index < *animationCount; ++index) {
       auto word = reader.readWord();
       if (!word || *word != "ANIMATION") {
