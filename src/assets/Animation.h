@@ -63,6 +63,7 @@ class Animation : public Asset {
   // True while the time has not passed the block time: widgets ignore input meanwhile.
   bool isBlocking() const { return timeMs_ <= blockTimeMs_; }
 
+  // The placement at the current time, and the times and keys as read (all in ms).
   const Transform& transform() const { return transform_; }
   const Matrix4& matrix() const { return transform_.matrix(); }
   int32_t timeMs() const { return timeMs_; }

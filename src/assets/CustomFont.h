@@ -94,6 +94,8 @@ class CustomFont {
 
   // The count the character map states.
   int32_t glyphCount() const { return glyphCount_; }
+  // The image's size in pixels as its header states it, 0 until one is read; hasImage says
+  // whether the pixels were read too.
   int32_t imageWidth() const { return imageWidth_; }
   int32_t imageHeight() const { return imageHeight_; }
   bool hasImage() const { return !pixels_.empty(); }

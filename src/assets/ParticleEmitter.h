@@ -58,6 +58,8 @@ class ParticleEmitter {
   // to black at full alpha, steam is its colour fading to transparent.
   std::array<uint8_t, 4> drawColour(const Particle& particle) const;
 
+  // The slot's state as started, placed and emitted so far (times in ms), for the manager, the
+  // drawing and the tests.
   bool isFree() const { return free_; }
   bool isActive() const { return active_; }
   ParticleKind kind() const { return kind_; }
