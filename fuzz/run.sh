@@ -22,7 +22,7 @@ case $harness in
                          "$fixtures/chimes" "$fixtures/audio/puzzles") ;;
   asset_library)  seeds=("$here/seeds/asset_library") ;;
   strip_mesh)     seeds=("$here/seeds/strip_mesh") ;;
-  obj_mesh|font_map|dds) seeds=("$fixtures/assets") ;;
+  obj_mesh|font_map|font_image|dds) seeds=("$fixtures/assets") ;;
   tga)            seeds=("$fixtures/assets" "$fixtures/particles") ;;
   string_library) seeds=("$fixtures/puzzles") ;;
   level_list)     seeds=("$fixtures/levels") ;;
