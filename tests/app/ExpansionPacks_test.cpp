@@ -95,6 +95,15 @@ TEST_F(ExpansionPacksTest, NothingIsReadWithoutALevelListOrWithoutPacks) {
   writeTempFile("data/expansionPack1.txt", "not a level list");
   loadExpansionPacks();  // no level list
   EXPECT_EQ(loggedText(), "");
+
+  std::filesystem::remove(tempFolder() / "data" / "expansionPack1.txt");
+  writePack("main.txt", 7);
+  LevelList list;
+  ASSERT_TRUE(list.load("data/main.txt", 0, 1000));
+  processObjects().levelList = &list;
+  loadExpansionPacks();  // a level list and no packs
+  EXPECT_EQ(ids(list), (std::vector<int32_t>{7}));
+  EXPECT_EQ(loggedText(), "");
 }
 
 }  // namespace
