@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/Clock.h"
+
 // What a puzzle in play needs from the game flow around it: the in-game display's move
 // counter, clock and tune display, and the iris over the scene. The game's interface
 // supplies it; without one the puzzle still plays, and nothing is counted or closed.
@@ -29,4 +31,8 @@ class PuzzleHost {
   virtual bool irisClosing() const = 0;
   // True while the iris is fully shut.
   virtual bool irisShut() const = 0;
+
+  // The system tick count, milliseconds: what the no-touch goal measures the time since the
+  // last click with. A host that runs the game faster or slower than real time gives its own.
+  virtual uint32_t tickCount() const { return platform::tickCount(); }
 };

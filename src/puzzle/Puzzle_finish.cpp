@@ -61,7 +61,7 @@ ConditionContext Puzzle::conditionContext() const {
   context.boardSpaces = boardSpaces_;
   context.leakCount = networkTotals_.leakCount;
   context.lastClickTime = play_.lastClickTime;
-  context.now = platform::tickCount();
+  context.now = host_ ? host_->tickCount() : platform::tickCount();
   context.gameMode = processObjects().gameMode;
   return context;
 }

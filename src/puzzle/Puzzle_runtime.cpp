@@ -44,7 +44,7 @@ void Puzzle::click(int32_t tile) {
   } else if (play_.clickQueue[1] == -1) {
     play_.clickQueue[1] = tile;
   }
-  play_.lastClickTime = platform::tickCount();
+  play_.lastClickTime = host_ ? host_->tickCount() : platform::tickCount();
 }
 
 void Puzzle::update(const Matrix4& cameraRotation, int32_t elapsedMs) {

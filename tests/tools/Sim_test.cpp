@@ -89,6 +89,15 @@ TEST_F(SimTest, TurningGearLiftsTheHammerAndPlaysTheTune) {
   }
 }
 
+TEST_F(SimTest, QuietGoalCountsTheSimulatedTimeSinceTheLastClick) {
+  // Two simulated seconds pass in a few real milliseconds: on the machine's clock the board
+  // would still be freshly touched at the third strike.
+  const ToolOutput output = sim({}, "tune-quiet.puzzle", "click 1\nwait 2000\nstate\n");
+  ASSERT_EQ(output.status, 0) << output.text();
+  ASSERT_EQ(output.lines.size(), 1u) << output.text();
+  EXPECT_EQ(jsonField(output.lines[0], "solved"), "true") << output.text();
+}
+
 struct ChallengeCase {
   const char* mode;
   const char* beforeLimit;  // commands that stop just short of the limit

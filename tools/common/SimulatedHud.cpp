@@ -16,6 +16,7 @@ void SimulatedHud::unpause() {
 }
 
 void SimulatedHud::advance(int32_t elapsedMs) {
+  tickCountMs_ += static_cast<uint32_t>(std::max(elapsedMs, 0));
   if (running_) {
     timeCounterMs_ += elapsedMs;
   }

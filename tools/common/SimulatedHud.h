@@ -15,6 +15,9 @@ class SimulatedHud : public PuzzleHost {
   static constexpr int32_t MaxMoves = 999;
   // Where the Time-challenge clock starts, seconds.
   static constexpr float TimeModeClockStart = -2.0f;
+  // The simulated system tick count at start, ms: a machine up for a day, so that before the
+  // first click the no-touch goal sees a long quiet, as it does in the game.
+  static constexpr uint32_t StartTickCountMs = 86'400'000;
 
   explicit SimulatedHud(GameMode mode) : mode_(mode) {}
 
@@ -36,6 +39,7 @@ class SimulatedHud : public PuzzleHost {
   void closeIris() override { irisClosing_ = true; }
   bool irisClosing() const override { return irisClosing_; }
   bool irisShut() const override { return false; }
+  uint32_t tickCount() const override { return tickCountMs_; }
 
   // Milliseconds the time counter has counted.
   int64_t timeCounterMs() const { return timeCounterMs_; }
@@ -48,5 +52,6 @@ class SimulatedHud : public PuzzleHost {
   bool irisClosing_ = false;
   int32_t moves_ = 0;
   int64_t timeCounterMs_ = 0;
+  uint32_t tickCountMs_ = StartTickCountMs;
   std::vector<int32_t> notes_;
 };
