@@ -10,6 +10,15 @@
 // local user folder and, when open, to the console. The file is opened on the first message.
 class Log {
  public:
+  // Where the messages go besides the console and the capture.
+  enum class Destination {
+    UserLogFile,  // the game: "log.txt" in the local user folder
+    ConsoleOnly,  // the tools: the player's log file is left alone
+  };
+
+  explicit Log(Destination destination = Destination::UserLogFile)
+      : disabled_(destination == Destination::ConsoleOnly) {}
+
   // Writes the message on the information channel: to the file, and to the console in verbose
   // mode.
   void info(std::string_view message);

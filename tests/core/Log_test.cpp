@@ -42,4 +42,15 @@ TEST_F(LogTest, UnwritableLogFolderDisablesTheFileAfterOneReport) {
   processObjects().log = nullptr;
 }
 
+TEST_F(LogTest, ConsoleOnlyLogLeavesThePlayersLogFileAlone) {
+  Log log(Log::Destination::ConsoleOnly);
+  log.startCapture();
+  processObjects().log = &log;
+  logInfo("tool line\n");
+  logError("tool error\n");
+  processObjects().log = nullptr;
+  EXPECT_EQ(log.takeCaptured(), (std::vector<std::string>{"tool line\n", "tool error\n"}));
+  EXPECT_FALSE(std::filesystem::exists(tempFolder() / "config" / "Ostrel Studios"));
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ ToolProcess::ToolProcess() {
   std::error_code error;
   startFolder_ = std::filesystem::current_path(error);
   processObjects() = ProcessObjects{};
-  log_ = std::make_unique<Log>();
+  log_ = std::make_unique<Log>(Log::Destination::ConsoleOnly);
   log_->startCapture();
   processObjects().log = log_.get();
   randomTable_ = std::make_unique<RandomTable>();
