@@ -106,7 +106,8 @@ bool validateBoard(std::span<const BoardSpace> spaces) {
       if (n == -1) {
         continue;
       }
-      const int32_t back = isSpace(spaces, n) ? returnDirection(spaces[static_cast<std::size_t>(n)], index) : -1;
+      const int32_t back =
+          isSpace(spaces, n) ? returnDirection(spaces[static_cast<std::size_t>(n)], index) : -1;
       if (back == -1) {
         logError("No return link from boardspace %d to %d\n", index, n);
         return false;

@@ -35,8 +35,7 @@ Gadget::KeywordResult Gadget::readOwnKeyword(const std::string&, TokenReader&) {
   return KeywordResult::Unknown;
 }
 
-Gadget::KeywordResult Gadget::readCommonKeyword(const std::string& keyword,
-                                                TokenReader& reader) {
+Gadget::KeywordResult Gadget::readCommonKeyword(const std::string& keyword, TokenReader& reader) {
   auto readFloats = [&reader](std::span<float> values) {
     for (float& value : values) {
       const std::optional<float> read = reader.readFloat();

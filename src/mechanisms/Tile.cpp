@@ -285,10 +285,9 @@ void Tile::slideTo(const Quaternion& orientation, Vector3 location) {
 
 void Tile::bumpToward(const Quaternion& orientation, Vector3 location) {
   const Vector3 midpoint = (location_ + location) * 0.5f;
-  const Quaternion halfway{(orientation_.w + orientation.w) * 0.5f,
-                           (orientation_.x + orientation.x) * 0.5f,
-                           (orientation_.y + orientation.y) * 0.5f,
-                           (orientation_.z + orientation.z) * 0.5f};
+  const Quaternion halfway{
+      (orientation_.w + orientation.w) * 0.5f, (orientation_.x + orientation.x) * 0.5f,
+      (orientation_.y + orientation.y) * 0.5f, (orientation_.z + orientation.z) * 0.5f};
   slide_.startLocation[0] = location_;
   slide_.endLocation[0] = midpoint;
   slide_.startOrientation[0] = orientation_;
@@ -308,8 +307,7 @@ void Tile::advanceSlide(int32_t elapsedMs) {
   }
   slide_.elapsedMs += static_cast<uint32_t>(std::max(0, elapsedMs));
   if (slide_.elapsedMs < slide_.durationMs[0]) {
-    const float t =
-        static_cast<float>(slide_.elapsedMs) / static_cast<float>(slide_.durationMs[0]);
+    const float t = static_cast<float>(slide_.elapsedMs) / static_cast<float>(slide_.durationMs[0]);
     location_ = slide_.startLocation[0] + (slide_.endLocation[0] - slide_.startLocation[0]) * t;
     orientation_ = interpolate(slide_.startOrientation[0], slide_.endOrientation[0], t);
     return;
@@ -338,8 +336,8 @@ void Tile::update(const Matrix4& parent, int32_t elapsedMs) {
   }
   advanceSlide(elapsedMs);
   const Matrix4 tileMatrix = product(
-      parent, product(translation(location_.x, location_.y, location_.z),
-                      rotationMatrix(orientation_)));
+      parent,
+      product(translation(location_.x, location_.y, location_.z), rotationMatrix(orientation_)));
   for (const std::unique_ptr<Gadget>& gadget : gadgets_) {
     if (gadget) {
       gadget->update(elapsedMs, tileMatrix);
@@ -349,8 +347,7 @@ void Tile::update(const Matrix4& parent, int32_t elapsedMs) {
 
 Matrix4 Tile::gadgetMatrix(const Gadget& gadget) const {
   const Matrix4 placed = gadget.transform().matrix();
-  const bool turns =
-      gadget.getType() == GadgetType::Gear || gadget.getType() == GadgetType::Hammer;
+  const bool turns = gadget.getType() == GadgetType::Gear || gadget.getType() == GadgetType::Hammer;
   if (power.angle == 0.0f || !turns) {
     return placed;
   }

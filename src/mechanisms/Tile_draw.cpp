@@ -8,8 +8,8 @@
 void Tile::draw(bool mainPass, const Matrix4& parent, bool highlight,
                 const GadgetView& view) const {
   const Matrix4 tileMatrix = product(
-      parent, product(translation(location_.x, location_.y, location_.z),
-                      rotationMatrix(orientation_)));
+      parent,
+      product(translation(location_.x, location_.y, location_.z), rotationMatrix(orientation_)));
   const bool fixedFunction = !processObjects().shaderEffects;
   if (fixedFunction) {
     glMatrixMode(GL_MODELVIEW);
@@ -33,8 +33,8 @@ void Tile::draw(bool mainPass, const Matrix4& parent, bool highlight,
 }
 
 float Tile::pickDistance(Vector3 origin, Vector3 direction) const {
-  const Matrix4 tileMatrix = product(translation(location_.x, location_.y, location_.z),
-                                     rotationMatrix(orientation_));
+  const Matrix4 tileMatrix =
+      product(translation(location_.x, location_.y, location_.z), rotationMatrix(orientation_));
   float nearest = -1.0f;
   for (const std::unique_ptr<Gadget>& gadget : gadgets_) {
     if (!gadget || gadget->mesh() == nullptr || gadget->isHidden()) {

@@ -80,8 +80,8 @@ class Puzzle : public StrikeEvents {
   void recomputeNetworks(bool& jammed);
   // The meshing test between the tiles on two board spaces; the test-only form gives no drive
   // and is what the connection sounds use. False for a space outside the board or empty.
-  bool gearsMesh(int32_t fromSpace, int32_t toSpace, bool& jammed, int32_t& teethA,
-                 int32_t& teethB, bool testOnly);
+  bool gearsMesh(int32_t fromSpace, int32_t toSpace, bool& jammed, int32_t& teethA, int32_t& teethB,
+                 bool testOnly);
   // True when pipes on the same layer of the two spaces' tiles face each other in the
   // direction (0 left, 1 right, 2 up, 3 down); false for a space outside the board or empty.
   bool pipesJoin(int32_t fromSpace, int32_t toSpace, int32_t direction) const;

@@ -76,13 +76,12 @@ bool Puzzle::load(std::string_view path) {
     return false;
   }
   TokenReader reader(file);
-  if (!readHeader(reader) || !readCamera(reader) || !readBoard(reader) ||
-      !readConditions(reader) || !readActions(reader) || !readAssets(reader)) {
+  if (!readHeader(reader) || !readCamera(reader) || !readBoard(reader) || !readConditions(reader) ||
+      !readActions(reader) || !readAssets(reader)) {
     return false;
   }
   std::optional<std::string> word = reader.readWord();
-  if (!readOptionalSections(reader, word) || !readTiles(reader, word) ||
-      !readPlacement(reader)) {
+  if (!readOptionalSections(reader, word) || !readTiles(reader, word) || !readPlacement(reader)) {
     return false;
   }
   file.close();

@@ -36,8 +36,7 @@ TEST_F(BoardSpaceTest, RejectsBrokenLines) {
     const char* message;
   } cases[] = {
       {"-1 3 2 -1  1 0 0 0  0 0 0  101", "Warning: Expected strlen==4 for slideOK bitfield.\n"},
-      {"-1 3 2 -1  1 0 0 0  0 0 0  10100",
-       "Warning: Expected strlen==4 for slideOK bitfield.\n"},
+      {"-1 3 2 -1  1 0 0 0  0 0 0  10100", "Warning: Expected strlen==4 for slideOK bitfield.\n"},
       {"-1 3 2 -1  1 0 0 0  0 0 0  10a0",
        "Warning: Character other than 0 or 1 in slideOK bitfield.\n"},
       {"-1 3 2 -1  1 0 0 0  0 0 0", nullptr},

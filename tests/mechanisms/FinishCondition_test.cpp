@@ -134,9 +134,10 @@ TEST_F(FinishConditionTest, DeeplyNestedGroupsAreRefused) {
 }
 
 TEST_F(FinishConditionTest, TuneAndPipeGoalsFindTheirGadgets) {
-  OpenTextFile file(writeTempFile(
-      "tile.txt", "POSITION 0 LAYERCOUNT 3 GADGET chime { LAYER 1 } GADGET gauge { LAYER 1 }"
-                  " GADGET pipe { LAYER 2 }"));
+  OpenTextFile file(
+      writeTempFile("tile.txt",
+                    "POSITION 0 LAYERCOUNT 3 GADGET chime { LAYER 1 } GADGET gauge { LAYER 1 }"
+                    " GADGET pipe { LAYER 2 }"));
   std::vector<std::unique_ptr<Tile>> tiles;
   tiles.push_back(std::make_unique<Tile>());
   ASSERT_TRUE(tiles[0]->load(file.reader));

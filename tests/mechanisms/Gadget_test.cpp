@@ -115,7 +115,8 @@ TEST_F(GadgetTest, ScaleGrowsASharedLibraryMeshOncePerGadget) {
 }
 
 TEST_F(GadgetTest, LibraryNamesWithoutALibraryAreWarned) {
-  auto tile = readTile("POSITION 0 LAYERCOUNT 1 GADGET gear { LIBMESH meshGear LIBMATERIAL matGear }");
+  auto tile =
+      readTile("POSITION 0 LAYERCOUNT 1 GADGET gear { LIBMESH meshGear LIBMATERIAL matGear }");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(tile->gadget(0)->mesh(), nullptr);
   EXPECT_TRUE(logged("Warning: Couldn't find mesh meshGear in asset library\n"));
@@ -193,7 +194,8 @@ TEST_F(GadgetTest, OccludersHideWholeBoxesBehindThem) {
   ASSERT_TRUE(loadBoxMesh(tempFolder() / "box.strip", 0.5f, box)) << loggedText();
   GadgetGeometry gadget;
   gadget.setMesh(&box);
-  OpenTextFile text(writeTempFile("occluder.txt", "OCCLUDER 4 { -1 -1 -5 1 -1 -5 1 1 -5 -1 1 -5 }"));
+  OpenTextFile text(
+      writeTempFile("occluder.txt", "OCCLUDER 4 { -1 -1 -5 1 -1 -5 1 1 -5 -1 1 -5 }"));
   std::vector<Occluder> occluders(1);
   ASSERT_TRUE(occluders[0].readBlock(text.reader));
   occluders[0].update({0, 0, 0}, identity());

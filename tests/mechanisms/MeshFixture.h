@@ -20,6 +20,7 @@ inline bool loadBoxMesh(const std::filesystem::path& path, float half, Mesh& mes
   const std::vector<StripGroup> groups{{0, {0, 1, 3, 0, 3, 2, 4, 5, 7, 4, 7, 6}}};
   const std::vector<uint8_t> bytes = encodeStripFile(0, true, vertices, groups);
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return mesh.loadStrips(path.string());
 }

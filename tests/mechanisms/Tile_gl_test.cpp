@@ -15,9 +15,10 @@ TEST_F(TileDrawTest, DrawsTurningGearsAndWarnsOfAMissingMaterial) {
   Mesh box;
   ASSERT_TRUE(loadBoxMesh(tempFolder() / "box.strip", 0.5f, box)) << loggedText();
   Material brass;
-  OpenTextFile text(writeTempFile(
-      "tile.txt", "POSITION 0 LAYERCOUNT 3 GADGET gear { TRANSLATE 0 0 -6 }"
-                  " GADGET pipe { TRANSLATE 1 0 -6 } GADGET geometry { VISIBLE false }"));
+  OpenTextFile text(
+      writeTempFile("tile.txt",
+                    "POSITION 0 LAYERCOUNT 3 GADGET gear { TRANSLATE 0 0 -6 }"
+                    " GADGET pipe { TRANSLATE 1 0 -6 } GADGET geometry { VISIBLE false }"));
   Tile tile;
   ASSERT_TRUE(tile.load(text.reader));
   tile.gadget(0)->setMesh(&box);
@@ -31,8 +32,9 @@ TEST_F(TileDrawTest, DrawsTurningGearsAndWarnsOfAMissingMaterial) {
   EXPECT_TRUE(noGlError());
   EXPECT_FALSE(brass.highlighted());
   // The pipe has a mesh and no material; the hidden geometry is never drawn.
-  EXPECT_EQ(loggedMessages(), (std::vector<std::string>{
-                                  "WARNING: Call to Gadget::draw with null mesh or material\n"}));
+  EXPECT_EQ(
+      loggedMessages(),
+      (std::vector<std::string>{"WARNING: Call to Gadget::draw with null mesh or material\n"}));
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ TEST_F(TileTest, AGadgetBlockCutShortKeepsWhatItReadAndSaysSo) {
   EXPECT_EQ(tiles[0]->gadget(0)->layer(), 3);
   auto cut = readTiles("POSITION 0 LAYERCOUNT 1 GADGET gear { LAYER 3", 1);
   EXPECT_TRUE(loaded);
-  EXPECT_EQ(loggedMessages(), (std::vector<std::string>{
-                                  "Warning: Unexpected end of file while reading a gadget block\n"}));
+  EXPECT_EQ(
+      loggedMessages(),
+      (std::vector<std::string>{"Warning: Unexpected end of file while reading a gadget block\n"}));
 }
 
 TEST_F(TileTest, MalformedSectionsFailWithTheirMessage) {
@@ -150,8 +151,8 @@ TEST_F(TileTest, FindsEnginesSourcesAndLayerLinks) {
   EXPECT_EQ(tile.findPipeByLayer(7), nullptr);
   tile.resolveLayerLinks(6);
   const auto* pipe = static_cast<const GadgetPipe*>(tile.gadget(3));
-  EXPECT_EQ(pipe->linkedPipes(), (std::vector<GadgetPipe*>{
-                                     static_cast<GadgetPipe*>(tile.gadget(2)), nullptr}));
+  EXPECT_EQ(pipe->linkedPipes(),
+            (std::vector<GadgetPipe*>{static_cast<GadgetPipe*>(tile.gadget(2)), nullptr}));
   EXPECT_TRUE(logged("WARNING in LayerConnect: Failed to find pipe at tile 6, layer 9"));
 }
 
@@ -178,13 +179,13 @@ TEST_F(TileTest, WiresSteamPowerAndHammerChimes) {
   EXPECT_EQ(static_cast<const GadgetBalloon*>(wired.gadget(3))->gauge(), nullptr);
   EXPECT_EQ(static_cast<const GadgetHammer*>(wired.gadget(4))->chime(), tiles[0]->gadget(1));
   EXPECT_EQ(static_cast<const GadgetHammer*>(wired.gadget(5))->chime(), nullptr);
-  EXPECT_EQ(loggedMessages(),
-            (std::vector<std::string>{
-                "STEAMPOWER source does not point to a gauge\n",
-                "STEAMPOWER link to tile 5, gadget 0 names no gadget\n",
-                "STEAMPOWER link to tile 0, gadget -3 names no gadget\n",
-                "Warning: chime not found in GadgetHammer::initChime\n",
-                "Warning: chimeTile out of bounds in GadgetHammer::initChime\n"}));
+  EXPECT_EQ(
+      loggedMessages(),
+      (std::vector<std::string>{"STEAMPOWER source does not point to a gauge\n",
+                                "STEAMPOWER link to tile 5, gadget 0 names no gadget\n",
+                                "STEAMPOWER link to tile 0, gadget -3 names no gadget\n",
+                                "Warning: chime not found in GadgetHammer::initChime\n",
+                                "Warning: chimeTile out of bounds in GadgetHammer::initChime\n"}));
 }
 
 TEST_F(TileTest, SlidesAndBumps) {

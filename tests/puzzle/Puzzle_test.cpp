@@ -99,8 +99,7 @@ TEST_F(PuzzleTest, ReadsEverySectionOfTheWorkshop) {
   EXPECT_EQ(puzzle->steamSources(), (std::vector<GadgetReference>{{2, 0}}));
   ASSERT_EQ(puzzle->gauges().size(), 1u);
   EXPECT_EQ(puzzle->gauges()[0], tiles[2]->gadget(1));
-  EXPECT_EQ(static_cast<const GadgetGear*>(tiles[0]->gadget(0))->steamGauge(),
-            puzzle->gauges()[0]);
+  EXPECT_EQ(static_cast<const GadgetGear*>(tiles[0]->gadget(0))->steamGauge(), puzzle->gauges()[0]);
   EXPECT_EQ(static_cast<const GadgetPipe*>(tiles[2]->gadget(0))->linkedPipes(),
             (std::vector<GadgetPipe*>{puzzle->gauges()[0]}));
 
@@ -171,13 +170,11 @@ TEST_F(PuzzleTest, BrokenFilesFailWithTheStepsMessage) {
       {{{"ZOOM 4.5", "ZOOM"}}, "Unexpected end of puzzle file while reading ZOOM\n"},
       {{{"CAMERAROTATE -0.1 0.2", "CAMERAROTATE -0.1"}},
        "Unexpected end of puzzle file while reading CAMERAROTATE\n"},
-      {{{"CAMERAROTATE", "CAMERATURN"}},
-       "Error loading puzzle file.  Expected 'CAMERAROTATE'\n"},
+      {{{"CAMERAROTATE", "CAMERATURN"}}, "Error loading puzzle file.  Expected 'CAMERAROTATE'\n"},
       {{{"BACKGROUND", "BACKDROP"}}, "Error loading puzzle file.  Expected 'BACKGROUND'\n"},
       {{{"BOARDCOUNT 4", "BOARDCOUNT four"}},
        "Error loading puzzle file.  Expected 'BOARDCOUNT'\n"},
-      {{{"BOARDCOUNT 4", "BOARDCOUNT -4"}},
-       "Error loading puzzle file.  Expected 'BOARDCOUNT'\n"},
+      {{{"BOARDCOUNT 4", "BOARDCOUNT -4"}}, "Error loading puzzle file.  Expected 'BOARDCOUNT'\n"},
       {{{"BOARDCOUNT 4", "BOARDCOUNT 5"}},
        "Error loading puzzle file.  Unexpected end of file while reading board "
        "configuration.\n"},
@@ -206,7 +203,8 @@ TEST_F(PuzzleTest, BrokenFilesFailWithTheStepsMessage) {
        "Error loading puzzle file while reading 'ANIMATIONCOUNT'\n"},
       {{{"ANIMATIONCOUNT 1", "ANIMATIONCOUNT 2"}},
        "Error loading puzzle file while reading ANIMATION\n"},
-      {{{"NUMKEYS 2 0", "NUMKEYS 2 0 SPIN"}}, "Error loading puzzle file while reading ANIMATION\n"},
+      {{{"NUMKEYS 2 0", "NUMKEYS 2 0 SPIN"}},
+       "Error loading puzzle file while reading ANIMATION\n"},
       {{{"SOUNDCOUNT 1", "SOUNDCOUNT x"}},
        "Error loading puzzle file while reading 'SOUNDCOUNT'\n"},
       {{{"SOUND { WAVFILE", "SOUND ( WAVFILE"}}, "Error loading sounds.\n"},
@@ -224,8 +222,7 @@ TEST_F(PuzzleTest, BrokenFilesFailWithTheStepsMessage) {
        "Unexpected end of file while reading scramble order\n"},
       {{{"SCRAMBLE 1 0 2", "SCRAMBLED 1 0 2"}, {"POSITION 2\n", "POSITION 9\n"}},
        "Error loading puzzle file.  Tile 2 position 9 is off the board.\n"},
-      {{{"1.5 0 0   1000", "1.5 0 0   0000"}},
-       "Slide inconsistency between boardspaces 2 and 3\n"},
+      {{{"1.5 0 0   1000", "1.5 0 0   0000"}}, "Slide inconsistency between boardspaces 2 and 3\n"},
       {{{" 2 -1 -1 -1", "-1 -1 -1 -1"}}, "No return link from boardspace 2 to 3\n"},
   };
   for (const Case& c : cases) {
@@ -239,8 +236,8 @@ TEST_F(PuzzleTest, BrokenFilesFailWithTheStepsMessage) {
 
 TEST_F(PuzzleTest, ShortScrambleListBeforeTheChecksum) {
   processObjects().gameMode = GameMode::Move;
-  EXPECT_FALSE(loadText(
-      workshopWith({{"CHECKSUM 12 34 56\nSCRAMBLEMOVES 0 1 3", "SCRAMBLEMOVES 0 1 CHECKSUM 1 2 3"}})));
+  EXPECT_FALSE(loadText(workshopWith(
+      {{"CHECKSUM 12 34 56\nSCRAMBLEMOVES 0 1 3", "SCRAMBLEMOVES 0 1 CHECKSUM 1 2 3"}})));
   EXPECT_EQ(loggedMessages().back(), "Unexpected end of file while reading scramble order\n");
   EXPECT_FALSE(loadText(workshopWith(
       {{"CHECKSUM 12 34 56\nSCRAMBLEMOVES 0 1 3", "SCRAMBLEMOVES 0 1 7 CHECKSUM 1 2 3"}})));
