@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/Tile.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {

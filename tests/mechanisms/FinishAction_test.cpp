@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mechanisms/MechanismsTestFiles.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {

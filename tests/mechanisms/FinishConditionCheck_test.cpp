@@ -9,8 +9,8 @@
 #include "mechanisms/BoardSpace.h"
 #include "mechanisms/FinishCondition.h"
 #include "mechanisms/GadgetChime.h"
-#include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/Tile.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetPipe.h"
-#include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/Tile.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {

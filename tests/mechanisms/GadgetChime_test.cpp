@@ -11,12 +11,12 @@
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
 #include "core/ProcessObjects.h"
-#include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/StrikeHistory.h"
 #include "mechanisms/Tile.h"
 #include "platform/AudioBackend.h"
 #include "puzzle/Puzzle.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {

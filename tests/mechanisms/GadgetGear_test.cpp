@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "mechanisms/MechanismsTestFiles.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {

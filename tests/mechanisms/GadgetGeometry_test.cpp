@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "assets/Mesh.h"
-#include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/Tile.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {

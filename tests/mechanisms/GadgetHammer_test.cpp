@@ -12,12 +12,12 @@
 #include "audio/SoundManager.h"
 #include "core/ProcessObjects.h"
 #include "mechanisms/GadgetChime.h"
-#include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/PowerNetwork.h"
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/StrikeHistory.h"
 #include "mechanisms/Tile.h"
 #include "puzzle/Puzzle.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {

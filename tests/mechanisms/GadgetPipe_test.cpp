@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mechanisms/GadgetGauge.h"
-#include "mechanisms/MechanismsTestFiles.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "assets/Mesh.h"
 #include "assets/StringMultiLine.h"
 #include "mechanisms/GadgetScroller.h"
-#include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/MeshFixture.h"
 #include "mechanisms/Tile.h"
 #include "support/GlContext.h"
+#include "support/OpenTextFile.h"
 
 namespace {
 

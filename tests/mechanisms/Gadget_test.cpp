@@ -15,9 +15,9 @@
 #include "mechanisms/GadgetHammer.h"
 #include "mechanisms/GadgetPipe.h"
 #include "mechanisms/GadgetScroller.h"
-#include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/MeshFixture.h"
 #include "mechanisms/Tile.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {

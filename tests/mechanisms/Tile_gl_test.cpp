@@ -2,10 +2,10 @@
 
 #include "assets/Material.h"
 #include "assets/Mesh.h"
-#include "mechanisms/MechanismsTestFiles.h"
 #include "mechanisms/MeshFixture.h"
 #include "mechanisms/Tile.h"
 #include "support/GlContext.h"
+#include "support/OpenTextFile.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "mechanisms/GadgetGear.h"
 #include "mechanisms/GadgetHammer.h"
 #include "mechanisms/GadgetPipe.h"
-#include "mechanisms/MechanismsTestFiles.h"
+#include "support/OpenTextFile.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
