@@ -1,25 +1,17 @@
 // Reading the puzzle file: the top-level sections in their fixed order and the start layout of
 // the current game mode.
-#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "assets/ModelBlock.h"
 #include "audio/SoundManager.h"
 #include "core/FileHandle.h"
 #include "core/Log.h"
 #include "core/ProcessObjects.h"
+#include "core/SectionCount.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
-
-// Elements are added as their blocks are read, so an absurd count fails at the first block the
-// file does not hold; only this many are reserved ahead.
-constexpr int32_t MaxReserved = 4096;
-
-template <typename Element>
-void reserveFor(std::vector<Element>& elements, int32_t count) {
-  elements.reserve(static_cast<std::size_t>(std::clamp(count, 0, MaxReserved)));
-}
 
 // Reads a keyword and the numbers after it before comparing, as "%s %f %f %f" does: a wrong
 // keyword and a short line are the same failure.
@@ -35,12 +27,11 @@ bool readKeywordVector(TokenReader& reader, const char* keyword, Vector3& value)
   return true;
 }
 
-// Reads a section keyword and its count ("%s %d"); nothing when either is missing, the keyword
-// differs or the count is negative.
-std::optional<int32_t> readSectionCount(TokenReader& reader, const char* keyword) {
-  const std::optional<std::string> word = reader.readWord();
-  const std::optional<int32_t> count = word ? reader.readInt() : std::nullopt;
-  if (!count || *word != keyword || *count < 0) {
+// The puzzle's sections take no negative count: nothing when the keyword or the count is
+// missing, the keyword differs or the count is negative.
+std::optional<int32_t> readPuzzleSectionCount(TokenReader& reader, std::string_view keyword) {
+  const std::optional<int32_t> count = readSectionCount(reader, keyword);
+  if (!count || *count < 0) {
     return std::nullopt;
   }
   return count;
@@ -162,12 +153,12 @@ bool Puzzle::readCamera(TokenReader& reader) {
 }
 
 bool Puzzle::readBoard(TokenReader& reader) {
-  const std::optional<int32_t> count = readSectionCount(reader, "BOARDCOUNT");
+  const std::optional<int32_t> count = readPuzzleSectionCount(reader, "BOARDCOUNT");
   if (!count) {
     logError("Error loading puzzle file.  Expected 'BOARDCOUNT'\n");
     return false;
   }
-  reserveFor(boardSpaces_, *count);
+  reserveForSection(boardSpaces_, *count);
   for (int32_t index = 0; index < *count; ++index) {
     BoardSpace space;
     if (!space.read(reader)) {
@@ -190,12 +181,12 @@ bool Puzzle::readBoard(TokenReader& reader) {
 }
 
 bool Puzzle::readConditions(TokenReader& reader) {
-  const std::optional<int32_t> count = readSectionCount(reader, "FINISHCONDITIONS");
+  const std::optional<int32_t> count = readPuzzleSectionCount(reader, "FINISHCONDITIONS");
   if (!count) {
     logError("Error loading puzzle file.  Expected 'FINISHCONDITIONS'\n");
     return false;
   }
-  reserveFor(conditions_, *count);
+  reserveForSection(conditions_, *count);
   for (int32_t index = 0; index < *count; ++index) {
     std::unique_ptr<FinishCondition> condition = readFinishCondition(reader);
     if (!condition) {
@@ -208,12 +199,12 @@ bool Puzzle::readConditions(TokenReader& reader) {
 }
 
 bool Puzzle::readActions(TokenReader& reader) {
-  const std::optional<int32_t> count = readSectionCount(reader, "FINISHACTIONS");
+  const std::optional<int32_t> count = readPuzzleSectionCount(reader, "FINISHACTIONS");
   if (!count) {
     logError("Error loading puzzle file.  Expected 'FINISHACTIONS'\n");
     return false;
   }
-  reserveFor(actions_, *count);
+  reserveForSection(actions_, *count);
   for (int32_t index = 0; index < *count; ++index) {
     std::unique_ptr<FinishAction> action = readFinishAction(reader);
     if (!action) {
@@ -225,12 +216,12 @@ bool Puzzle::readActions(TokenReader& reader) {
 }
 
 bool Puzzle::readAssets(TokenReader& reader) {
-  const std::optional<int32_t> modelCount = readSectionCount(reader, "MODELCOUNT");
+  const std::optional<int32_t> modelCount = readPuzzleSectionCount(reader, "MODELCOUNT");
   if (!modelCount) {
     logError("Error loading puzzle file.  Expected 'MODELCOUNT'\n");
     return false;
   }
-  reserveFor(models_, *modelCount);
+  reserveForSection(models_, *modelCount);
   for (int32_t index = 0; index < *modelCount; ++index) {
     models_.emplace_back();
     if (!readModelBlock(reader, models_.back(), ModelBlockDialect::Puzzle)) {
@@ -238,12 +229,12 @@ bool Puzzle::readAssets(TokenReader& reader) {
     }
   }
 
-  const std::optional<int32_t> textureCount = readSectionCount(reader, "TEXTURECOUNT");
+  const std::optional<int32_t> textureCount = readPuzzleSectionCount(reader, "TEXTURECOUNT");
   if (!textureCount) {
     logError("Error loading puzzle file.  Expected 'TEXTURECOUNT'\n");
     return false;
   }
-  reserveFor(textures_, *textureCount);
+  reserveForSection(textures_, *textureCount);
   for (int32_t index = 0; index < *textureCount; ++index) {
     textures_.emplace_back();
     if (!textures_.back().readBlock(reader)) {
@@ -252,12 +243,12 @@ bool Puzzle::readAssets(TokenReader& reader) {
     }
   }
 
-  const std::optional<int32_t> materialCount = readSectionCount(reader, "MATERIALCOUNT");
+  const std::optional<int32_t> materialCount = readPuzzleSectionCount(reader, "MATERIALCOUNT");
   if (!materialCount) {
     logError("Error loading puzzle file.  Expected 'MATERIALCOUNT'\n");
     return false;
   }
-  reserveFor(materials_, *materialCount);
+  reserveForSection(materials_, *materialCount);
   for (int32_t index = 0; index < *materialCount; ++index) {
     materials_.emplace_back();
     if (!materials_.back().readBlock(reader)) {
@@ -276,7 +267,7 @@ bool Puzzle::readOptionalSections(TokenReader& reader, std::optional<std::string
       logError("Error loading puzzle file while reading 'ANIMATIONCOUNT'\n");
       return false;
     }
-    reserveFor(animations_, *count);
+    reserveForSection(animations_, *count);
     for (int32_t index = 0; index < *count; ++index) {
       const std::optional<std::string> keyword = reader.readWord();
       animations_.emplace_back();
@@ -305,7 +296,7 @@ bool Puzzle::readOptionalSections(TokenReader& reader, std::optional<std::string
       logError("Error loading puzzle file while reading 'OCCLUDERCOUNT'\n");
       return false;
     }
-    reserveFor(occluders_, *count);
+    reserveForSection(occluders_, *count);
     for (int32_t index = 0; index < *count; ++index) {
       occluders_.emplace_back();
       if (!occluders_.back().readBlock(reader)) {
@@ -325,7 +316,7 @@ bool Puzzle::readTiles(TokenReader& reader, const std::optional<std::string>& wo
     logError("Error loading puzzle file.  Expected 'TILECOUNT'\n");
     return false;
   }
-  reserveFor(tiles_, *count);
+  reserveForSection(tiles_, *count);
   for (int32_t index = 0; index < *count; ++index) {
     tiles_.push_back(std::make_unique<Tile>());
     if (!tiles_.back()->load(reader)) {
