@@ -7,9 +7,48 @@
 #include "mechanisms/BoardSpace.h"
 #include "mechanisms/Gadget.h"
 #include "mechanisms/GadgetReference.h"
+#include "mechanisms/Tile.h"
 
 class GadgetGauge;
-class Tile;
+
+// The tile on the space, or null for an index outside the board or an empty space.
+inline Tile* tileOnSpace(std::span<const BoardSpace> spaces, int32_t space) {
+  if (space < 0 || static_cast<std::size_t>(space) >= spaces.size()) {
+    return nullptr;
+  }
+  return spaces[static_cast<std::size_t>(space)].tile;
+}
+
+// Walks the gadgets of two tiles in step and calls visit(indexA, gadgetA, indexB, gadgetB) for
+// each pair on the same layer, until visit returns false. A tile lists its gadgets by ascending
+// layer, so the walk pairs equal layers in one pass; a missing gadget ends it. False when visit
+// stopped the walk.
+template <typename Visit>
+bool forEachSharedLayer(const Tile& tileA, const Tile& tileB, Visit&& visit) {
+  int32_t i = 0;
+  int32_t j = 0;
+  while (i < tileA.layerCount() && j < tileB.layerCount()) {
+    const Gadget* gadgetA = tileA.gadget(i);
+    const Gadget* gadgetB = tileB.gadget(j);
+    if (gadgetA == nullptr || gadgetB == nullptr) {
+      return true;
+    }
+    if (gadgetA->layer() < gadgetB->layer()) {
+      ++i;
+      continue;
+    }
+    if (gadgetA->layer() > gadgetB->layer()) {
+      ++j;
+      continue;
+    }
+    if (!visit(i, *gadgetA, j, *gadgetB)) {
+      return false;
+    }
+    ++i;
+    ++j;
+  }
+  return true;
+}
 
 // The puzzle-wide results of a network recompute.
 struct NetworkTotals {
@@ -33,12 +72,7 @@ struct NetworkBoard {
   NetworkTotals& totals;
 
   // The tile on the space, or null for an index outside the board or an empty space.
-  Tile* tileOn(int32_t space) const {
-    if (space < 0 || static_cast<std::size_t>(space) >= spaces.size()) {
-      return nullptr;
-    }
-    return spaces[static_cast<std::size_t>(space)].tile;
-  }
+  Tile* tileOn(int32_t space) const { return tileOnSpace(spaces, space); }
   // The tile at the index, or null for an index outside the tiles.
   Tile* tileAt(int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= tiles.size()) {

@@ -136,35 +136,27 @@ bool gearsMesh(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, bo
     return false;
   }
   float lastRatio = 0.0f;
-  int32_t i = 0;
-  int32_t j = 0;
-  // The gadgets of a tile are listed by ascending layer, so the walk pairs equal layers.
-  while (i < tileA->layerCount() && j < tileB->layerCount()) {
-    const Gadget* gadgetA = tileA->gadget(i);
-    const Gadget* gadgetB = tileB->gadget(j);
-    if (gadgetA == nullptr || gadgetB == nullptr) {
-      break;
-    }
-    if (gadgetA->layer() < gadgetB->layer()) {
-      ++i;
-      continue;
-    }
-    if (gadgetA->layer() > gadgetB->layer()) {
-      ++j;
-      continue;
-    }
-    if (gadgetA->getType() == GadgetType::Gear && gadgetB->getType() == GadgetType::Gear) {
-      const auto* gearA = static_cast<const GadgetGear*>(gadgetA);
-      const auto* gearB = static_cast<const GadgetGear*>(gadgetB);
-      const float sum = gearA->radius() + gearB->radius();
-      if (sum > 1.0f + MeshTolerance) {
-        jammed = true;
-      } else if (sum >= 1.0f - MeshTolerance) {
-        if (testOnly) {
+  const bool walkedAll = forEachSharedLayer(
+      *tileA, *tileB,
+      [&](int32_t indexA, const Gadget& gadgetA, int32_t indexB, const Gadget& gadgetB) {
+        if (gadgetA.getType() != GadgetType::Gear || gadgetB.getType() != GadgetType::Gear) {
+          recordHammerSource(*tileA, indexA, *tileB, indexB);
           return true;
         }
-        const float ratio =
-            -static_cast<float>(gearA->teeth()) / static_cast<float>(gearB->teeth());
+        const auto& gearA = static_cast<const GadgetGear&>(gadgetA);
+        const auto& gearB = static_cast<const GadgetGear&>(gadgetB);
+        const float sum = gearA.radius() + gearB.radius();
+        if (sum > 1.0f + MeshTolerance) {
+          jammed = true;
+          return true;
+        }
+        if (sum < 1.0f - MeshTolerance) {
+          return true;
+        }
+        if (testOnly) {
+          return false;
+        }
+        const float ratio = -static_cast<float>(gearA.teeth()) / static_cast<float>(gearB.teeth());
         lastRatio = ratio;
         TilePower& powerA = tileA->power;
         TilePower& powerB = tileB->power;
@@ -175,7 +167,7 @@ bool gearsMesh(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, bo
             powerB.ratio = ratio * powerA.ratio;
             if (powerA.driver != nullptr && powerA.driver->power.engineRunning) {
               ++board.totals.newlyTurningLinks;
-              requestSound(gearB->soundId());
+              requestSound(gearB.soundId());
             }
           }
         } else if (powerA.driver != powerB.driver) {
@@ -186,14 +178,13 @@ bool gearsMesh(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, bo
             jammed = true;
           }
         }
-        teethA = gearA->teeth();
-        teethB = gearB->teeth();
-      }
-    } else {
-      recordHammerSource(*tileA, i, *tileB, j);
-    }
-    ++i;
-    ++j;
+        teethA = gearA.teeth();
+        teethB = gearB.teeth();
+        return true;
+      });
+  // The test-only form stops at the first pair that meshes.
+  if (!walkedAll) {
+    return true;
   }
   return lastRatio != 0.0f;
 }

@@ -142,14 +142,8 @@ bool joinPipes(const NetworkBoard& board, GadgetPipe& pipe, int32_t neighbourSpa
 
 bool pipesJoin(std::span<const BoardSpace> spaces, int32_t fromSpace, int32_t toSpace,
                int32_t direction) {
-  auto tileOn = [spaces](int32_t space) -> const Tile* {
-    if (space < 0 || static_cast<std::size_t>(space) >= spaces.size()) {
-      return nullptr;
-    }
-    return spaces[static_cast<std::size_t>(space)].tile;
-  };
-  const Tile* tileA = tileOn(fromSpace);
-  const Tile* tileB = tileOn(toSpace);
+  const Tile* tileA = tileOnSpace(spaces, fromSpace);
+  const Tile* tileB = tileOnSpace(spaces, toSpace);
   if (tileA == nullptr || tileB == nullptr) {
     return false;
   }
@@ -157,31 +151,14 @@ bool pipesJoin(std::span<const BoardSpace> spaces, int32_t fromSpace, int32_t to
   constexpr int32_t FromOpening[4] = {OpeningLeft, OpeningRight, OpeningUp, OpeningDown};
   const int32_t fromOpening = FromOpening[direction & 3];
   const int32_t toOpening = (fromOpening + 2) % 4;
-  int32_t i = 0;
-  int32_t j = 0;
-  while (i < tileA->layerCount() && j < tileB->layerCount()) {
-    const Gadget* gadgetA = tileA->gadget(i);
-    const Gadget* gadgetB = tileB->gadget(j);
-    if (gadgetA == nullptr || gadgetB == nullptr) {
-      return false;
-    }
-    if (gadgetA->layer() < gadgetB->layer()) {
-      ++i;
-      continue;
-    }
-    if (gadgetA->layer() > gadgetB->layer()) {
-      ++j;
-      continue;
-    }
-    if (isPipeKind(*gadgetA) && isPipeKind(*gadgetB) &&
-        static_cast<const GadgetPipe*>(gadgetA)->hasOpening(fromOpening) &&
-        static_cast<const GadgetPipe*>(gadgetB)->hasOpening(toOpening)) {
-      return true;
-    }
-    ++i;
-    ++j;
-  }
-  return false;
+  const bool walkedAll = forEachSharedLayer(
+      *tileA, *tileB, [&](int32_t, const Gadget& gadgetA, int32_t, const Gadget& gadgetB) {
+        const bool facing = isPipeKind(gadgetA) && isPipeKind(gadgetB) &&
+                            static_cast<const GadgetPipe&>(gadgetA).hasOpening(fromOpening) &&
+                            static_cast<const GadgetPipe&>(gadgetB).hasOpening(toOpening);
+        return !facing;
+      });
+  return !walkedAll;
 }
 
 void refreshGauges(const NetworkBoard& board) {
