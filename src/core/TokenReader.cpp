@@ -134,6 +134,17 @@ std::optional<float> TokenReader::readFloat() {
   return value;
 }
 
+bool TokenReader::readFloats(std::span<float> values) {
+  for (float& value : values) {
+    const std::optional<float> read = readFloat();
+    if (!read) {
+      return false;
+    }
+    value = *read;
+  }
+  return true;
+}
+
 void TokenReader::skipLine() {
   while (auto byte = file_.readByte()) {
     if (*byte == '\n') {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/FileHandle.h"
@@ -27,6 +28,10 @@ class TokenReader {
 
   // A decimal number with optional sign, fraction and exponent; nothing when absent.
   std::optional<float> readFloat();
+
+  // Reads one number into each value in order, as "%f %f %f" does; false at the first number
+  // that is missing, with the values before it already stored.
+  bool readFloats(std::span<float> values);
 
   // A double-quoted UTF-8 string (see FileHandle::readQuotedString).
   std::optional<std::string> readQuotedString() { return file_.readQuotedString(); }

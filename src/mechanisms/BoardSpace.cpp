@@ -13,12 +13,8 @@ bool BoardSpace::read(TokenReader& reader) {
     neighbourIndex = *value;
   }
   float values[7];
-  for (float& value : values) {
-    const std::optional<float> read = reader.readFloat();
-    if (!read) {
-      return false;
-    }
-    value = *read;
+  if (!reader.readFloats(values)) {
+    return false;
   }
   orientation = {values[0], values[1], values[2], values[3]};
   position = {values[4], values[5], values[6]};

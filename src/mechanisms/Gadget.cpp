@@ -36,16 +36,6 @@ Gadget::KeywordResult Gadget::readOwnKeyword(const std::string&, TokenReader&) {
 }
 
 Gadget::KeywordResult Gadget::readCommonKeyword(const std::string& keyword, TokenReader& reader) {
-  auto readFloats = [&reader](std::span<float> values) {
-    for (float& value : values) {
-      const std::optional<float> read = reader.readFloat();
-      if (!read) {
-        return false;
-      }
-      value = *read;
-    }
-    return true;
-  };
   if (keyword == "LAYER") {
     const std::optional<int32_t> layer = reader.readInt();
     if (!layer) {
@@ -70,7 +60,7 @@ Gadget::KeywordResult Gadget::readCommonKeyword(const std::string& keyword, Toke
     }
   } else if (keyword == "SCALE") {
     float factors[3];
-    if (!readFloats(factors)) {
+    if (!reader.readFloats(factors)) {
       return KeywordResult::Failed;
     }
     // The mesh object itself is scaled, so a library mesh shared by several gadgets grows with
@@ -80,13 +70,13 @@ Gadget::KeywordResult Gadget::readCommonKeyword(const std::string& keyword, Toke
     }
   } else if (keyword == "ROTATE") {
     float values[4];
-    if (!readFloats(values)) {
+    if (!reader.readFloats(values)) {
       return KeywordResult::Failed;
     }
     transform_.rotate({values[0], values[1], values[2]}, values[3]);
   } else if (keyword == "TRANSLATE") {
     float values[3];
-    if (!readFloats(values)) {
+    if (!reader.readFloats(values)) {
       return KeywordResult::Failed;
     }
     transform_.setPosition({values[0], values[1], values[2]});

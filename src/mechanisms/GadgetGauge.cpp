@@ -26,12 +26,8 @@ Gadget::KeywordResult GadgetGauge::readOwnKeyword(const std::string& keyword, To
   }
   if (keyword == "RELEASE") {
     float values[6];
-    for (float& value : values) {
-      const std::optional<float> read = reader.readFloat();
-      if (!read) {
-        return KeywordResult::Failed;
-      }
-      value = *read;
+    if (!reader.readFloats(values)) {
+      return KeywordResult::Failed;
     }
     releasePosition_ = {values[0], values[1], values[2]};
     releaseDirection_ = {values[3], values[4], values[5]};

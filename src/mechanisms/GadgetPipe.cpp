@@ -35,12 +35,8 @@ Gadget::KeywordResult GadgetPipe::readOwnKeyword(const std::string& keyword, Tok
       continue;
     }
     float values[6];
-    for (float& value : values) {
-      const std::optional<float> read = reader.readFloat();
-      if (!read) {
-        return KeywordResult::Failed;
-      }
-      value = *read;
+    if (!reader.readFloats(values)) {
+      return KeywordResult::Failed;
     }
     hasOpening_[opening] = true;
     openingPositions_[opening] = {values[0], values[1], values[2]};

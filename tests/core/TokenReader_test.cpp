@@ -43,6 +43,21 @@ TEST_F(TokenReaderTest, NumberThatIsNotThereFailsAndLeavesTheWord) {
   EXPECT_EQ(*reader.readInt(), 2147483647);
 }
 
+TEST_F(TokenReaderTest, ReadsNumbersIntoEachValueAndStopsAtTheFirstMissingOne) {
+  open("1 -2.5 3e1 4 x");
+  TokenReader reader(file_);
+  float three[3] = {};
+  ASSERT_TRUE(reader.readFloats(three));
+  EXPECT_FLOAT_EQ(three[0], 1.0f);
+  EXPECT_FLOAT_EQ(three[1], -2.5f);
+  EXPECT_FLOAT_EQ(three[2], 30.0f);
+  float two[2] = {7.0f, 7.0f};
+  EXPECT_FALSE(reader.readFloats(two));
+  EXPECT_FLOAT_EQ(two[0], 4.0f);
+  EXPECT_FLOAT_EQ(two[1], 7.0f);
+  EXPECT_EQ(*reader.readWord(), "x");
+}
+
 TEST_F(TokenReaderTest, LongWordIsCutAndContinuesAsTheNextWord) {
   open(std::string(300, 'w') + " end");
   TokenReader reader(file_);
