@@ -158,7 +158,7 @@ bool gearsMesh(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, bo
         }
         const float ratio = -static_cast<float>(gearA.teeth()) / static_cast<float>(gearB.teeth());
         lastRatio = ratio;
-        TilePower& powerA = tileA->power;
+        const TilePower& powerA = tileA->power;
         TilePower& powerB = tileB->power;
         if (!spaceAt(board, toSpace).visited) {
           // An engine tile keeps its own drive.

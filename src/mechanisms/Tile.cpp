@@ -312,7 +312,6 @@ void Tile::advanceSlide(int32_t elapsedMs) {
     orientation_ = interpolate(slide_.startOrientation[0], slide_.endOrientation[0], t);
     return;
   }
-  slide_.elapsedMs = slide_.durationMs[0];
   location_ = slide_.endLocation[0];
   orientation_ = slide_.endOrientation[0];
   // A bump goes on with its way back; a plain slide stops here.

@@ -40,7 +40,7 @@ class Puzzle : public StrikeEvents {
   Puzzle();
   Puzzle(const Puzzle&) = delete;
   Puzzle& operator=(const Puzzle&) = delete;
-  ~Puzzle();
+  ~Puzzle() override;
 
   // The sound manager that reads the puzzle's SOUND blocks (borrowed); set before load.
   void setSoundManager(SoundManager* soundManager) { soundManager_ = soundManager; }
