@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,8 +58,7 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
 
   // Loads the fixture with one piece of its text replaced.
   Puzzle& loadEdited(const std::string& name, const std::string& from, const std::string& to) {
-    std::ifstream file(fixturePath("runtime/" + name), std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text = readFileBytes(fixturePath("runtime/" + name));
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);

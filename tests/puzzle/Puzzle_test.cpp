@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +15,6 @@
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
-
-std::string fixtureText(const std::string& name) {
-  std::ifstream file(fixturePath("puzzles/" + name), std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 struct Edit {
   std::string from;
@@ -41,7 +32,7 @@ class PuzzleTest : public ProcessObjectsTest {
 
   // The workshop fixture with each edit's text replaced once.
   std::string workshopWith(const std::vector<Edit>& edits) {
-    std::string text = fixtureText("workshop.puzzle");
+    std::string text = readFileBytes(fixturePath("puzzles/workshop.puzzle"));
     for (const Edit& edit : edits) {
       const std::size_t at = text.find(edit.from);
       EXPECT_NE(at, std::string::npos) << edit.from;
@@ -65,7 +56,7 @@ class PuzzleTest : public ProcessObjectsTest {
 };
 
 TEST_F(PuzzleTest, ReadsEverySectionOfTheWorkshop) {
-  ASSERT_TRUE(loadText(fixtureText("workshop.puzzle"))) << loggedText();
+  ASSERT_TRUE(loadText(readFileBytes(fixturePath("puzzles/workshop.puzzle")))) << loggedText();
   EXPECT_EQ(puzzle->eye(), (Vector3{0, 1.5f, -9}));
   EXPECT_EQ(puzzle->lookAt(), (Vector3{-1.1f, 0, 0}));
   EXPECT_FLOAT_EQ(puzzle->yaw(), -0.1f);
@@ -126,7 +117,7 @@ TEST_F(PuzzleTest, EachModeTakesItsOwnStartLayout) {
   };
   for (const Case& c : cases) {
     processObjects().gameMode = c.mode;
-    ASSERT_TRUE(loadText(fixtureText("workshop.puzzle"))) << loggedText();
+    ASSERT_TRUE(loadText(readFileBytes(fixturePath("puzzles/workshop.puzzle")))) << loggedText();
     EXPECT_EQ(positions(), c.positions) << static_cast<int>(c.mode);
   }
   // Time mode without a SCRAMBLETIME section keeps the tiles' POSITION values.
@@ -255,7 +246,7 @@ TEST_F(PuzzleTest, TheLaterOfTwoTilesOnOneSpaceStandsThere) {
 }
 
 TEST_F(PuzzleTest, ATruncatedFileFailsCleanlyWhereverItIsCut) {
-  const std::string text = fixtureText("workshop.puzzle");
+  const std::string text = readFileBytes(fixturePath("puzzles/workshop.puzzle"));
   const std::size_t lastGadget = text.find("GADGET chime");
   for (std::size_t length = 0; length < text.size(); length += 7) {
     const bool loaded = loadText(text.substr(0, length));
@@ -268,7 +259,7 @@ TEST_F(PuzzleTest, ATruncatedFileFailsCleanlyWhereverItIsCut) {
 // Every word of the workshop in turn replaced by a hostile value: whatever is read, the load
 // either fails or leaves every tile on the board or off it, never beyond it.
 TEST_F(PuzzleTest, HostileValuesAnywhereNeverReachOutsideTheBoard) {
-  const std::string text = fixtureText("workshop.puzzle");
+  const std::string text = readFileBytes(fixturePath("puzzles/workshop.puzzle"));
   const char* const hostile[] = {"-2", "2147483647", "-2147483648", "99999999999", "#", "}", "{"};
   std::size_t start = text.find_first_not_of(" \n");
   while (start != std::string::npos) {
