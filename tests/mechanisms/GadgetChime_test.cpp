@@ -11,6 +11,7 @@
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
 #include "core/ProcessObjects.h"
+#include "mechanisms/NetworkTestPuzzle.h"
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/StrikeHistory.h"
 #include "mechanisms/Tile.h"
@@ -178,12 +179,10 @@ TEST_F(GadgetChimeFileTest, AStrikePlaysTheChimesPuzzleSound) {
 }
 
 // A hammer playing a tune on a whole board: tune-hammer.puzzle.
-class ChimeTunePuzzleTest : public ProcessObjectsTest {
+class ChimeTunePuzzleTest : public BoardTest {
  protected:
   void SetUp() override {
-    ProcessObjectsTest::SetUp();
-    processObjects().soundManager = &sounds;
-    processObjects().particleManager = &particles;
+    BoardTest::SetUp();
     puzzle.setSoundManager(&sounds);
     ASSERT_TRUE(puzzle.load(fixturePath("chimes/tune-hammer.puzzle"))) << loggedText();
     bool jammed = false;
@@ -212,8 +211,6 @@ class ChimeTunePuzzleTest : public ProcessObjectsTest {
     return static_cast<const GadgetChime&>(*puzzle.tiles()[2]->gadget(0));
   }
 
-  SoundManager sounds;
-  ParticleManager particles;
   Puzzle puzzle;
 };
 

@@ -12,6 +12,7 @@
 #include "audio/SoundManager.h"
 #include "core/ProcessObjects.h"
 #include "mechanisms/GadgetChime.h"
+#include "mechanisms/NetworkTestPuzzle.h"
 #include "mechanisms/PowerNetwork.h"
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/StrikeHistory.h"
@@ -256,12 +257,10 @@ TEST_F(GadgetHammerTest, HugePowerAnglesFromAFileStillSwing) {
 
 // The hammer on a whole board: the engine eases up, the power pass gives the hammer its
 // source, and each frame the engines ease, every tile spins and then every tile updates.
-class HammerPuzzleTest : public ProcessObjectsTest {
+class HammerPuzzleTest : public BoardTest {
  protected:
   void SetUp() override {
-    ProcessObjectsTest::SetUp();
-    processObjects().soundManager = &sounds;
-    processObjects().particleManager = &particles;
+    BoardTest::SetUp();
     puzzle.setSoundManager(&sounds);
   }
 
@@ -315,8 +314,6 @@ class HammerPuzzleTest : public ProcessObjectsTest {
     return static_cast<const GadgetChime&>(*tile.gadget(tile.layerCount() - 1));
   }
 
-  SoundManager sounds;
-  ParticleManager particles;
   Puzzle puzzle;
 };
 

@@ -12,18 +12,27 @@
 #include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
-// A test on one of the small puzzles under tests/fixtures/mechanisms, read with the puzzle
-// reader, with a sound manager (no device) and a particle pool in place.
-class NetworkTest : public ProcessObjectsTest {
+// A test that plays a whole board: a sound manager (no device) and a particle pool stand in
+// the process objects for the puzzle's gadgets.
+class BoardTest : public ProcessObjectsTest {
  protected:
   void SetUp() override {
     ProcessObjectsTest::SetUp();
     processObjects().soundManager = &sounds;
     processObjects().particleManager = &particles;
   }
+
+  SoundManager sounds;
+  ParticleManager particles;
+};
+
+// A test on one of the small puzzles under tests/fixtures/mechanisms, read with the puzzle
+// reader.
+class NetworkTest : public BoardTest {
+ protected:
   void TearDown() override {
     puzzle.reset();
-    ProcessObjectsTest::TearDown();
+    BoardTest::TearDown();
   }
 
   // Reads the fixture puzzle and recomputes its networks once, as a load does.
@@ -56,8 +65,6 @@ class NetworkTest : public ProcessObjectsTest {
     return sounds.customEntries()[static_cast<std::size_t>(sound)].requestCount;
   }
 
-  SoundManager sounds;
-  ParticleManager particles;
   std::unique_ptr<Puzzle> puzzle;
   bool jammed = false;
 };
