@@ -29,6 +29,7 @@ struct BoardSpace {
   bool visited = false;
   // Index of the space linked in each direction (left, right, up, down); -1 = none.
   std::array<int32_t, 4> neighbours{-1, -1, -1, -1};
+  // Where a tile on this space stands.
   Vector3 position;
   // Used as the file gives it, not normalised.
   Quaternion orientation;
@@ -45,15 +46,20 @@ struct BoardSpace {
   // than 0 or 1 in slideOK bitfield.\n").
   bool read(TokenReader& reader);
 
+  // True when a tile may leave this space in the direction (0 left, 1 right, 2 up, 3 down).
   bool allows(int32_t direction) const { return (slideOK >> direction) & 1; }
+  // The space linked in the direction (0 left, 1 right, 2 up, 3 down); -1 = none.
   int32_t neighbour(int32_t direction) const { return neighbours[direction & 3]; }
 };
 
 // A slide found by the slide rule: count tiles move one space in the direction, the front one
 // into the empty end space.
 struct Slide {
+  // 0 left, 1 right, 2 up, 3 down; -1 when no slide was found.
   int32_t direction = -1;
+  // How many tiles move.
   int32_t count = 0;
+  // The empty space the front tile moves into.
   int32_t endSpace = -1;
 };
 

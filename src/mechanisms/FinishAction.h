@@ -31,6 +31,7 @@ class FinishAction {
   FinishAction& operator=(const FinishAction&) = delete;
   virtual ~FinishAction() = default;
 
+  // The kind of action, which tells which class it is.
   virtual FinishActionType getType() const = 0;
 
   // Set once a one-shot action has acted.

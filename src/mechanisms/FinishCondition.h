@@ -35,6 +35,7 @@ class FinishCondition {
   FinishCondition& operator=(const FinishCondition&) = delete;
   virtual ~FinishCondition() = default;
 
+  // The kind of goal, which tells which class it is.
   virtual ConditionType getType() const = 0;
 
   // Reads the goal's block after its kind word; false on a malformed block.

@@ -35,6 +35,7 @@ class Gadget {
   Gadget& operator=(const Gadget&) = delete;
   virtual ~Gadget() = default;
 
+  // The kind of gadget, which tells which class it is.
   virtual GadgetType getType() const = 0;
 
   // Reads the gadget's block after its opening brace, up to "}" or the end of the file. False
@@ -52,22 +53,36 @@ class Gadget {
   // bounding box placed by the matrix.
   virtual bool isOccluded(const Matrix4& matrix, const GadgetView* view) const;
 
+  // LAYER: gadgets on the same layer of neighbouring tiles mesh, join or strike.
   int32_t layer() const { return layer_; }
+  // 0 normal, 4 hidden; a gear keeps its TYPE code here.
   int32_t displayMode() const { return displayMode_; }
+  // True when the gadget is never drawn or picked.
   bool isHidden() const { return displayMode_ == HiddenDisplayMode; }
+  // MESHID: the puzzle mesh the gadget names, resolved when the tile is wired.
   const std::optional<std::string>& meshName() const { return meshName_; }
+  // MATERIAL: the puzzle material the gadget names, resolved when the tile is wired.
   const std::optional<std::string>& materialName() const { return materialName_; }
+  // The mesh drawn (borrowed); null until one is found.
   Mesh* mesh() const { return mesh_; }
+  // The material drawn with (borrowed); null until one is found.
   Material* material() const { return material_; }
+  // Sets the mesh drawn (borrowed).
   void setMesh(Mesh* mesh) { mesh_ = mesh; }
+  // Sets the material drawn with (borrowed).
   void setMaterial(Material* material) { material_ = material; }
+  // The placement in the tile from ROTATE and TRANSLATE.
   const Transform& transform() const { return transform_; }
+  // The placement in the tile, to change.
   Transform& transform() { return transform_; }
+  // The attached animation (borrowed), or null.
   Animation* animation() const { return animation_; }
   // Attaches an animation (borrowed) whose matrix is applied on top of the transform; null
   // detaches it.
   void attachAnimation(Animation* animation) { animation_ = animation; }
+  // The pass number of the last network walk that visited the gadget; -1 never visited.
   int32_t visitStamp() const { return visitStamp_; }
+  // Marks the gadget with a walk's pass number.
   void setVisitStamp(int32_t stamp) { visitStamp_ = stamp; }
 
  protected:
@@ -113,6 +128,7 @@ class VisitPass {
   void mark(Gadget& gadget) const { gadget.setVisitStamp(current_); }
   // True when the gadget was marked in the current walk.
   bool isVisited(const Gadget& gadget) const { return gadget.visitStamp() == current_; }
+  // The number of the current walk.
   int32_t current() const { return current_; }
 
  private:

@@ -31,9 +31,11 @@ class GadgetBalloon : public Gadget {
 
   // STEAMPOWER tile index, -1 none, and gadget index.
   int32_t steamPowerTile() const { return steamPowerTile_; }
+  // STEAMPOWER gadget index of the gauge on that tile.
   int32_t steamPowerGadget() const { return steamPowerGadget_; }
   // The gauge that feeds the balloon, resolved after loading; null when none.
   GadgetGauge* gauge() const { return gauge_; }
+  // Sets the gauge that feeds the balloon (borrowed); null for none.
   void setGauge(GadgetGauge* gauge) { gauge_ = gauge; }
   // The uniform scale the balloon is drawn at.
   float size() const { return size_; }

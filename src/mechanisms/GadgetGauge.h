@@ -35,6 +35,7 @@ class GadgetGauge : public GadgetPipe {
   uint8_t matchColour() const { return matchColour_; }
   // RELEASE: where and which way wrong-coloured steam escapes, relative to the gadget.
   Vector3 releasePosition() const { return releasePosition_; }
+  // RELEASE: which way wrong-coloured steam escapes.
   Vector3 releaseDirection() const { return releaseDirection_; }
   // The emitter venting at the release point, -1 none.
   int32_t releaseEmitter() const { return releaseEmitter_; }

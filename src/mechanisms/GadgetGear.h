@@ -34,9 +34,11 @@ class GadgetGear : public Gadget {
   uint8_t pegs() const { return pegs_; }
   // STEAMPOWER tile index, -1 when the gear is not steam-powered, and gadget index.
   int32_t steamPowerTile() const { return steamPowerTile_; }
+  // STEAMPOWER gadget index of the gauge on that tile.
   int32_t steamPowerGadget() const { return steamPowerGadget_; }
   // The gauge that powers the gear, resolved after loading; null when none.
   GadgetGauge* steamGauge() const { return steamGauge_; }
+  // Sets the gauge that powers the gear (borrowed); null for none.
   void setSteamGauge(GadgetGauge* gauge) { steamGauge_ = gauge; }
   // SOUNDID: the puzzle sound demanded while the gear turns, -1 none.
   int32_t soundId() const { return soundId_; }

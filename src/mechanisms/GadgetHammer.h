@@ -46,13 +46,16 @@ class GadgetHammer : public Gadget {
     sourceTile_ = sourceTile;
     sourceGadget_ = sourceGadget;
   }
+  // The tile whose gear lifts the hammer (borrowed); null until a meshing test finds one.
   Tile* sourceTile() const { return sourceTile_; }
+  // The gadget index of the lifting gear on the source tile.
   int32_t sourceGadget() const { return sourceGadget_; }
 
   // The board's strike events (borrowed), through which a dynamic chime is found; null when
   // the hammer stands on no board.
   void setStrikeEvents(StrikeEvents* events) { events_ = events; }
 
+  // The tile that carries the hammer (borrowed).
   Tile* ownerTile() const { return ownerTile_; }
   // POWERSOURCE: the board space on which the driving tile must stand.
   int32_t powerSource() const { return powerSource_; }
@@ -60,7 +63,9 @@ class GadgetHammer : public Gadget {
   float powerAngle() const { return powerAngle_; }
   // CHIMETILE (tile index, layer) or DYNAMICCHIME (board space, layer).
   int32_t chimeReference() const { return chimeReference_; }
+  // The layer of the chime the hammer strikes.
   int32_t chimeLayer() const { return chimeLayer_; }
+  // True for DYNAMICCHIME: the chime is whatever stands on the board space when it strikes.
   bool dynamicChime() const { return dynamicChime_; }
   // The resolved static chime, null when none.
   GadgetChime* chime() const { return chime_; }

@@ -48,7 +48,8 @@ class GadgetPipe : public Gadget {
   // already in the pass was counted and gives 0.
   virtual int32_t countLeaks(VisitPass& visits);
 
-  // True when steam reached the pipe in the last recompute.
+  // True when the pipe counts as pressurized for the goals and the gadgets it feeds: for a plain
+  // pipe, steam reached it in the last recompute (a gauge also asks for its colour).
   virtual bool isPressurized() const { return pressurized_; }
 
   // Keeps the steam state as it was for the start sounds and clears it for a new recompute:
@@ -61,22 +62,27 @@ class GadgetPipe : public Gadget {
   const std::vector<int32_t>& layerLinks() const { return layerLinks_; }
   // The pipe or gauge each layer link resolved to after loading, null when none was found.
   const std::vector<GadgetPipe*>& linkedPipes() const { return linkedPipes_; }
+  // Sets the resolved layer links (borrowed), one per LAYERCONNECT entry.
   void setLinkedPipes(std::vector<GadgetPipe*> pipes) { linkedPipes_ = std::move(pipes); }
 
   // True when the block gave the opening (OPENING_R, _U, _L or _D by index).
   bool hasOpening(int32_t opening) const { return hasOpening_[opening & 3]; }
   // The pipe joined at the opening by the last recompute, or null.
   GadgetPipe* neighbour(int32_t opening) const { return neighbour_[opening & 3]; }
+  // Joins the pipe at the opening (borrowed); null unjoins it.
   void setNeighbour(int32_t opening, GadgetPipe* pipe) { neighbour_[opening & 3] = pipe; }
-  // Steam reached the pipe in the last recompute, and before it.
+  // Steam of any colour reached the pipe in the last recompute.
   bool pressurized() const { return pressurized_; }
+  // Steam of any colour had reached the pipe in the recompute before the last.
   bool wasPressurized() const { return wasPressurized_; }
+  // Steam has reached the pipe in this recompute.
   void setPressurized() { pressurized_ = true; }
   // The steam colour: COLOR for a source, the mixed colour of the steam that reached it
   // otherwise.
   uint8_t colour() const { return colour_; }
   // Adds the colours of arriving steam: streams mix by OR.
   void mixColour(uint8_t colour) { colour_ = static_cast<uint8_t>(colour_ | colour); }
+  // IGNORELEAKS: the pipe's open openings count as no leak.
   bool ignoresLeaks() const { return ignoreLeaks_; }
   // STARTSOUND: the puzzle sound demanded when steam arrives, -1 none.
   int32_t startSound() const { return startSound_; }
@@ -86,6 +92,7 @@ class GadgetPipe : public Gadget {
   int32_t emitter(int32_t opening) const { return emitters_[opening & 3]; }
   // Where and which way the opening vents, relative to the gadget's position.
   Vector3 openingPosition(int32_t opening) const { return openingPositions_[opening & 3]; }
+  // Which way the opening vents.
   Vector3 openingDirection(int32_t opening) const { return openingDirections_[opening & 3]; }
 
  protected:

@@ -56,11 +56,13 @@ class GadgetScroller : public Gadget {
   const std::optional<std::string>& textName() const { return textName_; }
   // The text shown (borrowed), null when none.
   const StringMultiLine* text() const { return text_; }
+  // Sets the text shown (borrowed); null for none.
   void setText(const StringMultiLine* text) { text_ = text; }
   // The number of lines of the text, 0 without one.
   int32_t lineCount() const;
   // The font the text is written with (borrowed): the interface's text font, null when none.
   const CustomFont* font() const { return font_; }
+  // Sets the font the text is written with (borrowed); null for none.
   void setFont(const CustomFont* font) { font_ = font; }
 
   // The furthest the roll can go for the text, in visible windows; 0 for a text that fits.
@@ -69,15 +71,19 @@ class GadgetScroller : public Gadget {
   float velocity() const { return velocity_; }
   // Scroll position, visible windows (1.0 is 300 texels).
   float position() const { return position_; }
+  // Which way the roll is heading, or stopping.
   Mode mode() const { return mode_; }
+  // The speed the velocity eases toward, visible windows per second, whatever the way.
   float maxSpeed() const { return maxSpeed_; }
   // The text row drawn at the texture's top, and the rows the texture covers.
   int32_t origin() const { return origin_; }
   int32_t windowStart() const { return windowStart_; }
   int32_t windowEnd() const { return windowEnd_; }
+  // True when the texture no longer shows the rows in view and waits to be redrawn.
   bool needsRedraw() const { return needsRedraw_; }
   // The GL texture name, 0 while there is none.
   uint32_t texture() const { return texture_; }
+  // The texture's size, texels; 0 while there is none.
   int32_t textureWidth() const { return textureWidth_; }
   int32_t textureHeight() const { return textureHeight_; }
 

@@ -107,6 +107,7 @@ class Tile : public Asset {
   // Makes, or releases, the text textures of the tile's scrollers: the puzzle calls these when
   // its graphics resources are made or released.
   void createScrollerTextures();
+  // Releases the text textures of the tile's scrollers.
   void deleteScrollerTextures();
 
   // The distance along the ray to the nearest gadget hit, or -1 when none is hit.
@@ -117,22 +118,31 @@ class Tile : public Asset {
 
   // The index of the board space the tile stands on; -1 = none.
   int32_t position() const { return position_; }
+  // Sets the index of the board space the tile stands on; -1 = none.
   void setPosition(int32_t position) { position_ = position; }
+  // Where the tile is drawn now, mid-slide included.
   Vector3 location() const { return location_; }
+  // How the tile faces now, mid-slide included.
   const Quaternion& orientation() const { return orientation_; }
   // Puts the tile at once where a board space holds it, without animation.
   void place(const Quaternion& orientation, Vector3 location);
+  // True while a slide or a bump is running.
   bool isSliding() const { return slide_.durationMs[0] != 0; }
 
+  // LAYERCOUNT: the number of gadget slots.
   int32_t layerCount() const { return static_cast<int32_t>(gadgets_.size()); }
   // The gadgets in file order; an entry may be null.
   const std::vector<std::unique_ptr<Gadget>>& gadgets() const { return gadgets_; }
   // The gadget at the index, or null when the index is outside the slots or the slot is empty.
   Gadget* gadget(int32_t index) const;
 
+  // The puzzle's hover stamp when the tile was last marked as moving with the hovered tile;
+  // -1 never marked.
   int32_t highlightMark() const { return highlightMark_; }
+  // Marks the tile with the puzzle's hover stamp.
   void setHighlightMark(int32_t mark) { highlightMark_ = mark; }
 
+  // The tile's drive, turn and engine state, written by the power pass.
   TilePower power;
 
  private:

@@ -50,29 +50,50 @@ class Puzzle : public StrikeEvents {
   // puzzle is then incomplete and the caller destroys it.
   bool load(std::string_view path);
 
+  // True once the goals held and the finish sequence began.
   bool solved() const { return solved_; }
+  // True once a challenge ran out of time or moves.
   bool failed() const { return failed_; }
+  // True when one of the goals is a tune to play on the chimes.
   bool hasPlayTune() const { return hasPlayTune_; }
+  // How many note indicators the tune goals' chimes need (the highest sound below 6, plus 1).
   int32_t tuneIndicatorCount() const { return tuneIndicatorCount_; }
+  // CAMERA: where the camera stands.
   Vector3 eye() const { return eye_; }
+  // LOOKAT: the point the camera looks at.
   Vector3 lookAt() const { return lookAt_; }
-  // Radians.
+  // CAMERAROTATE's turn about the vertical, radians.
   float yaw() const { return yaw_; }
+  // CAMERAROTATE's tilt, radians.
   float pitch() const { return pitch_; }
+  // BACKGROUND: the name of the picture behind the board; nothing before a load.
   const std::optional<std::string>& background() const { return background_; }
 
+  // The board spaces in file order; a move changes which tile stands on each.
   std::vector<BoardSpace>& boardSpaces() { return boardSpaces_; }
+  // The board spaces in file order.
   const std::vector<BoardSpace>& boardSpaces() const { return boardSpaces_; }
+  // The tiles in file order.
   const std::vector<std::unique_ptr<Tile>>& tiles() const { return tiles_; }
+  // The goals in file order.
   const std::vector<std::unique_ptr<FinishCondition>>& conditions() const { return conditions_; }
+  // The steps of the finish sequence in file order.
   const std::vector<std::unique_ptr<FinishAction>>& actions() const { return actions_; }
+  // The engine gears, found when the puzzle was wired.
   const std::vector<GadgetReference>& engines() const { return engines_; }
+  // The pipes where steam starts, found when the puzzle was wired.
   const std::vector<GadgetReference>& steamSources() const { return steamSources_; }
+  // Every gauge of the board (borrowed), found when the puzzle was wired.
   const std::vector<GadgetGauge*>& gauges() const { return gauges_; }
+  // The puzzle's own meshes, in file order.
   std::vector<Mesh>& models() { return models_; }
+  // The puzzle's own textures, in file order.
   std::vector<Texture>& textures() { return textures_; }
+  // The puzzle's own materials, in file order.
   std::vector<Material>& materials() { return materials_; }
+  // The puzzle's animations, in file order; finish actions name them by index.
   std::vector<Animation>& animations() { return animations_; }
+  // The boxes that hide gadgets behind them from drawing.
   const std::vector<Occluder>& occluders() const { return occluders_; }
 
   // Recomputes steam and power across the board after a load, a move or a taken-back move;
@@ -119,6 +140,7 @@ class Puzzle : public StrikeEvents {
   void chimeStruck(const GadgetChime& chime) override;
   // The game flow the puzzle reports moves, its end and its notes to (borrowed); null = none.
   void setHost(PuzzleHost* host) { host_ = host; }
+  // The click queue, cooldowns, finish clock and tune preview as they stand.
   const PuzzlePlayState& playState() const { return play_; }
   // Milliseconds since the puzzle was solved or failed.
   int32_t finishTime() const { return play_.finishTimeMs; }

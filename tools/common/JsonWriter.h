@@ -10,19 +10,28 @@
 // control character); bytes from 0x80 up pass through as they are, so UTF-8 text stays UTF-8.
 class JsonWriter {
  public:
+  // Opens an object as the next value.
   JsonWriter& beginObject();
+  // Closes the innermost open object.
   JsonWriter& endObject();
+  // Opens an array as the next value.
   JsonWriter& beginArray();
+  // Closes the innermost open array.
   JsonWriter& endArray();
   // The name of the next member of the open object.
   JsonWriter& key(std::string_view name);
+  // A string value, escaped.
   JsonWriter& string(std::string_view text);
+  // An integer value.
   JsonWriter& number(int64_t value);
   // The shortest text that reads back as the same float; null for a NaN or an infinity, which
   // JSON cannot hold.
   JsonWriter& number(float value);
+  // The same for a double.
   JsonWriter& number(double value);
+  // true or false.
   JsonWriter& boolean(bool value);
+  // A null value.
   JsonWriter& null();
   // A member of the open object in one call.
   JsonWriter& member(std::string_view name, std::string_view text);

@@ -50,7 +50,9 @@ class PuzzleSession {
   // True once no slide is running and no click waits.
   bool settled() const;
 
+  // The loaded puzzle (borrowed); null before a load or after a failed one.
   Puzzle* puzzle() const { return puzzle_.get(); }
+  // The move counter, clock and iris the puzzle reports to.
   SimulatedHud& hud() { return hud_; }
 
  private:

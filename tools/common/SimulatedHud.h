@@ -31,6 +31,7 @@ class SimulatedHud : public PuzzleHost {
   // follows it.
   void setMoveCount(int32_t moves);
 
+  // The PuzzleHost calls, answered as the in-game HUD answers them; the iris never shuts.
   void onMove() override;
   void pause() override { running_ = false; }
   int32_t moveCount() const override { return moves_; }

@@ -49,6 +49,8 @@ class ToolProcess {
   // The lines logged since the last call.
   std::vector<std::string> takeLog();
 
+  // The process objects startGame made (borrowed); null before it or when it failed first,
+  // and the asset library null when the game folder has none.
   AssetLibrary* assetLibrary() const { return assetLibrary_.get(); }
   SoundManager* soundManager() const { return soundManager_.get(); }
   SoundDevice* soundDevice() const { return soundDevice_.get(); }
