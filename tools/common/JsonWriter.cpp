@@ -105,26 +105,25 @@ JsonWriter& JsonWriter::number(int64_t value) {
   return *this;
 }
 
-JsonWriter& JsonWriter::number(float value) {
+template <typename Floating>
+JsonWriter& JsonWriter::shortestNumber(Floating value) {
   if (!std::isfinite(value)) {
     return null();
   }
   beforeValue();
+  // The shortest form of a double takes at most 24 characters.
   char digits[32];
   const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
   text_.append(digits, result.ptr);
   return *this;
 }
 
+JsonWriter& JsonWriter::number(float value) {
+  return shortestNumber(value);
+}
+
 JsonWriter& JsonWriter::number(double value) {
-  if (!std::isfinite(value)) {
-    return null();
-  }
-  beforeValue();
-  char digits[32];
-  const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
-  text_.append(digits, result.ptr);
-  return *this;
+  return shortestNumber(value);
 }
 
 JsonWriter& JsonWriter::boolean(bool value) {

@@ -49,6 +49,9 @@ class JsonWriter {
  private:
   // Writes the comma before a value that follows another in the same array or object.
   void beforeValue();
+  // The shortest text that reads back as the same value; null when it is not finite.
+  template <typename Floating>
+  JsonWriter& shortestNumber(Floating value);
 
   std::string text_;
   // One entry per open array or object: true until its first value is written.
