@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "core/FileHandle.h"
 
@@ -51,3 +52,29 @@ class TokenReader {
 
   FileHandle& file_;
 };
+
+// Reads one value into each output in order, an integer or a number by the output's type, as
+// "%d %d %f" does; false at the first that cannot be read, the outputs before it already stored
+// and the rest left as they were.
+template <typename... Outputs>
+bool readValues(TokenReader& reader, Outputs&... outputs) {
+  bool complete = true;
+  auto readOne = [&](auto& output) {
+    using Output = std::remove_reference_t<decltype(output)>;
+    static_assert(std::is_same_v<Output, float> || std::is_same_v<Output, int32_t>);
+    if (!complete) {
+      return;
+    }
+    if constexpr (std::is_same_v<Output, float>) {
+      const std::optional<float> value = reader.readFloat();
+      complete = value.has_value();
+      output = value.value_or(output);
+    } else {
+      const std::optional<int32_t> value = reader.readInt();
+      complete = value.has_value();
+      output = value.value_or(output);
+    }
+  };
+  (readOne(outputs), ...);
+  return complete;
+}

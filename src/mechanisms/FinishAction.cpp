@@ -2,35 +2,11 @@
 
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "core/Log.h"
 #include "core/TokenReader.h"
 
 namespace {
-
-// Reads the values into the outputs in order, integers or floats by the output's type; false
-// at the first that cannot be read.
-template <typename... Outputs>
-bool readValues(TokenReader& reader, Outputs&... outputs) {
-  bool complete = true;
-  auto readOne = [&](auto& output) {
-    if (!complete) {
-      return;
-    }
-    if constexpr (std::is_same_v<std::remove_reference_t<decltype(output)>, float>) {
-      const std::optional<float> value = reader.readFloat();
-      complete = value.has_value();
-      output = value.value_or(output);
-    } else {
-      const std::optional<int32_t> value = reader.readInt();
-      complete = value.has_value();
-      output = value.value_or(output);
-    }
-  };
-  (readOne(outputs), ...);
-  return complete;
-}
 
 std::unique_ptr<FinishAction> readFadeAudio(TokenReader& reader, int32_t mask, bool& read) {
   auto action = std::make_unique<FinishActionFadeAudio>();

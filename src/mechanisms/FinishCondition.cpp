@@ -1,6 +1,7 @@
 #include "mechanisms/FinishCondition.h"
 
 #include "core/Log.h"
+#include "core/TokenReader.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetPipe.h"
 #include "mechanisms/Tile.h"
@@ -18,21 +19,6 @@ std::unique_ptr<FinishCondition> createCondition(const std::string& kind, int32_
   if (kind == "tileName") return std::make_unique<ConditionTileName>();
   if (kind == "or") return std::make_unique<ConditionOr>(nesting);
   return nullptr;
-}
-
-// Reads integers into the outputs in order; false at the first that cannot be read.
-template <typename... Outputs>
-bool readInts(TokenReader& reader, Outputs&... outputs) {
-  bool complete = true;
-  auto readOne = [&](int32_t& output) {
-    const std::optional<int32_t> value = complete ? reader.readInt() : std::nullopt;
-    complete = value.has_value();
-    if (complete) {
-      output = *value;
-    }
-  };
-  (readOne(outputs), ...);
-  return complete;
 }
 
 // The first gadget of the kind on the tile and layer, or null.
@@ -98,7 +84,7 @@ bool FinishCondition::load(TokenReader& reader) {
 FinishCondition::KeywordResult ConditionPowered::readKeyword(const std::string& keyword,
                                                              TokenReader& reader) {
   if (keyword != "TILEID") return KeywordResult::Unknown;
-  return readInts(reader, tile) ? KeywordResult::Read : KeywordResult::Failed;
+  return readValues(reader, tile) ? KeywordResult::Read : KeywordResult::Failed;
 }
 
 void ConditionPowered::logUnknownKeyword(const std::string& keyword) const {
@@ -109,14 +95,14 @@ FinishCondition::KeywordResult ConditionPlayTune::readKeyword(const std::string&
                                                               TokenReader& reader) {
   bool read = false;
   if (keyword == "CHIMETILE") {
-    read = readInts(reader, chimeTile, chimeLayer);
+    read = readValues(reader, chimeTile, chimeLayer);
   } else if (keyword == "WINDOWSIZE") {
-    read = readInts(reader, windowSize);
+    read = readValues(reader, windowSize);
   } else if (keyword == "TIMEERROR") {
-    read = readInts(reader, timeError);
+    read = readValues(reader, timeError);
   } else if (keyword == "INTERVALS") {
     int32_t count = 0;
-    if (!readInts(reader, count)) {
+    if (!readValues(reader, count)) {
       return KeywordResult::Failed;
     }
     if (count < 0 || count > MaxIntervals) {
@@ -126,7 +112,7 @@ FinishCondition::KeywordResult ConditionPlayTune::readKeyword(const std::string&
     intervals.assign(static_cast<std::size_t>(count), 0);
     read = true;
     for (int32_t& interval : intervals) {
-      read = read && readInts(reader, interval);
+      read = read && readValues(reader, interval);
     }
   } else if (keyword == "ENABLED") {
     const std::optional<std::string> value = reader.readWord();
@@ -157,7 +143,7 @@ void ConditionPlayTune::setGadgets(std::span<const std::unique_ptr<Tile>> tiles)
 FinishCondition::KeywordResult ConditionNoTouch::readKeyword(const std::string& keyword,
                                                              TokenReader& reader) {
   if (keyword != "TIME") return KeywordResult::Unknown;
-  return readInts(reader, time) ? KeywordResult::Read : KeywordResult::Failed;
+  return readValues(reader, time) ? KeywordResult::Read : KeywordResult::Failed;
 }
 
 void ConditionNoTouch::logUnknownKeyword(const std::string& keyword) const {
@@ -167,7 +153,7 @@ void ConditionNoTouch::logUnknownKeyword(const std::string& keyword) const {
 FinishCondition::KeywordResult ConditionPressurized::readKeyword(const std::string& keyword,
                                                                  TokenReader& reader) {
   if (keyword != "PIPETILE") return KeywordResult::Unknown;
-  return readInts(reader, pipeTile, pipeLayer) ? KeywordResult::Read : KeywordResult::Failed;
+  return readValues(reader, pipeTile, pipeLayer) ? KeywordResult::Read : KeywordResult::Failed;
 }
 
 void ConditionPressurized::logUnknownKeyword(const std::string& keyword) const {
@@ -189,7 +175,7 @@ void ConditionPressurized::setGadgets(std::span<const std::unique_ptr<Tile>> til
 FinishCondition::KeywordResult ConditionLeakCount::readKeyword(const std::string& keyword,
                                                                TokenReader& reader) {
   if (keyword != "NUMLEAKS") return KeywordResult::Unknown;
-  return readInts(reader, leakCount) ? KeywordResult::Read : KeywordResult::Failed;
+  return readValues(reader, leakCount) ? KeywordResult::Read : KeywordResult::Failed;
 }
 
 void ConditionLeakCount::logUnknownKeyword(const std::string& keyword) const {
@@ -199,7 +185,7 @@ void ConditionLeakCount::logUnknownKeyword(const std::string& keyword) const {
 FinishCondition::KeywordResult ConditionSpeed::readKeyword(const std::string& keyword,
                                                            TokenReader& reader) {
   if (keyword == "tile") {
-    return readInts(reader, tile) ? KeywordResult::Read : KeywordResult::Failed;
+    return readValues(reader, tile) ? KeywordResult::Read : KeywordResult::Failed;
   }
   if (keyword != "comparison") return KeywordResult::Unknown;
   const std::optional<std::string> word = reader.readWord();
@@ -223,10 +209,10 @@ void ConditionSpeed::logUnknownKeyword(const std::string& keyword) const {
 FinishCondition::KeywordResult ConditionLocation::readKeyword(const std::string& keyword,
                                                               TokenReader& reader) {
   if (keyword == "tile") {
-    return readInts(reader, tile) ? KeywordResult::Read : KeywordResult::Failed;
+    return readValues(reader, tile) ? KeywordResult::Read : KeywordResult::Failed;
   }
   if (keyword == "target") {
-    return readInts(reader, target) ? KeywordResult::Read : KeywordResult::Failed;
+    return readValues(reader, target) ? KeywordResult::Read : KeywordResult::Failed;
   }
   return KeywordResult::Unknown;
 }
@@ -238,7 +224,7 @@ void ConditionLocation::logUnknownKeyword(const std::string& keyword) const {
 FinishCondition::KeywordResult ConditionTileName::readKeyword(const std::string& keyword,
                                                               TokenReader& reader) {
   if (keyword == "target") {
-    return readInts(reader, target) ? KeywordResult::Read : KeywordResult::Failed;
+    return readValues(reader, target) ? KeywordResult::Read : KeywordResult::Failed;
   }
   if (keyword != "name") return KeywordResult::Unknown;
   name = reader.readWord();

@@ -20,14 +20,8 @@ Gadget::KeywordResult GadgetBalloon::readOwnKeyword(const std::string& keyword,
   if (keyword != "STEAMPOWER") {
     return KeywordResult::Unknown;
   }
-  const std::optional<int32_t> tile = reader.readInt();
-  const std::optional<int32_t> gadget = tile ? reader.readInt() : std::nullopt;
-  if (!gadget) {
-    return KeywordResult::Failed;
-  }
-  steamPowerTile_ = *tile;
-  steamPowerGadget_ = *gadget;
-  return KeywordResult::Read;
+  return readValues(reader, steamPowerTile_, steamPowerGadget_) ? KeywordResult::Read
+                                                                : KeywordResult::Failed;
 }
 
 void GadgetBalloon::logUnknownKeyword(const std::string& keyword) const {

@@ -64,13 +64,9 @@ Gadget::KeywordResult GadgetGear::readOwnKeyword(const std::string& keyword, Tok
       }
     }
   } else if (keyword == "STEAMPOWER") {
-    const std::optional<int32_t> tile = reader.readInt();
-    const std::optional<int32_t> gadget = tile ? reader.readInt() : std::nullopt;
-    if (!gadget) {
+    if (!readValues(reader, steamPowerTile_, steamPowerGadget_)) {
       return KeywordResult::Failed;
     }
-    steamPowerTile_ = *tile;
-    steamPowerGadget_ = *gadget;
   } else if (keyword == "SOUNDID") {
     const std::optional<int32_t> sound = reader.readInt();
     if (!sound) {

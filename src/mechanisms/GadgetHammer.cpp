@@ -19,13 +19,9 @@ Gadget::KeywordResult GadgetHammer::readOwnKeyword(const std::string& keyword,
     }
     powerAngle_ = *angle;
   } else if (keyword == "CHIMETILE" || keyword == "DYNAMICCHIME") {
-    const std::optional<int32_t> reference = reader.readInt();
-    const std::optional<int32_t> layer = reference ? reader.readInt() : std::nullopt;
-    if (!layer) {
+    if (!readValues(reader, chimeReference_, chimeLayer_)) {
       return KeywordResult::Failed;
     }
-    chimeReference_ = *reference;
-    chimeLayer_ = *layer;
     if (keyword == "DYNAMICCHIME") {
       dynamicChime_ = true;
     }

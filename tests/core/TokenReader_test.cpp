@@ -58,6 +58,28 @@ TEST_F(TokenReaderTest, ReadsNumbersIntoEachValueAndStopsAtTheFirstMissingOne) {
   EXPECT_EQ(*reader.readWord(), "x");
 }
 
+TEST_F(TokenReaderTest, ReadsIntegersAndNumbersByTheOutputsTypes) {
+  open("3 0.5 -7 2.5 x");
+  TokenReader reader(file_);
+  int32_t count = 0;
+  float speed = 0.0f;
+  int32_t tile = 0;
+  ASSERT_TRUE(readValues(reader, count, speed, tile));
+  EXPECT_EQ(count, 3);
+  EXPECT_FLOAT_EQ(speed, 0.5f);
+  EXPECT_EQ(tile, -7);
+  // An integer stops before a fraction, which the next output reads as a number; the last
+  // output meets a word and keeps its value.
+  int32_t whole = 0;
+  float fraction = 0.0f;
+  int32_t untouched = 9;
+  EXPECT_FALSE(readValues(reader, whole, fraction, untouched));
+  EXPECT_EQ(whole, 2);
+  EXPECT_FLOAT_EQ(fraction, 0.5f);
+  EXPECT_EQ(untouched, 9);
+  EXPECT_EQ(*reader.readWord(), "x");
+}
+
 TEST_F(TokenReaderTest, LongWordIsCutAndContinuesAsTheNextWord) {
   open(std::string(300, 'w') + " end");
   TokenReader reader(file_);
