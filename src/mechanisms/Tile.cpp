@@ -7,6 +7,7 @@
 #include "assets/Material.h"
 #include "assets/Mesh.h"
 #include "core/Log.h"
+#include "core/SectionCount.h"
 #include "mechanisms/GadgetBalloon.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetGauge.h"
@@ -42,27 +43,18 @@ Item* findByReference(std::span<Item> items, const std::string& reference) {
   return nullptr;
 }
 
-// Reads a keyword and its integer, as "%s %d" does; nothing unless both were read and the
-// keyword is the expected one.
-std::optional<int32_t> readKeywordInt(TokenReader& reader, const char* keyword) {
-  const std::optional<std::string> word = reader.readWord();
-  const std::optional<int32_t> value = word ? reader.readInt() : std::nullopt;
-  if (!value || *word != keyword) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 }  // namespace
 
 bool Tile::load(TokenReader& reader) {
-  const std::optional<int32_t> position = readKeywordInt(reader, "POSITION");
+  // POSITION and LAYERCOUNT are each a keyword and its integer read together, as a counted
+  // section's head is.
+  const std::optional<int32_t> position = readSectionCount(reader, "POSITION");
   if (!position) {
     logError("Expected POSITION while loading Tile\n");
     return false;
   }
   position_ = *position;
-  const std::optional<int32_t> layerCount = readKeywordInt(reader, "LAYERCOUNT");
+  const std::optional<int32_t> layerCount = readSectionCount(reader, "LAYERCOUNT");
   if (!layerCount) {
     logError("Expected LAYERCOUNT while loading Tile\n");
     return false;
