@@ -127,10 +127,11 @@ int32_t Preferences::height() const {
 }
 
 bool Preferences::setLanguage(std::string_view language) {
-  // The language names a folder under data/loc/, so it may not climb out of it.
+  // The language names a folder under data/loc/, so it may not climb out of it; a NUL byte
+  // would end the path early when it is opened ("..\0" opens as "..") and never saves back.
   if (language.empty() || language.size() > MaxLanguageCharacters ||
-      language.find_first_of("/\\") != std::string_view::npos || language == "." ||
-      language == "..") {
+      language.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
+      language == "." || language == "..") {
     return false;
   }
   language_ = std::string(language);

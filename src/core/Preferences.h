@@ -29,7 +29,7 @@ class Preferences {
   const std::string& language() const { return language_; }
 
   // Takes a new language when it is 1 to 19 characters long and a single folder name (no
-  // separator, not "." or ".."); otherwise keeps the current one and returns false.
+  // separator or NUL byte, not "." or ".."); otherwise keeps the current one and returns false.
   bool setLanguage(std::string_view language);
 
   // The pattern with the language in place of its "%s", as plain text

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
@@ -154,6 +158,19 @@ TEST_F(PreferencesTest, LanguageMustBeAShortFolderName) {
     EXPECT_EQ(preferences.resolution, 1) << language;
     EXPECT_EQ(loggedText().empty(), accepted) << language;
   }
+}
+
+TEST_F(PreferencesTest, ALanguageWithANulByteIsRefusedAndNeverSaved) {
+  // "Language\t..\0": the word read is "..", then a NUL byte.
+  std::ifstream fixture(fixturePath("fuzz/preferences-language-nul.ini"), std::ios::binary);
+  writeIni(std::string(std::istreambuf_iterator<char>(fixture), {}));
+  Preferences preferences;
+  preferences.load();
+  EXPECT_EQ(preferences.language(), "english");
+  EXPECT_NE(loggedText().find("is not a language name; keeping english."), std::string::npos);
+  EXPECT_FALSE(preferences.setLanguage(std::string("fr\0ch", 5)));
+  ASSERT_TRUE(preferences.save());
+  EXPECT_EQ(readIni(), DefaultFile);
 }
 
 TEST_F(PreferencesTest, LocalPathPutsTheLanguageInAsText) {
