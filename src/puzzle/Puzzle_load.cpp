@@ -13,17 +13,15 @@
 
 namespace {
 
-// Reads a keyword and the numbers after it before comparing, as "%s %f %f %f" does: a wrong
-// keyword and a short line are the same failure.
-bool readKeywordVector(TokenReader& reader, const char* keyword, Vector3& value) {
-  const std::optional<std::string> word = reader.readWord();
-  const std::optional<float> x = word ? reader.readFloat() : std::nullopt;
-  const std::optional<float> y = x ? reader.readFloat() : std::nullopt;
-  const std::optional<float> z = y ? reader.readFloat() : std::nullopt;
-  if (!z || *word != keyword) {
+// Reads the three numbers after a keyword's word before comparing the word, as "%s %f %f %f"
+// does: a wrong keyword and a short line are the same failure.
+bool readKeywordVector(TokenReader& reader, const std::optional<std::string>& word,
+                       std::string_view keyword, Vector3& value) {
+  float components[3];
+  if (!word || !reader.readFloats(components) || *word != keyword) {
     return false;
   }
-  value = {*x, *y, *z};
+  value = {components[0], components[1], components[2]};
   return true;
 }
 
@@ -98,15 +96,11 @@ bool Puzzle::readCamera(TokenReader& reader) {
     reader.skipLine();
     word = reader.readWord();
   }
-  const std::optional<float> x = word ? reader.readFloat() : std::nullopt;
-  const std::optional<float> y = x ? reader.readFloat() : std::nullopt;
-  const std::optional<float> z = y ? reader.readFloat() : std::nullopt;
-  if (!z || *word != "CAMERA") {
+  if (!readKeywordVector(reader, word, "CAMERA", eye_)) {
     logError("Error loading puzzle file.  Expected 'CAMERA'\n");
     return false;
   }
-  eye_ = {*x, *y, *z};
-  if (!readKeywordVector(reader, "LOOKAT", lookAt_)) {
+  if (!readKeywordVector(reader, reader.readWord(), "LOOKAT", lookAt_)) {
     logError("Error loading puzzle file.  Expected 'LOOKAT'\n");
     return false;
   }
@@ -114,11 +108,10 @@ bool Puzzle::readCamera(TokenReader& reader) {
   // ZOOMAT and ZOOM are optional and their values are not used.
   word = reader.readWord();
   if (word && *word == "ZOOMAT") {
-    for (int component = 0; component < 3; ++component) {
-      if (!reader.readFloat()) {
-        logError("Unexpected end of puzzle file while reading ZOOMAT\n");
-        return false;
-      }
+    float unused[3];
+    if (!reader.readFloats(unused)) {
+      logError("Unexpected end of puzzle file while reading ZOOMAT\n");
+      return false;
     }
     word = reader.readWord();
   }
