@@ -54,6 +54,10 @@ FileHandle::~FileHandle() {
 }
 
 std::optional<std::filesystem::path> resolveFilePath(std::string_view name, FileLocation location) {
+  // Names often come from files; one with a NUL byte would open the file its first part names.
+  if (name.find('\0') != std::string_view::npos) {
+    return std::nullopt;
+  }
   if (location == FileLocation::GameFolder) {
     return std::filesystem::path(name);
   }

@@ -85,7 +85,8 @@ class FileHandle {
   std::FILE* stream_ = nullptr;
 };
 
-// The full path of a name in a location, or nothing when the per-user root is unknown.
+// The full path of a name in a location, or nothing when the per-user root is unknown or the
+// name holds a NUL byte.
 std::optional<std::filesystem::path> resolveFilePath(std::string_view name, FileLocation location);
 
 // Creates the last folder of the path (its parent must exist). An existing folder is success;

@@ -98,6 +98,16 @@ TEST_F(FileHandleTest, MissingUserRootIsCreatedPrivateToTheUser) {
   EXPECT_EQ(loggedText(), "");
 }
 
+TEST_F(FileHandleTest, ANameWithANulByteOpensNothing) {
+  // The name a mesh line could give: "file.txt", a NUL byte, then a proper extension.
+  const std::string name = writeTempFile("file.txt", "x").string() + std::string("\0.strip", 7);
+  FileHandle file;
+  EXPECT_FALSE(file.openRead(name, FileLocation::GameFolder, true));
+  EXPECT_FALSE(file.openWrite(name, FileLocation::GameFolder, true));
+  EXPECT_FALSE(file.openRead(std::string("tarn.ini\0", 9), FileLocation::LocalUserData, false));
+  EXPECT_FALSE(resolveFilePath(std::string("a\0b", 3), FileLocation::RoamingUserData));
+}
+
 TEST_F(FileHandleTest, UnwritableFileIsReportedWithTheNameAsGiven) {
   FileHandle file;
   EXPECT_FALSE(file.openWrite("no-such-folder/x.txt", FileLocation::GameFolder, false));
