@@ -32,7 +32,6 @@ class GadgetChime : public Gadget {
   // h(k), milliseconds: h(0) the time since the last recorded strike, h(1) the interval that
   // ended with it, and so on back (see StrikeHistory).
   int32_t history(int32_t strikesBack) const { return history_.stepsBack(strikesBack); }
-  const StrikeHistory& strikeHistory() const { return history_; }
   // Every strike since the puzzle loaded, recorded or not.
   int32_t strikeCount() const { return strikeCount_; }
 

@@ -69,8 +69,6 @@ class GadgetHammer : public Gadget {
   bool dynamicChime() const { return dynamicChime_; }
   // The resolved static chime, null when none.
   GadgetChime* chime() const { return chime_; }
-  // The swing of the previous frame, radians.
-  float lastSwing() const { return lastSwing_; }
 
  protected:
   KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;
@@ -90,6 +88,7 @@ class GadgetHammer : public Gadget {
   int32_t chimeLayer_ = -1;
   GadgetChime* chime_ = nullptr;
   bool dynamicChime_ = false;
+  // The swing of the previous frame, radians.
   float lastSwing_ = 0.0f;
   StrikeEvents* events_ = nullptr;
 };

@@ -42,8 +42,6 @@ class SimulatedHud : public PuzzleHost {
   bool irisShut() const override { return false; }
   uint32_t tickCount() const override { return tickCountMs_; }
 
-  // Milliseconds the time counter has counted.
-  int64_t timeCounterMs() const { return timeCounterMs_; }
   // The puzzle sounds the chimes have shown, oldest first.
   const std::vector<int32_t>& notes() const { return notes_; }
 
