@@ -1,3 +1,4 @@
+// Gadget: drawing with its material, and the occluder test that may skip it.
 #include <GL/glew.h>
 
 #include "assets/Animation.h"

@@ -1,3 +1,4 @@
+// Gadget: the LIBMESH and LIBMATERIAL lookups in the asset library.
 #include "assets/AssetLibrary.h"
 #include "core/Log.h"
 #include "core/ProcessObjects.h"

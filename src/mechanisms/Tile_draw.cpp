@@ -1,3 +1,4 @@
+// Tile: drawing its gadgets, picking them with a ray, and its scrollers' text textures.
 #include <GL/glew.h>
 
 #include "assets/Mesh.h"
