@@ -36,7 +36,8 @@ class Mesh : public Asset {
 
   // Reads a .strip file into the strip fields; false, with a log line, when it cannot be opened,
   // has an unknown vertex format, is shorter than its counts say or indexes past its vertices
-  // (what was read before the fault stays in the mesh).
+  // (what was read before the fault stays in the mesh). Strips of a file read earlier into the
+  // mesh are dropped once the file opens.
   bool loadStrips(std::string_view path);
 
   // Draws the strip geometry with the caller's GL state; a mesh without primitive groups is

@@ -73,6 +73,12 @@ bool Mesh::loadStrips(std::string_view path) {
     logError("Error opening \"%s\"\n", name.c_str());
     return false;
   }
+  // The strips of a file read earlier into this mesh go first: their groups would index past
+  // the new vertices, and the new stride would walk past the old vertex data.
+  groups_.clear();
+  vertexData_.clear();
+  transformedTexCoords_.clear();
+  stripVertexCount_ = 0;
   auto truncated = [&name]() {
     logError("Error: .strip file %s is shorter than its counts say\n", name.c_str());
     return false;

@@ -183,6 +183,44 @@ TEST_F(MeshTest, DamagedFilesNeverLeaveIndicesOutsideTheMesh) {
   }
 }
 
+TEST_F(MeshTest, AStripFileReadIntoAMeshAgainReplacesItsStrips) {
+  // A MODEL block with two MESH lines reads both files into one mesh; GL must never be handed
+  // the first file's groups or texture coordinates over the second file's vertices.
+  std::vector<StripVertex> eight(8);
+  const std::string larger =
+      writeStrip("larger.strip", encodeStripFile(1, true, eight, {{1, {0, 1, 2, 3, 4, 5, 6, 7}}}));
+  struct Case {
+    const char* what;
+    std::string second;
+    bool loads;
+    int32_t vertexCount;
+    std::size_t groupCount;
+  } cases[] = {
+      {"a smaller mesh",
+       writeStrip("square.strip", encodeStripFile(0, false, square(), {{1, {0, 1, 2, 3}}})), true,
+       4, 1},
+      {"a file cut after its vertex count", fixturePath("fuzz/strip-cut-after-vertex-count.strip"),
+       false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Mesh mesh;
+    ASSERT_TRUE(mesh.loadStrips(larger));
+    mesh.transformTexCoords(2.0f, 0.0f, 2.0f, 0.0f);
+    EXPECT_EQ(mesh.loadStrips(c.second), c.loads) << c.what;
+    EXPECT_EQ(mesh.stripVertexCount(), c.vertexCount) << c.what;
+    ASSERT_EQ(mesh.groups().size(), c.groupCount) << c.what;
+    EXPECT_GE(mesh.vertexData().size(), static_cast<std::size_t>(c.vertexCount * mesh.stride()))
+        << c.what;
+    for (const PrimitiveGroup& group : mesh.groups()) {
+      for (uint16_t index : group.indices) {
+        EXPECT_LT(index, c.vertexCount) << c.what;
+      }
+    }
+    EXPECT_TRUE(mesh.transformedTexCoords().empty()) << c.what;
+  }
+  newLogText();
+}
+
 TEST_F(MeshTest, ObjCubeReadsWithGroupsCommentsAndNegativeIndices) {
   Mesh mesh;
   ASSERT_TRUE(mesh.loadObj(fixturePath("assets/cube.obj")));
