@@ -7,6 +7,16 @@
 #include <filesystem>
 #include <fstream>
 
+namespace {
+
+// A run that ends normally takes its folder along; one that crashed leaves it for a look.
+void removeFuzzFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(fuzzFolder(), ignored);
+}
+
+}  // namespace
+
 const std::string& fuzzFolder() {
   static const std::string folder = [] {
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
@@ -19,6 +29,8 @@ const std::string& fuzzFolder() {
 
 void prepareFuzzProcess() {
   const std::string& folder = fuzzFolder();
+  // Registered once the folder's name exists, so it runs before that name is destroyed.
+  std::atexit(removeFuzzFolder);
   setenv("XDG_CONFIG_HOME", (folder + "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (folder + "data").c_str(), 1);
 }

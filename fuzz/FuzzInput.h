@@ -15,5 +15,6 @@ void prepareFuzzProcess();
 // since every later result would be meaningless.
 std::string writeFuzzInput(const uint8_t* data, std::size_t size, std::string_view fileName);
 
-// The process's temporary folder (made by prepareFuzzProcess), ending in a separator.
+// The process's temporary folder (made by prepareFuzzProcess, removed when the process exits
+// normally), ending in a separator.
 const std::string& fuzzFolder();
