@@ -49,13 +49,11 @@ bool AssetLibrary::load(std::string_view path) {
     logError("Error loading asset library file.  Expected 'TEXTURECOUNT'\n");
     return false;
   }
-  reserveForSection(textures_, *textureCount);
-  for (int32_t index = 0; index < *textureCount; ++index) {
-    textures_.emplace_back();
-    if (!textures_.back().readBlock(reader)) {
-      logError("Error reading texture.\n");
-      return false;
-    }
+  if (!readSectionBlocks(
+          textures_, *textureCount,
+          [&reader](Texture& texture) { return texture.readBlock(reader); },
+          "Error reading texture.\n")) {
+    return false;
   }
 
   auto materialCount = readSectionCount(reader, "MATERIALCOUNT");
@@ -63,13 +61,11 @@ bool AssetLibrary::load(std::string_view path) {
     logError("Error loading asset library file.  Expected 'MATERIALCOUNT'\n");
     return false;
   }
-  reserveForSection(materials_, *materialCount);
-  for (int32_t index = 0; index < *materialCount; ++index) {
-    materials_.emplace_back();
-    if (!materials_.back().readBlock(reader)) {
-      logError("Error reading material.\n");
-      return false;
-    }
+  if (!readSectionBlocks(
+          materials_, *materialCount,
+          [&reader](Material& material) { return material.readBlock(reader); },
+          "Error reading material.\n")) {
+    return false;
   }
 
   auto keyword = reader.readWord();

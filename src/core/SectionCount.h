@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Log.h"
 #include "core/TokenReader.h"
 
 // Counted sections of the block formats ("MODELCOUNT 3" followed by three blocks).
@@ -25,4 +26,20 @@ inline constexpr int32_t MaxReservedBlocks = 4096;
 template <typename Element>
 void reserveForSection(std::vector<Element>& elements, int32_t count) {
   elements.reserve(static_cast<std::size_t>(std::clamp(count, 0, MaxReservedBlocks)));
+}
+
+// Reads a section's count of blocks, each into a new element by readBlock(element); false after
+// logging failureMessage (a message of ours) at the first block it refuses. The blocks read
+// before stay.
+template <typename Element, typename ReadBlock>
+bool readSectionBlocks(std::vector<Element>& elements, int32_t count, ReadBlock readBlock,
+                       const char* failureMessage) {
+  reserveForSection(elements, count);
+  for (int32_t index = 0; index < count; ++index) {
+    if (!readBlock(elements.emplace_back())) {
+      logError("%s", failureMessage);
+      return false;
+    }
+  }
+  return true;
 }

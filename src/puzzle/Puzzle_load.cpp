@@ -227,13 +227,11 @@ bool Puzzle::readAssets(TokenReader& reader) {
     logError("Error loading puzzle file.  Expected 'TEXTURECOUNT'\n");
     return false;
   }
-  reserveForSection(textures_, *textureCount);
-  for (int32_t index = 0; index < *textureCount; ++index) {
-    textures_.emplace_back();
-    if (!textures_.back().readBlock(reader)) {
-      logError("Error reading texture.\n");
-      return false;
-    }
+  if (!readSectionBlocks(
+          textures_, *textureCount,
+          [&reader](Texture& texture) { return texture.readBlock(reader); },
+          "Error reading texture.\n")) {
+    return false;
   }
 
   const std::optional<int32_t> materialCount = readPuzzleSectionCount(reader, "MATERIALCOUNT");
@@ -241,15 +239,10 @@ bool Puzzle::readAssets(TokenReader& reader) {
     logError("Error loading puzzle file.  Expected 'MATERIALCOUNT'\n");
     return false;
   }
-  reserveForSection(materials_, *materialCount);
-  for (int32_t index = 0; index < *materialCount; ++index) {
-    materials_.emplace_back();
-    if (!materials_.back().readBlock(reader)) {
-      logError("Error reading material.\n");
-      return false;
-    }
-  }
-  return true;
+  return readSectionBlocks(
+      materials_, *materialCount,
+      [&reader](Material& material) { return material.readBlock(reader); },
+      "Error reading material.\n");
 }
 
 // Each optional section is known by its keyword, the word read after the section before it.
