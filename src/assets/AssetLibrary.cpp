@@ -36,12 +36,10 @@ bool AssetLibrary::load(std::string_view path) {
     logError("Error loading asset library file.  Expected 'MODELCOUNT'\n");
     return false;
   }
-  reserveForSection(meshes_, *meshCount);
-  for (int32_t index = 0; index < *meshCount; ++index) {
-    meshes_.emplace_back();
-    if (!readModelBlock(reader, meshes_.back(), ModelBlockDialect::Library)) {
-      return false;
-    }
+  if (!readSectionBlocks(meshes_, *meshCount, [&reader](Mesh& mesh) {
+        return readModelBlock(reader, mesh, ModelBlockDialect::Library);
+      })) {
+    return false;
   }
 
   auto textureCount = readSectionCount(reader, "TEXTURECOUNT");

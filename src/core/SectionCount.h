@@ -28,16 +28,18 @@ void reserveForSection(std::vector<Element>& elements, int32_t count) {
   elements.reserve(static_cast<std::size_t>(std::clamp(count, 0, MaxReservedBlocks)));
 }
 
-// Reads a section's count of blocks, each into a new element by readBlock(element); false after
-// logging failureMessage (a message of ours) at the first block it refuses. The blocks read
-// before stay.
+// Reads a section's count of blocks, each into a new element by readBlock(element); false at
+// the first block it refuses, after logging failureMessage (a message of ours; none when the
+// block reader reports its own failures). The blocks read before stay.
 template <typename Element, typename ReadBlock>
 bool readSectionBlocks(std::vector<Element>& elements, int32_t count, ReadBlock readBlock,
-                       const char* failureMessage) {
+                       const char* failureMessage = nullptr) {
   reserveForSection(elements, count);
   for (int32_t index = 0; index < count; ++index) {
     if (!readBlock(elements.emplace_back())) {
-      logError("%s", failureMessage);
+      if (failureMessage != nullptr) {
+        logError("%s", failureMessage);
+      }
       return false;
     }
   }

@@ -214,12 +214,10 @@ bool Puzzle::readAssets(TokenReader& reader) {
     logError("Error loading puzzle file.  Expected 'MODELCOUNT'\n");
     return false;
   }
-  reserveForSection(models_, *modelCount);
-  for (int32_t index = 0; index < *modelCount; ++index) {
-    models_.emplace_back();
-    if (!readModelBlock(reader, models_.back(), ModelBlockDialect::Puzzle)) {
-      return false;
-    }
+  if (!readSectionBlocks(models_, *modelCount, [&reader](Mesh& mesh) {
+        return readModelBlock(reader, mesh, ModelBlockDialect::Puzzle);
+      })) {
+    return false;
   }
 
   const std::optional<int32_t> textureCount = readPuzzleSectionCount(reader, "TEXTURECOUNT");
