@@ -2,15 +2,12 @@
 // game would for a few frames: the networks are recomputed, every tile is clicked in turn and
 // the frames run on, so whatever the file gave reaches the slide rule, power and steam.
 #include <algorithm>
-#include <memory>
 
 #include "FuzzInput.h"
-#include "assets/ParticleManager.h"
-#include "audio/SoundDevice.h"
+#include "FuzzLevel.h"
 #include "audio/SoundManager.h"
 #include "core/ProcessObjects.h"
 #include "math/Matrix4.h"
-#include "platform/AudioBackend.h"
 #include "puzzle/Puzzle.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -20,16 +17,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = writeFuzzInput(data, size, "level.puzzle");
-  SoundDevice device(std::make_unique<platform::HeadlessAudioBackend>());
-  device.initialize();
-  SoundManager sounds;
-  ParticleManager particles;
-  processObjects().soundManager = &sounds;
-  processObjects().particleManager = &particles;
-  processObjects().gameMode = static_cast<GameMode>(size % 3);
+  FuzzLevel level(size);
   {
     Puzzle puzzle;
-    puzzle.setSoundManager(&sounds);
+    puzzle.setSoundManager(&level.sounds());
     processObjects().puzzle = &puzzle;
     if (puzzle.load(path)) {
       bool jammed = false;
@@ -46,8 +37,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     processObjects().puzzle = nullptr;
   }
-  processObjects().soundManager = nullptr;
-  processObjects().particleManager = nullptr;
-  processObjects().gameMode = GameMode::Inventor;
   return 0;
 }

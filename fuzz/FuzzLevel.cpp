@@ -1,0 +1,20 @@
+#include "FuzzLevel.h"
+
+#include <memory>
+
+#include "core/ProcessObjects.h"
+#include "platform/AudioBackend.h"
+
+FuzzLevel::FuzzLevel(std::size_t inputSize)
+    : device_(std::make_unique<platform::HeadlessAudioBackend>()) {
+  device_.initialize();
+  processObjects().soundManager = &sounds_;
+  processObjects().particleManager = &particles_;
+  processObjects().gameMode = static_cast<GameMode>(inputSize % 3);
+}
+
+FuzzLevel::~FuzzLevel() {
+  processObjects().soundManager = nullptr;
+  processObjects().particleManager = nullptr;
+  processObjects().gameMode = GameMode::Inventor;
+}

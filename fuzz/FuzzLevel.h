@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+#include "assets/ParticleManager.h"
+#include "audio/SoundDevice.h"
+#include "audio/SoundManager.h"
+
+// What a level needs around it while a harness loads and plays it, as the game sets it up:
+// a sound manager over the headless audio backend and a particle pool, registered as the
+// process-wide objects, and the game mode (which picks the start layout the reader takes)
+// chosen by the input's length. All of it is cleared again when the level set-up goes.
+class FuzzLevel {
+ public:
+  explicit FuzzLevel(std::size_t inputSize);
+  FuzzLevel(const FuzzLevel&) = delete;
+  FuzzLevel& operator=(const FuzzLevel&) = delete;
+  ~FuzzLevel();
+
+  SoundDevice& device() { return device_; }
+  SoundManager& sounds() { return sounds_; }
+
+ private:
+  SoundDevice device_;
+  SoundManager sounds_;
+  ParticleManager particles_;
+};
