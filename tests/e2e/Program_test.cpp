@@ -21,6 +21,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Other tests open and close windows on the same display while this one walks the window tree,
+// so a window may be gone by the time it is asked about. Xlib's default handler would end the
+// test program then; the calls fail instead, and the walk passes over that window.
+int ignoreVanishedWindows(Display* /*display*/, XErrorEvent* error) {
+  if (error->error_code != BadWindow) {
+    ADD_FAILURE() << "X error " << static_cast<int>(error->error_code);
+  }
+  return 0;
+}
+
 // Starts the real program in the repository folder (where it finds data/), with the test's
 // own user folders, and talks to its window through the X display.
 class ProgramTest : public ProcessObjectsTest {
@@ -30,6 +40,7 @@ class ProgramTest : public ProcessObjectsTest {
     if (std::getenv("DISPLAY") == nullptr || (display_ = XOpenDisplay(nullptr)) == nullptr) {
       GTEST_SKIP() << "no X display";
     }
+    XSetErrorHandler(ignoreVanishedWindows);
   }
 
   void TearDown() override {
