@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -107,6 +108,62 @@ TEST_F(AnimationTest, InnerKeysGetNeighbourTangents) {
   animation.reset();
   animation.update(500);
   EXPECT_FLOAT_EQ(animation.transform().position().y, 2.0f);
+}
+
+// Values between keys, worked by hand from value = pa + s m0 + s^2 (3 pb - 3 pa - 2 m0 - m1)
+// + s^3 (2 pa - 2 pb + m0 + m1), with m0 and m1 the slopes times the segment's length.
+TEST_F(AnimationTest, InnerKeySlopeShapesBothSegmentsAroundIt) {
+  Animation animation;
+  // Key 1's slope is (3 - 0) / 2000 = 0.0015 per ms; the end keys have none.
+  ASSERT_TRUE(read("{ NUMKEYS 3 0 POSKEY 0 0 0 0 POSKEY 500 1 0 0 POSKEY 2000 3 0 0 }", animation));
+  animation.reset();
+  struct Sample {
+    int32_t timeMs;
+    float x;
+  } samples[] = {
+      // First segment, 500 ms: m0 = 0, m1 = 0.75, so x = 2.25 s^2 - 1.25 s^3.
+      {125, 0.12109375f},
+      {250, 0.40625f},
+      {375, 0.73828125f},
+      {500, 1.0f},
+      // Second segment, 1500 ms: m0 = 2.25, m1 = 0, so x = 1 + 2.25 s + 1.5 s^2 - 1.75 s^3.
+      {875, 1.62890625f},
+      {1250, 2.28125f},
+      {1625, 2.79296875f},
+      {2000, 3.0f},
+  };
+  for (const Sample& sample : samples) {
+    animation.update(sample.timeMs - animation.timeMs());
+    EXPECT_NEAR(animation.transform().position().x, sample.x, 1e-5f) << sample.timeMs;
+  }
+}
+
+// A channel segment leaves its first key with that key's out-slope and reaches the next with
+// the next key's in-slope.
+TEST_F(AnimationTest, ChannelSegmentUsesTheOutSlopeAndTheNextInSlope) {
+  Animation animation;
+  // Frames 0 and 3 are 0 and 100 ms apart; 45 degrees is a slope of 0.03 per ms, so over the
+  // segment m0 = 3 and m1 = 0: x = 3 s - 3 s^2 + s^3. The unused slopes point the other way.
+  ASSERT_TRUE(read("{ TX 2 {\n 0 0 -45 45\n 3 1 0 45\n } }", animation));
+  animation.reset();
+  struct Sample {
+    int32_t timeMs;
+    float x;
+  } samples[] = {{25, 0.578125f}, {50, 0.875f}, {75, 0.984375f}};
+  for (const Sample& sample : samples) {
+    animation.update(sample.timeMs - animation.timeMs());
+    EXPECT_NEAR(animation.transform().position().x, sample.x, 1e-5f) << sample.timeMs;
+  }
+
+  // Rotation channels take their slopes in radians too: RX from 0 to 90 degrees over 100 ms
+  // leaving at 45 degrees a frame, m0 = 3 pi / 180 and m1 = 0, is 0.791943 rad at 50 ms.
+  Animation turn;
+  ASSERT_TRUE(read("{ RX 2 {\n 0 0 0 45\n 3 90 0 0\n } }", turn));
+  turn.reset();
+  turn.update(50);
+  const Vector3 turned = transformPoint(turn.matrix(), {0.0f, 1.0f, 0.0f});
+  EXPECT_NEAR(std::acos(std::clamp(turned.y, -1.0f, 1.0f)), 0.791943f, 1e-5f);
+  EXPECT_NEAR(turned.x, 0.0f, 1e-6f);
 }
 
 TEST_F(AnimationTest, LoopReplaysItsStretchForEver) {

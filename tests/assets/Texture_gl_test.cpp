@@ -87,6 +87,32 @@ TEST_F(TextureGlTest, DdsLevelsUploadDownToTheCountGiven) {
   }
 }
 
+TEST_F(TextureGlTest, WideDdsLevelsHalveEachSideDownToOne) {
+  if (!GLEW_EXT_texture_compression_s3tc) {
+    GTEST_SKIP() << "no S3TC support";
+  }
+  Texture texture;
+  texture.setFile(fixturePath("assets/dxt1-wide.dds"));
+  ASSERT_TRUE(texture.load());
+  EXPECT_EQ(newLogText(),
+            "Successfully loaded texture " + fixturePath("assets/dxt1-wide.dds") + "\n");
+  EXPECT_EQ(texture.width(), 16);
+  EXPECT_EQ(texture.height(), 4);
+  struct Level {
+    GLint width;
+    GLint height;
+    GLint bytes;
+  } levels[] = {{16, 4, 32}, {8, 2, 16}, {4, 1, 8}, {2, 1, 8}, {1, 1, 8}};
+  for (GLint level = 0; level < 5; ++level) {
+    const Level& expected = levels[level];
+    EXPECT_EQ(levelParameter(level, GL_TEXTURE_WIDTH), expected.width) << level;
+    EXPECT_EQ(levelParameter(level, GL_TEXTURE_HEIGHT), expected.height) << level;
+    EXPECT_EQ(levelParameter(level, GL_TEXTURE_COMPRESSED_IMAGE_SIZE), expected.bytes) << level;
+  }
+  EXPECT_EQ(parameter(GL_TEXTURE_MAX_LEVEL), 4);
+  EXPECT_TRUE(noGlError());
+}
+
 TEST_F(TextureGlTest, TheLibraryLoadsEveryTextureItCan) {
   const auto file = writeTempFile("assetLibrary.txt",
                                   "MODELCOUNT 0\nTEXTURECOUNT 3\n"

@@ -208,6 +208,18 @@ TEST_F(TextureTest, DdsFilesFromImageMagickRead) {
   EXPECT_EQ(loggedText(), "");
 }
 
+// The header gives the height before the width; a square image could not tell them apart.
+TEST_F(TextureTest, WideDdsKeepsItsWidthAndHeightApart) {
+  auto dds = loadDDSTextureFile(fixturePath("assets/dxt1-wide.dds"));
+  ASSERT_TRUE(dds);
+  EXPECT_EQ(dds->width, 16);
+  EXPECT_EQ(dds->height, 4);
+  EXPECT_EQ(dds->mipmapCount, 5);
+  EXPECT_EQ(dds->completeLevels, 5);
+  EXPECT_EQ(dds->data.size(), 72u);
+  EXPECT_EQ(loggedText(), "");
+}
+
 TEST_F(TextureTest, LevelSizesCountWholeBlocks) {
   EXPECT_EQ(ddsLevelBytes(2, 2, 8), 8u);
   EXPECT_EQ(ddsLevelBytes(5, 3, 16), 32u);

@@ -79,6 +79,31 @@ TEST_F(PreferencesTest, ResolutionIsClampedAndMapsToItsSize) {
   EXPECT_EQ(outside.height(), 600);
 }
 
+// The clamp starts right past the last size: 3 is the first value that becomes 2, -1 the
+// first that becomes 0, and numbers beyond 32 bits keep their sign.
+TEST_F(PreferencesTest, ResolutionClampBeginsJustPastEachEnd) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"3", 2},
+      {"-1", 0},
+      {"2147483647", 2},
+      {"-2147483648", 0},
+      {"99999999999999999999", 2},
+      {"-99999999999999999999", 0},
+  };
+  for (const auto& [value, clamped] : cases) {
+    writeIni(std::string("Resolution ") + value + "\n");
+    Preferences preferences;
+    preferences.load();
+    EXPECT_EQ(preferences.resolution, clamped) << value;
+    EXPECT_EQ(preferences.width(), clamped == 2 ? 1024 : 640) << value;
+    EXPECT_EQ(preferences.height(), clamped == 2 ? 768 : 480) << value;
+    ASSERT_TRUE(preferences.save());
+    EXPECT_NE(readIni().find(std::string("Resolution ") + std::to_string(clamped) + "\n"),
+              std::string::npos)
+        << value;
+  }
+}
+
 TEST_F(PreferencesTest, SwitchWordsAreFalseOnlyWhenTheyBeginWithF) {
   const std::pair<const char*, bool> cases[] = {
       {"false", false}, {"FALSE", false}, {"False", false}, {"f", false}, {"fish", false},

@@ -96,4 +96,31 @@ TEST_F(TokenReaderTest, SkipLineDropsTheRestOfTheLine) {
   EXPECT_EQ(*reader.readWord(), "CAMERA");
 }
 
+// The C library's %d leaves values beyond its range undefined (glibc wraps them, so that
+// -2147483649 reads as 2147483647); the reader holds every such value at the nearest end of
+// the 32-bit range instead, so a number never changes its sign.
+TEST_F(TokenReaderTest, IntegersBeyondThirtyTwoBitsStopAtTheEndOfTheirSign) {
+  struct Case {
+    const char* text;
+    int32_t value;
+  } cases[] = {
+      {"-99999999999999999999", -2147483647 - 1},
+      {"99999999999999999999", 2147483647},
+      {"+99999999999999999999", 2147483647},
+      {"-99999999999", -2147483647 - 1},
+      {"-2147483649", -2147483647 - 1},
+      {"2147483648", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"-0000000000000000000000000000000000000012", -12},
+  };
+  for (const Case& c : cases) {
+    open(std::string(c.text) + " next");
+    TokenReader reader(file_);
+    const std::optional<int32_t> value = reader.readInt();
+    ASSERT_TRUE(value) << c.text;
+    EXPECT_EQ(*value, c.value) << c.text;
+    EXPECT_EQ(*reader.readWord(), "next") << c.text;
+  }
+}
+
 }  // namespace

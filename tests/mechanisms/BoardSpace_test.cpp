@@ -96,6 +96,84 @@ TEST_F(BoardSpaceTest, SlideRuleOnARowOfFour) {
   }
 }
 
+// A column of spaces linked from the top (0) down, one unit apart, every space allowing up
+// and down.
+std::vector<BoardSpace> column(int count) {
+  std::vector<BoardSpace> spaces(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    BoardSpace& space = spaces[static_cast<std::size_t>(i)];
+    space.neighbours = {-1, -1, i > 0 ? i - 1 : -1, i + 1 < count ? i + 1 : -1};
+    space.position = {0, static_cast<float>(-i), 0};
+    space.slideOK = 0b1100;
+  }
+  return spaces;
+}
+
+TEST_F(BoardSpaceTest, SlideRuleDownAColumnOfFour) {
+  Tile tiles[4];
+  struct Case {
+    std::vector<int> occupied;
+    int clicked;
+    std::optional<Slide> expected;
+  } cases[] = {
+      {{0, 1, 2}, 0, Slide{Down, 3, 3}},
+      {{0, 1, 2}, 1, Slide{Down, 2, 3}},
+      {{0}, 0, Slide{Down, 1, 1}},
+      // Up is tried before down.
+      {{1, 2}, 2, Slide{Up, 2, 0}},
+      {{1}, 1, Slide{Up, 1, 0}},
+      {{0, 1, 2, 3}, 2, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto spaces = column(4);
+    for (int index : c.occupied) {
+      spaces[static_cast<std::size_t>(index)].tile = &tiles[index];
+    }
+    const std::optional<Slide> found = findSlide(spaces, c.clicked);
+    ASSERT_EQ(found.has_value(), c.expected.has_value()) << "clicked " << c.clicked;
+    if (found) {
+      EXPECT_EQ(found->direction, c.expected->direction) << "clicked " << c.clicked;
+      EXPECT_EQ(found->count, c.expected->count) << "clicked " << c.clicked;
+      EXPECT_EQ(found->endSpace, c.expected->endSpace) << "clicked " << c.clicked;
+    }
+  }
+
+  // A space whose down bit is clear holds its tile, and the chain behind it.
+  auto upOnly = column(3);
+  upOnly[0].tile = &tiles[0];
+  upOnly[1].tile = &tiles[1];
+  upOnly[1].slideOK = 0b0100;
+  EXPECT_FALSE(findSlide(upOnly, 0));
+  EXPECT_FALSE(findSlide(upOnly, 1));
+  upOnly[1].slideOK = 0b1000;
+  const auto down = findSlide(upOnly, 0);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->direction, Down);
+  EXPECT_EQ(down->count, 2);
+}
+
+// On a square of four spaces the last direction tried is the only way out.
+TEST_F(BoardSpaceTest, DownIsFoundWhenEveryOtherWayIsBlocked) {
+  Tile tiles[3];
+  std::vector<BoardSpace> square(4);
+  square[0].neighbours = {-1, 1, -1, 2};
+  square[1].neighbours = {0, -1, -1, 3};
+  square[2].neighbours = {-1, 3, 0, -1};
+  square[3].neighbours = {2, -1, 1, -1};
+  for (std::size_t i = 0; i < 3; ++i) {
+    square[i].tile = &tiles[i];
+  }
+  for (BoardSpace& space : square) {
+    space.slideOK = 0b1111;
+  }
+  const auto found = findSlide(square, 1);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->direction, Down);
+  EXPECT_EQ(found->count, 1);
+  EXPECT_EQ(found->endSpace, 3);
+  EXPECT_FALSE(findSlide(square, 0)) << "the free space is diagonal to it";
+}
+
 TEST_F(BoardSpaceTest, BlockedChainsGiveNoSlide) {
   Tile tiles[4];
   auto fixed = row(4);

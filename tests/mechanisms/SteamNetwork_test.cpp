@@ -189,4 +189,79 @@ TEST_F(SteamNetworkTest, PipesJoinNeedsFacingOpeningsOnOneLayer) {
   }
 }
 
+TEST_F(SteamNetworkTest, TileMovedToAnotherSourceCarriesOnlyItsColour) {
+  load("steam-switch-source.puzzle");
+  // Tile 1 is the gauge that wants yellow, tile 4 the plain pipe; -1 = no release steam.
+  struct Step {
+    int32_t gaugeFrom;
+    int32_t gaugeTo;
+    int32_t pipeFrom;
+    int32_t pipeTo;
+    uint8_t gaugeColour;
+    bool gaugeSatisfied;
+    int64_t releaseColour;
+    uint8_t pipeColour;
+    int32_t pipeVentOpening;
+    uint32_t pipeVentColour;
+  } steps[] = {
+      {-1, -1, -1, -1, 1, false, 0xD82020, 4, OpeningRight, 0x4040FF},
+      {1, 2, 5, 6, 2, true, -1, 1, OpeningLeft, 0xD82020},
+      {2, 1, 6, 5, 1, false, 0xD82020, 4, OpeningRight, 0x4040FF},
+      {1, 2, 5, 6, 2, true, -1, 1, OpeningLeft, 0xD82020},
+  };
+  int32_t stepIndex = 0;
+  for (const Step& step : steps) {
+    if (step.gaugeFrom != -1) {
+      moveTile(step.gaugeFrom, step.gaugeTo);
+      moveTile(step.pipeFrom, step.pipeTo);
+    }
+    puzzle->refreshSteam();
+    // Each row leaks at the moving tile's free end and at the source it left.
+    EXPECT_EQ(puzzle->leakCount(), 4) << "step " << stepIndex;
+    EXPECT_EQ(gauge(1).colour(), step.gaugeColour) << "step " << stepIndex;
+    EXPECT_EQ(gauge(1).leakCount(), 0) << "step " << stepIndex;
+    EXPECT_EQ(gauge(1).isPressurized(), step.gaugeSatisfied) << "step " << stepIndex;
+    if (step.releaseColour == -1) {
+      EXPECT_EQ(gauge(1).releaseEmitter(), -1) << "step " << stepIndex;
+    } else {
+      const ParticleEmitter* release = particles.emitter(gauge(1).releaseEmitter());
+      ASSERT_NE(release, nullptr) << "step " << stepIndex;
+      EXPECT_EQ(release->colour(), static_cast<uint32_t>(step.releaseColour))
+          << "step " << stepIndex;
+    }
+    EXPECT_EQ(pipe(4).colour(), step.pipeColour) << "step " << stepIndex;
+    const ParticleEmitter* open = vent(4, step.pipeVentOpening);
+    ASSERT_NE(open, nullptr) << "step " << stepIndex;
+    EXPECT_EQ(open->colour(), step.pipeVentColour) << "step " << stepIndex;
+    // Sources keep their own colour whatever reaches them.
+    EXPECT_EQ(pipe(0).colour(), 1);
+    EXPECT_EQ(pipe(2).colour(), 2);
+    EXPECT_EQ(pipe(3).colour(), 4);
+    EXPECT_EQ(pipe(5).colour(), 1);
+    ++stepIndex;
+  }
+}
+
+TEST_F(SteamNetworkTest, GaugeIsNotHeldBackByAnotherGaugesOpenEnd) {
+  load("steam-two-gauges.puzzle");
+  EXPECT_EQ(puzzle->leakCount(), 2);
+  struct Case {
+    int32_t tile;
+    int32_t leaks;
+    bool satisfied;
+  } cases[] = {
+      // Fed from the source between them.
+      {0, 0, true},
+      {2, 1, false},
+      // The left gauge passes the steam on to the right one.
+      {4, 0, true},
+      {5, 1, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(gauge(c.tile).colour(), 1) << "tile " << c.tile;
+    EXPECT_EQ(gauge(c.tile).leakCount(), c.leaks) << "tile " << c.tile;
+    EXPECT_EQ(gauge(c.tile).isPressurized(), c.satisfied) << "tile " << c.tile;
+  }
+}
+
 }  // namespace
