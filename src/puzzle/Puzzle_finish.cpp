@@ -49,11 +49,11 @@ int32_t spanMs(int32_t start, int32_t end) {
   return static_cast<int32_t>(std::clamp<int64_t>(int64_t{end} - start, INT32_MIN, INT32_MAX));
 }
 
-bool inTimeMode() {
-  return processObjects().gameMode == GameMode::Time;
-}
-
 }  // namespace
+
+bool Puzzle::inTimeMode() const {
+  return rules_.mode == GameMode::Time;
+}
 
 ConditionContext Puzzle::conditionContext() const {
   ConditionContext context;
@@ -62,7 +62,7 @@ ConditionContext Puzzle::conditionContext() const {
   context.leakCount = networkTotals_.leakCount;
   context.lastClickTime = play_.lastClickTime;
   context.now = host_ ? host_->tickCount() : platform::tickCount();
-  context.gameMode = processObjects().gameMode;
+  context.gameMode = rules_.mode;
   return context;
 }
 

@@ -253,15 +253,14 @@ void Puzzle::checkChallenge() {
   if (solved_ || failed_ || !host_) {
     return;
   }
-  const ProcessObjects& objects = processObjects();
-  if (objects.gameMode == GameMode::Time &&
-      host_->clockSeconds() >= static_cast<float>(objects.challengeTimeLimit)) {
+  if (rules_.mode == GameMode::Time &&
+      host_->clockSeconds() >= static_cast<float>(rules_.timeLimitSeconds)) {
     failed_ = true;
   }
   // With a tune to play, the last allowed move still gets its chance to complete it.
-  if (objects.gameMode == GameMode::Move) {
+  if (rules_.mode == GameMode::Move) {
     const int32_t moves = host_->moveCount();
-    failed_ = failed_ || (hasPlayTune_ ? moves > MoveChallengeLimit : moves >= MoveChallengeLimit);
+    failed_ = failed_ || (hasPlayTune_ ? moves > rules_.moveLimit : moves >= rules_.moveLimit);
   }
   SoundManager* sounds = processObjects().soundManager;
   if (failed_ && sounds) {

@@ -51,7 +51,8 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
  protected:
   Puzzle& load(const std::string& name) {
     puzzle = std::make_unique<Puzzle>();
-    EXPECT_TRUE(puzzle->load(fixturePath("runtime/" + name))) << name << "\n" << loggedText();
+    EXPECT_TRUE(puzzle->load(fixturePath("runtime/" + name), rules)) << name << "\n"
+                                                                     << loggedText();
     puzzle->setHost(&host);
     return *puzzle;
   }
@@ -63,7 +64,8 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
     EXPECT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
     puzzle = std::make_unique<Puzzle>();
-    EXPECT_TRUE(puzzle->load(writeTempFile(name, text).string())) << name << "\n" << loggedText();
+    EXPECT_TRUE(puzzle->load(writeTempFile(name, text).string(), rules)) << name << "\n"
+                                                                         << loggedText();
     puzzle->setHost(&host);
     return *puzzle;
   }
@@ -89,6 +91,8 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
     return puzzle->boardSpaces()[static_cast<size_t>(space)].tile;
   }
 
+  // The rules every load of the test gives the puzzle.
+  PuzzleRules rules;
   std::unique_ptr<Puzzle> puzzle;
   RecordingHost host;
 };
@@ -154,16 +158,19 @@ TEST_F(PuzzleRuntimeTest, MoveThatJamsWhateverIsTakenBackIsNotCounted) {
 
 struct MoveLimitCase {
   const char* puzzle;
+  int32_t limit;  // the move limit of the rules the puzzle is loaded with
   int32_t failingMove;
 };
 
 TEST_F(PuzzleRuntimeTest, MoveModeFailsAtTheLimitOrOneLaterWithATune) {
-  processObjects().gameMode = GameMode::Move;
-  for (const MoveLimitCase test :
-       {MoveLimitCase{"shuttle.puzzle", 10}, MoveLimitCase{"tune-preview.puzzle", 11}}) {
+  rules.mode = GameMode::Move;
+  for (const MoveLimitCase test : {MoveLimitCase{"shuttle.puzzle", MoveChallengeLimit, 10},
+                                   MoveLimitCase{"tune-preview.puzzle", MoveChallengeLimit, 11},
+                                   MoveLimitCase{"shuttle.puzzle", 4, 4}}) {
     host.moves = 0;
     host.closeRequests = 0;
     host.closing = false;
+    rules.moveLimit = test.limit;
     load(test.puzzle);
     for (int32_t made = 1; made < test.failingMove; ++made) {
       move(1);
@@ -185,14 +192,18 @@ TEST_F(PuzzleRuntimeTest, MoveModeFailsAtTheLimitOrOneLaterWithATune) {
 }
 
 TEST_F(PuzzleRuntimeTest, TimeModeFailsWhenTheClockShowsTheLimit) {
-  processObjects().gameMode = GameMode::Time;
-  load("shuttle.puzzle");
-  host.clock = 29.9f;
-  run(100);
-  EXPECT_FALSE(puzzle->failed());
-  host.clock = 30.0f;
-  puzzle->update(Matrix4{}, 10);
-  EXPECT_TRUE(puzzle->failed());
+  rules.mode = GameMode::Time;
+  // The limit is the one the puzzle was loaded with, 30 s unless a typed command changed it.
+  for (const int32_t limit : {DefaultChallengeTimeLimit, 15}) {
+    rules.timeLimitSeconds = limit;
+    load("shuttle.puzzle");
+    host.clock = static_cast<float>(limit) - 0.1f;
+    run(100);
+    EXPECT_FALSE(puzzle->failed()) << limit;
+    host.clock = static_cast<float>(limit);
+    puzzle->update(Matrix4{}, 10);
+    EXPECT_TRUE(puzzle->failed()) << limit;
+  }
 
   // Without a host nothing is counted, so nothing fails.
   load("shuttle.puzzle");

@@ -8,6 +8,7 @@
 #include "common/JsonWriter.h"
 #include "common/ToolProcess.h"
 #include "core/Log.h"
+#include "core/ProcessObjects.h"
 #include "math/Matrix4.h"
 #include "mechanisms/GadgetGauge.h"
 #include "puzzle/Puzzle.h"
@@ -38,7 +39,6 @@ PuzzleSession::~PuzzleSession() {
 
 bool PuzzleSession::load(const std::string& path, const BoardLayout* layout) {
   ProcessObjects& objects = processObjects();
-  objects.gameMode = mode_;
   SoundManager* sounds = process_.soundManager();
   if (puzzle_) {
     objects.puzzle = nullptr;
@@ -52,7 +52,9 @@ bool PuzzleSession::load(const std::string& path, const BoardLayout* layout) {
   auto puzzle = std::make_unique<Puzzle>();
   puzzle->setSoundManager(sounds);
   puzzle->setHost(&hud_);
-  if (!puzzle->load(path)) {
+  PuzzleRules rules;
+  rules.mode = mode_;
+  if (!puzzle->load(path, rules)) {
     logError("Error loading puzzle data file\n");
     return false;
   }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/SimulatedHud.h"
-#include "core/ProcessObjects.h"
+#include "core/GameMode.h"
 
 class Puzzle;
 class ToolProcess;

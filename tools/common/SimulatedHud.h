@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/ProcessObjects.h"
+#include "core/GameMode.h"
 #include "puzzle/PuzzleHost.h"
 
 // The in-game display as the tools keep it, standing in for the interface: the move counter,

@@ -10,6 +10,7 @@
 #include "audio/SoundManager.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
+#include "core/ProcessObjects.h"
 #include "core/RandomTable.h"
 #include "platform/AudioBackend.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ProcessObjects.h"
+#include "core/GameMode.h"
 
 class AssetLibrary;
 class Log;
