@@ -43,8 +43,9 @@ class Puzzle : public StrikeEvents {
   Puzzle& operator=(const Puzzle&) = delete;
   ~Puzzle() override;
 
-  // The sound manager that reads the puzzle's SOUND blocks (borrowed); set before load.
-  void setSoundManager(SoundManager* soundManager) { soundManager_ = soundManager; }
+  // The one sound manager (borrowed) that reads the puzzle's SOUND blocks and that the puzzle,
+  // its networks and its gadgets play every sound through; set before load. Null = silent.
+  void setSoundManager(SoundManager* soundManager);
 
   // Reads the puzzle file at the path (relative to the working folder), places the tiles for
   // the rules' game mode, keeps the rules for play and wires everything. False after logging
@@ -183,7 +184,7 @@ class Puzzle : public StrikeEvents {
   void runScrollerSpeed(FinishActionScrollerSpeed& change, int32_t t);
   void moveBoard(Matrix4& board, const Matrix4& offset);
   static int32_t randomVariant(int32_t baseSound);
-  static void playTableSound(int32_t sound);
+  void playTableSound(int32_t sound) const;
 
   PuzzleRules rules_;
   bool solved_ = false;

@@ -11,7 +11,6 @@
 #include "audio/CSound.h"
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/FinishCondition.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetScroller.h"
@@ -51,6 +50,7 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
  protected:
   Puzzle& load(const std::string& name) {
     puzzle = std::make_unique<Puzzle>();
+    puzzle->setSoundManager(puzzleSounds);
     EXPECT_TRUE(puzzle->load(fixturePath("runtime/" + name), rules)) << name << "\n"
                                                                      << loggedText();
     puzzle->setHost(&host);
@@ -64,6 +64,7 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
     EXPECT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
     puzzle = std::make_unique<Puzzle>();
+    puzzle->setSoundManager(puzzleSounds);
     EXPECT_TRUE(puzzle->load(writeTempFile(name, text).string(), rules)) << name << "\n"
                                                                          << loggedText();
     puzzle->setHost(&host);
@@ -91,8 +92,10 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
     return puzzle->boardSpaces()[static_cast<size_t>(space)].tile;
   }
 
-  // The rules every load of the test gives the puzzle.
+  // The rules and the sound manager every load of the test gives the puzzle; no sound manager
+  // unless the test has one.
   PuzzleRules rules;
+  SoundManager* puzzleSounds = nullptr;
   std::unique_ptr<Puzzle> puzzle;
   RecordingHost host;
 };
@@ -454,7 +457,8 @@ class PuzzleRuntimeSoundTest : public PuzzleRuntimeTest {
     ASSERT_GE(device->setPrimaryBufferFormat(2, 22050, 16), 0);
     sounds = std::make_unique<SoundManager>();
     sounds->loadSounds(*device, folder.string() + "/");
-    processObjects().soundManager = sounds.get();
+    // Only the puzzle is given the sound manager: nothing it plays may go another way.
+    puzzleSounds = sounds.get();
   }
 
   void TearDown() override {
