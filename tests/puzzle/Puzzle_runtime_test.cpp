@@ -36,6 +36,10 @@ class RecordingHost : public PuzzleHost {
   }
   bool irisClosing() const override { return closing; }
   bool irisShut() const override { return shut; }
+  // The display's own steps belong to the puzzle flow, which this test does not run.
+  void reset() override {}
+  void unpause() override {}
+  void advance(int32_t) override {}
 
   int32_t moves = 0;
   bool paused = false;

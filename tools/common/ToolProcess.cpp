@@ -124,6 +124,7 @@ bool ToolProcess::startGame() {
   }
   particleManager_ = std::make_unique<ParticleManager>();
   processObjects().particleManager = particleManager_.get();
+  processObjects().gameFlow = &gameFlow_;
   return true;
 }
 
