@@ -24,8 +24,8 @@ class FlowHost : public PuzzleHost {
   void closeIris() override {}
   bool irisClosing() const override { return false; }
   bool irisShut() const override { return shut; }
-  void reset() override { calls.push_back("reset"); }
-  void unpause() override { calls.push_back("unpause"); }
+  void reset() override { calls.emplace_back("reset"); }
+  void unpause() override { calls.emplace_back("unpause"); }
   void advance(int32_t elapsedMs) override {
     calls.push_back("advance " + std::to_string(elapsedMs));
   }
