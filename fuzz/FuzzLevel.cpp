@@ -7,14 +7,13 @@
 
 FuzzLevel::FuzzLevel(std::size_t inputSize)
     : device_(std::make_unique<platform::HeadlessAudioBackend>()) {
+  rules_.mode = static_cast<GameMode>(inputSize % 3);
   device_.initialize();
   processObjects().soundManager = &sounds_;
   processObjects().particleManager = &particles_;
-  processObjects().gameMode = static_cast<GameMode>(inputSize % 3);
 }
 
 FuzzLevel::~FuzzLevel() {
   processObjects().soundManager = nullptr;
   processObjects().particleManager = nullptr;
-  processObjects().gameMode = GameMode::Inventor;
 }

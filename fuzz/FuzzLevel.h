@@ -5,11 +5,13 @@
 #include "assets/ParticleManager.h"
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
+#include "puzzle/PuzzleRules.h"
 
 // What a level needs around it while a harness loads and plays it, as the game sets it up:
 // a sound manager over the headless audio backend and a particle pool, registered as the
-// process-wide objects, and the game mode (which picks the start layout the reader takes)
-// chosen by the input's length. All of it is cleared again when the level set-up goes.
+// process-wide objects, and the rules to load it with, whose game mode (which picks the start
+// layout the reader takes) the input's length chooses. The objects are cleared again when the
+// level set-up goes.
 class FuzzLevel {
  public:
   explicit FuzzLevel(std::size_t inputSize);
@@ -19,9 +21,11 @@ class FuzzLevel {
 
   SoundDevice& device() { return device_; }
   SoundManager& sounds() { return sounds_; }
+  const PuzzleRules& rules() const { return rules_; }
 
  private:
   SoundDevice device_;
   SoundManager sounds_;
   ParticleManager particles_;
+  PuzzleRules rules_;
 };

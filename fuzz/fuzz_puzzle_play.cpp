@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Puzzle puzzle;
     puzzle.setSoundManager(&level.sounds());
     processObjects().puzzle = &puzzle;
-    if (puzzle.load(path)) {
+    if (puzzle.load(path, level.rules())) {
       bool jammed = false;
       puzzle.recomputeNetworks(jammed);
       const Matrix4 camera = identity();

@@ -21,6 +21,7 @@
 #include "core/RandomTable.h"
 #include "core/Text.h"
 #include "core/TypedCommands.h"
+#include "game/GameFlow.h"
 #include "game/LevelList.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
@@ -64,6 +65,7 @@ int main() {
   std::optional<SoundSystem> sound;
   std::unique_ptr<ParticleManager> particleManager;
   std::unique_ptr<LevelList> levelList;
+  auto gameFlow = std::make_unique<GameFlow>();
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
   const ProcessObjectsRelease release;
   ProcessObjects& objects = processObjects();
@@ -122,6 +124,7 @@ int main() {
     levelList.reset();
   }
   loadExpansionPacks();
+  objects.gameFlow = gameFlow.get();
 
   initGraphics();
   playTitleSounds(*sound->manager);

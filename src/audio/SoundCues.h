@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProcessObjects.h"
+#include "core/GameMode.h"
 
 class SoundDevice;
 class SoundManager;

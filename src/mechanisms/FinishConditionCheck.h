@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "core/ProcessObjects.h"
+#include "core/GameMode.h"
 
 class FinishCondition;
 class Tile;

@@ -14,6 +14,7 @@ class Animation;
 class Material;
 class Mesh;
 class Occluder;
+class SoundManager;
 
 // What drawing a gadget needs from the puzzle that shows it: the camera's view matrix and the
 // occluders that may hide it.
@@ -84,6 +85,10 @@ class Gadget {
   int32_t visitStamp() const { return visitStamp_; }
   // Marks the gadget with a walk's pass number.
   void setVisitStamp(int32_t stamp) { visitStamp_ = stamp; }
+  // The sound manager the gadget plays its sounds through (borrowed); null = silent.
+  SoundManager* soundManager() const { return soundManager_; }
+  // Sets the sound manager the gadget plays its sounds through (borrowed); null silences it.
+  void setSoundManager(SoundManager* soundManager) { soundManager_ = soundManager; }
 
  protected:
   // What a kind made of a keyword of its block.
@@ -116,6 +121,7 @@ class Gadget {
   Transform transform_;
   Animation* animation_ = nullptr;
   int32_t visitStamp_ = -1;
+  SoundManager* soundManager_ = nullptr;
 };
 
 // The pass numbers of the walks over gadget networks: starting a pass moves to a new number,

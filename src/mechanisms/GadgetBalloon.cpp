@@ -4,7 +4,6 @@
 
 #include "audio/SoundManager.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetGauge.h"
 
 namespace {
@@ -29,7 +28,7 @@ void GadgetBalloon::logUnknownKeyword(const std::string& keyword) const {
 }
 
 void GadgetBalloon::update(int32_t elapsedMs, const Matrix4&) {
-  SoundManager* sounds = processObjects().soundManager;
+  SoundManager* sounds = soundManager();
   if (inflating_ && gauge_ != nullptr && !gauge_->isPressurized()) {
     inflating_ = false;
     if (sounds != nullptr) {

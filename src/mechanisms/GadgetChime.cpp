@@ -2,7 +2,6 @@
 
 #include "audio/SoundManager.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/StrikeEvents.h"
 
 Gadget::KeywordResult GadgetChime::readOwnKeyword(const std::string& keyword, TokenReader& reader) {
@@ -36,7 +35,7 @@ void GadgetChime::update(int32_t elapsedMs, const Matrix4&) {
 }
 
 void GadgetChime::strike(bool record) {
-  if (SoundManager* sounds = processObjects().soundManager) {
+  if (SoundManager* sounds = soundManager()) {
     sounds->playCustomSound(soundId_);
   }
   if (record) {

@@ -6,7 +6,6 @@
 #include <span>
 
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetGear.h"
 #include "mechanisms/GadgetHammer.h"
@@ -134,7 +133,7 @@ void GadgetHammer::strike() {
       events_ != nullptr ? events_->gadgetOnLayer(chimeReference_, chimeLayer_) : nullptr;
   if (found != nullptr && found->getType() == GadgetType::Chime) {
     static_cast<GadgetChime*>(found)->strike(true);
-  } else if (SoundManager* sounds = processObjects().soundManager) {
+  } else if (SoundManager* sounds = soundManager()) {
     sounds->playNoChime();
   }
 }

@@ -10,6 +10,7 @@
 #include "mechanisms/Tile.h"
 
 class GadgetGauge;
+class SoundManager;
 
 // The tile on the space, or null for an index outside the board or an empty space.
 inline Tile* tileOnSpace(std::span<const BoardSpace> spaces, int32_t space) {
@@ -61,7 +62,7 @@ struct NetworkTotals {
 
 // What the power and steam passes work on, borrowed from the puzzle: its board, its tiles, the
 // engine, steam-source and gauge lists built when it loaded, the visit passes of the gadget
-// walks and the totals the passes fill in.
+// walks, the totals the passes fill in and the sound manager the passes demand sounds from.
 struct NetworkBoard {
   std::span<BoardSpace> spaces;
   std::span<const std::unique_ptr<Tile>> tiles;
@@ -70,6 +71,8 @@ struct NetworkBoard {
   std::span<GadgetGauge* const> gauges;
   VisitPass& visits;
   NetworkTotals& totals;
+  // Null when the board plays no sound.
+  SoundManager* sounds = nullptr;
 
   // The tile on the space, or null for an index outside the board or an empty space.
   Tile* tileOn(int32_t space) const { return tileOnSpace(spaces, space); }

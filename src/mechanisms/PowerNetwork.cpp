@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetGauge.h"
 #include "mechanisms/GadgetGear.h"
 #include "mechanisms/GadgetHammer.h"
@@ -21,10 +20,9 @@ constexpr float MeshTolerance = 0.05f;
 // Two drives of one tile agree when their ratios differ by no more than this.
 constexpr float RatioTolerance = 0.00001f;
 
-void requestSound(int32_t soundId) {
-  SoundManager* sounds = processObjects().soundManager;
-  if (sounds != nullptr) {
-    sounds->requestCustomSound(soundId);
+void requestSound(const NetworkBoard& board, int32_t soundId) {
+  if (board.sounds != nullptr) {
+    board.sounds->requestCustomSound(soundId);
   }
 }
 
@@ -77,7 +75,7 @@ void startEngines(const NetworkBoard& board, bool& jammed) {
         if (gear->steamGauge() != nullptr) {
           tile->power.startDelayMs = EngineStartDelayMs;
         }
-        requestSound(gear->soundId());
+        requestSound(board, gear->soundId());
         ++board.totals.newlyTurningLinks;
       }
     }
@@ -97,7 +95,7 @@ void recomputeNetworks(const NetworkBoard& board, bool& jammed) {
       resetSteam(*space.tile);
     }
   }
-  SoundManager* sounds = processObjects().soundManager;
+  SoundManager* sounds = board.sounds;
   if (sounds != nullptr) {
     sounds->clearCustomRequests();
   }
@@ -167,7 +165,7 @@ bool gearsMesh(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, bo
             powerB.ratio = ratio * powerA.ratio;
             if (powerA.driver != nullptr && powerA.driver->power.engineRunning) {
               ++board.totals.newlyTurningLinks;
-              requestSound(gearB.soundId());
+              requestSound(board, gearB.soundId());
             }
           }
         } else if (powerA.driver != powerB.driver) {

@@ -17,7 +17,7 @@ inline constexpr int32_t AlignTurnMs = 150;
 // tile on the board, spreads the steam, refreshes the gauges, drives every train from its
 // engine and gives unpowered trains their ratios. Sets jammed (and never clears it) when gears
 // overlap or two paths give a tile different drives. Demands the gear and start sounds through
-// the sound manager when there is one.
+// the board's sound manager when it has one.
 void recomputeNetworks(const NetworkBoard& board, bool& jammed);
 
 // The meshing test between the tiles on two board spaces: true when some pair of gears on

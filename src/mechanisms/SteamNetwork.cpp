@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetGauge.h"
 #include "mechanisms/GadgetPipe.h"
 #include "mechanisms/Tile.h"
@@ -23,13 +22,10 @@ bool isPipeKind(const Gadget& gadget) {
 }
 
 // Steam arrives at a pipe: the first arrival since the last recompute demands its start sound.
-void pressurize(GadgetPipe& pipe) {
+void pressurize(const NetworkBoard& board, GadgetPipe& pipe) {
   pipe.setPressurized();
-  if (!pipe.wasPressurized()) {
-    SoundManager* sounds = processObjects().soundManager;
-    if (sounds != nullptr) {
-      sounds->requestCustomSound(pipe.startSound());
-    }
+  if (!pipe.wasPressurized() && board.sounds != nullptr) {
+    board.sounds->requestCustomSound(pipe.startSound());
   }
 }
 
@@ -60,7 +56,7 @@ void spreadSteam(const NetworkBoard& board) {
     }
     auto* source = static_cast<GadgetPipe*>(gadget);
     board.visits.start();
-    pressurize(*source);
+    pressurize(board, *source);
     propagateSteam(board, tile->position(), source, board.totals.leakCount);
   }
 }
@@ -105,7 +101,7 @@ void propagateSteam(const NetworkBoard& board, int32_t space, GadgetPipe* pipe,
     if (linked == nullptr) {
       continue;
     }
-    pressurize(*linked);
+    pressurize(board, *linked);
     if (!linked->isSource()) {
       linked->mixColour(step.pipe->colour());
     }
@@ -129,7 +125,7 @@ bool joinPipes(const NetworkBoard& board, GadgetPipe& pipe, int32_t neighbourSpa
   if (partner == nullptr || !partner->hasOpening(facing)) {
     return false;
   }
-  pressurize(*partner);
+  pressurize(board, *partner);
   pipe.setNeighbour(opening, partner);
   partner->setNeighbour(facing, &pipe);
   if (!partner->isSource()) {

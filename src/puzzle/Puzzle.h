@@ -22,6 +22,7 @@
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/Tile.h"
 #include "puzzle/PuzzlePlayState.h"
+#include "puzzle/PuzzleRules.h"
 
 class GadgetChime;
 class GadgetGauge;
@@ -42,13 +43,17 @@ class Puzzle : public StrikeEvents {
   Puzzle& operator=(const Puzzle&) = delete;
   ~Puzzle() override;
 
-  // The sound manager that reads the puzzle's SOUND blocks (borrowed); set before load.
-  void setSoundManager(SoundManager* soundManager) { soundManager_ = soundManager; }
+  // The one sound manager (borrowed) that reads the puzzle's SOUND blocks and that the puzzle,
+  // its networks and its gadgets play every sound through; set before load. Null = silent.
+  void setSoundManager(SoundManager* soundManager);
 
   // Reads the puzzle file at the path (relative to the working folder), places the tiles for
-  // the current game mode and wires everything. False after logging the step that failed; the
-  // puzzle is then incomplete and the caller destroys it.
-  bool load(std::string_view path);
+  // the rules' game mode, keeps the rules for play and wires everything. False after logging
+  // the step that failed; the puzzle is then incomplete and the caller destroys it.
+  bool load(std::string_view path, const PuzzleRules& rules = {});
+
+  // The rules the puzzle was loaded with.
+  const PuzzleRules& rules() const { return rules_; }
 
   // True once the goals held and the finish sequence began.
   bool solved() const { return solved_; }
@@ -166,6 +171,7 @@ class Puzzle : public StrikeEvents {
   void takeNextMove();
   void playConnectionSounds(int32_t start, int32_t direction, int32_t count, int32_t takenBack);
   void stepTunePreview(int32_t elapsedMs);
+  bool inTimeMode() const;
   ConditionContext conditionContext() const;
   void runFinishActions(int32_t elapsedMs, Matrix4& board);
   void runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs, Matrix4& board);
@@ -178,8 +184,9 @@ class Puzzle : public StrikeEvents {
   void runScrollerSpeed(FinishActionScrollerSpeed& change, int32_t t);
   void moveBoard(Matrix4& board, const Matrix4& offset);
   static int32_t randomVariant(int32_t baseSound);
-  static void playTableSound(int32_t sound);
+  void playTableSound(int32_t sound) const;
 
+  PuzzleRules rules_;
   bool solved_ = false;
   bool failed_ = false;
   bool hasPlayTune_ = false;

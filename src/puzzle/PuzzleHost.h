@@ -6,7 +6,9 @@
 
 // What a puzzle in play needs from the game flow around it: the in-game display's move
 // counter, clock and tune display, and the iris over the scene. The game's interface
-// supplies it; without one the puzzle still plays, and nothing is counted or closed.
+// supplies it; without one the puzzle still plays, and nothing is counted or closed. The
+// puzzle flow also resets it after a load, lets it run when play starts and moves it on every
+// frame.
 class PuzzleHost {
  public:
   PuzzleHost() = default;
@@ -31,6 +33,14 @@ class PuzzleHost {
   virtual bool irisClosing() const = 0;
   // True while the iris is fully shut.
   virtual bool irisShut() const = 0;
+
+  // A puzzle has been loaded: the move and time counters go back to 0; the clock keeps the
+  // start the level set, and everything stays stopped.
+  virtual void reset() = 0;
+  // Play starts: the time counter and the clock run and the iris opens.
+  virtual void unpause() = 0;
+  // One frame of the display: the running counters and the iris move on by the milliseconds.
+  virtual void advance(int32_t elapsedMs) = 0;
 
   // The system tick count, milliseconds: what the no-touch goal measures the time since the
   // last click with. A host that runs the game faster or slower than real time gives its own.

@@ -8,7 +8,6 @@
 
 #include "audio/SoundManager.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/FinishConditionCheck.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetScroller.h"
@@ -49,11 +48,11 @@ int32_t spanMs(int32_t start, int32_t end) {
   return static_cast<int32_t>(std::clamp<int64_t>(int64_t{end} - start, INT32_MIN, INT32_MAX));
 }
 
-bool inTimeMode() {
-  return processObjects().gameMode == GameMode::Time;
-}
-
 }  // namespace
+
+bool Puzzle::inTimeMode() const {
+  return rules_.mode == GameMode::Time;
+}
 
 ConditionContext Puzzle::conditionContext() const {
   ConditionContext context;
@@ -62,7 +61,7 @@ ConditionContext Puzzle::conditionContext() const {
   context.leakCount = networkTotals_.leakCount;
   context.lastClickTime = play_.lastClickTime;
   context.now = host_ ? host_->tickCount() : platform::tickCount();
-  context.gameMode = processObjects().gameMode;
+  context.gameMode = rules_.mode;
   return context;
 }
 
@@ -74,7 +73,7 @@ void Puzzle::checkFinished() {
   if (host_) {
     host_->pause();
   }
-  if (SoundManager* sounds = processObjects().soundManager) {
+  if (SoundManager* sounds = soundManager_) {
     if (inTimeMode()) {
       sounds->fadeMusic(TimeModeTrack, 0.0f, 1000);
     }
@@ -98,7 +97,7 @@ void Puzzle::skipFinish() {
     host_->closeIris();
     playTableSound(SoundIrisClose);
   }
-  if (SoundManager* sounds = processObjects().soundManager) {
+  if (SoundManager* sounds = soundManager_) {
     sounds->fadeAudio(0.0f, 1000);
   }
 }
@@ -161,7 +160,7 @@ void Puzzle::runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs,
       auto& playSound = static_cast<FinishActionPlaySound&>(action);
       if (!playSound.done && int64_t{t} + elapsedMs >= playSound.time) {
         playSound.done = true;
-        if (SoundManager* sounds = processObjects().soundManager) {
+        if (SoundManager* sounds = soundManager_) {
           sounds->playCustomSound(playSound.sound);
         }
       }
@@ -224,7 +223,7 @@ void Puzzle::runFadeAudio(FinishActionFadeAudio& fade, int32_t t) {
     return;
   }
   fade.done = true;
-  SoundManager* sounds = processObjects().soundManager;
+  SoundManager* sounds = soundManager_;
   if (!sounds) {
     return;
   }
@@ -250,7 +249,7 @@ void Puzzle::runHushAudio(FinishActionHushAudio& hush, int32_t t) {
     return;
   }
   hush.done = true;
-  SoundManager* sounds = processObjects().soundManager;
+  SoundManager* sounds = soundManager_;
   if (!sounds) {
     return;
   }

@@ -7,7 +7,6 @@
 #include "audio/SoundManager.h"
 #include "core/FileHandle.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "core/SectionCount.h"
 #include "puzzle/Puzzle.h"
 
@@ -58,7 +57,8 @@ const char* scrambleKeyword(GameMode mode) {
 
 }  // namespace
 
-bool Puzzle::load(std::string_view path) {
+bool Puzzle::load(std::string_view path, const PuzzleRules& rules) {
+  rules_ = rules;
   FileHandle file;
   if (!file.openRead(path, FileLocation::GameFolder, false)) {
     logError("Error opening file\n");
@@ -311,10 +311,10 @@ bool Puzzle::readTiles(TokenReader& reader, const std::optional<std::string>& wo
   return true;
 }
 
-// A puzzle may give a start layout per game mode after its tiles; the one for the current mode
+// A puzzle may give a start layout per game mode after its tiles; the one for the rules' mode
 // replaces the tiles' POSITION values. Everything after CHECKSUM is left unread.
 bool Puzzle::readPlacement(TokenReader& reader) {
-  const std::string keyword = scrambleKeyword(processObjects().gameMode);
+  const std::string keyword = scrambleKeyword(rules_.mode);
   std::optional<std::string> word = reader.readWord();
   while (word && *word != keyword && *word != "CHECKSUM") {
     word = reader.readWord();

@@ -9,7 +9,8 @@
 #include "puzzle/Puzzle.h"
 
 NetworkBoard Puzzle::networkBoard() {
-  return {boardSpaces_, tiles_, engines_, steamSources_, gauges_, visits_, networkTotals_};
+  return {boardSpaces_, tiles_,  engines_,       steamSources_,
+          gauges_,      visits_, networkTotals_, soundManager_};
 }
 
 void Puzzle::recomputeNetworks(bool& jammed) {
@@ -35,7 +36,7 @@ void Puzzle::refreshSteam() {
     }
   }
   const ParticleManager* particles = processObjects().particleManager;
-  SoundManager* sounds = processObjects().soundManager;
+  SoundManager* sounds = soundManager_;
   if (particles != nullptr && sounds != nullptr) {
     sounds->setHissLevel(particles->activeEmitters(ParticleKind::Steam));
     sounds->setFireLevel(particles->activeEmitters(ParticleKind::Fire));

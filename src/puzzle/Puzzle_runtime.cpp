@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "core/RandomTable.h"
 #include "mechanisms/PowerNetwork.h"
 #include "platform/Clock.h"
@@ -32,8 +31,8 @@ int32_t Puzzle::randomVariant(int32_t baseSound) {
   return baseSound + std::clamp(variant, 0, 2);
 }
 
-void Puzzle::playTableSound(int32_t sound) {
-  if (SoundManager* sounds = processObjects().soundManager) {
+void Puzzle::playTableSound(int32_t sound) const {
+  if (SoundManager* sounds = soundManager_) {
     sounds->playSound(sound, false, 1.0f);
   }
 }
@@ -164,7 +163,7 @@ void Puzzle::takeNextMove() {
   recomputeNetworks(jammed);
   int32_t takenBack = 0;
   if (jammed) {
-    if (SoundManager* sounds = processObjects().soundManager) {
+    if (SoundManager* sounds = soundManager_) {
       sounds->playBounce();
     }
     int32_t back = start;
@@ -253,17 +252,16 @@ void Puzzle::checkChallenge() {
   if (solved_ || failed_ || !host_) {
     return;
   }
-  const ProcessObjects& objects = processObjects();
-  if (objects.gameMode == GameMode::Time &&
-      host_->clockSeconds() >= static_cast<float>(objects.challengeTimeLimit)) {
+  if (rules_.mode == GameMode::Time &&
+      host_->clockSeconds() >= static_cast<float>(rules_.timeLimitSeconds)) {
     failed_ = true;
   }
   // With a tune to play, the last allowed move still gets its chance to complete it.
-  if (objects.gameMode == GameMode::Move) {
+  if (rules_.mode == GameMode::Move) {
     const int32_t moves = host_->moveCount();
-    failed_ = failed_ || (hasPlayTune_ ? moves > MoveChallengeLimit : moves >= MoveChallengeLimit);
+    failed_ = failed_ || (hasPlayTune_ ? moves > rules_.moveLimit : moves >= rules_.moveLimit);
   }
-  SoundManager* sounds = processObjects().soundManager;
+  SoundManager* sounds = soundManager_;
   if (failed_ && sounds) {
     sounds->fadeAudio(0.0f, 1000);
     playTableSound(SoundIrisClose);

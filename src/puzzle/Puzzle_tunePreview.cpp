@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetChime.h"
 #include "puzzle/Puzzle.h"
 
@@ -21,14 +20,14 @@ constexpr int32_t PreviewHushMs = 750;
 void Puzzle::toggleTunePreview() {
   if (play_.tunePreviewTimeMs != -1) {
     play_.tunePreviewTimeMs = -1;
-    if (SoundManager* sounds = processObjects().soundManager) {
+    if (SoundManager* sounds = soundManager_) {
       sounds->hushAudio(1.0f, PreviewHushMs);
     }
     return;
   }
   if (hasPlayTune_) {
     play_.tunePreviewTimeMs = 0;
-    if (SoundManager* sounds = processObjects().soundManager) {
+    if (SoundManager* sounds = soundManager_) {
       sounds->hushAudio(0.0f, PreviewHushMs);
     }
   }
@@ -64,7 +63,7 @@ void Puzzle::stepTunePreview(int32_t elapsedMs) {
   play_.tunePreviewTimeMs += elapsedMs;
   if (play_.tunePreviewTimeMs > int64_t{play_.tuneLengthMs} + PreviewTailMs) {
     play_.tunePreviewTimeMs = -1;
-    if (SoundManager* sounds = processObjects().soundManager) {
+    if (SoundManager* sounds = soundManager_) {
       sounds->hushAudio(1.0f, PreviewHushMs);
     }
   }

@@ -1,5 +1,6 @@
 // Wiring after the read: names to meshes and materials, tiles onto their spaces, the engine,
-// steam-source and gauge lists, gadget links, goals, the credits timing and the board check.
+// steam-source and gauge lists, gadget links and sounds, goals, the credits timing and the
+// board check.
 #include <cmath>
 
 #include "assets/AssetLibrary.h"
@@ -10,6 +11,17 @@
 #include "mechanisms/GadgetGear.h"
 #include "mechanisms/GadgetScroller.h"
 #include "puzzle/Puzzle.h"
+
+void Puzzle::setSoundManager(SoundManager* soundManager) {
+  soundManager_ = soundManager;
+  for (const std::unique_ptr<Tile>& tile : tiles_) {
+    for (const std::unique_ptr<Gadget>& gadget : tile->gadgets()) {
+      if (gadget) {
+        gadget->setSoundManager(soundManager);
+      }
+    }
+  }
+}
 
 bool Puzzle::wire(std::string_view path) {
   AssetLibrary* library = processObjects().assetLibrary;
@@ -51,6 +63,7 @@ bool Puzzle::wire(std::string_view path) {
   }
   // Chimes tell the puzzle when they sound; dynamic hammers ask it what stands where.
   connectStrikeEvents(tiles_, this);
+  setSoundManager(soundManager_);
 
   for (const std::unique_ptr<FinishCondition>& condition : conditions_) {
     condition->setGadgets(tiles_);

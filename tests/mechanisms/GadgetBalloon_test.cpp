@@ -9,7 +9,6 @@
 #include "audio/CSound.h"
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetGauge.h"
 #include "platform/AudioBackend.h"
 #include "support/ProcessObjectsFixture.h"
@@ -90,10 +89,10 @@ TEST_F(GadgetBalloonSoundTest, InflatingAndSinkingPlayTheirSounds) {
   ASSERT_GE(device.setPrimaryBufferFormat(2, 22050, 16), 0);
   SoundManager sounds;
   ASSERT_TRUE(sounds.loadSounds(device, folder.string() + "/")) << loggedText();
-  processObjects().soundManager = &sounds;
   const auto playing = [&sounds](int32_t id) { return sounds.tableSlot(id)->sound->isPlaying(); };
 
   GadgetBalloon balloon;
+  balloon.setSoundManager(&sounds);
   TestGauge gauge;
   balloon.setGauge(&gauge);
   balloon.update(16, identity());
@@ -109,7 +108,6 @@ TEST_F(GadgetBalloonSoundTest, InflatingAndSinkingPlayTheirSounds) {
   const SoundSlot& inflate = *sounds.tableSlot(GadgetBalloon::InflateSound);
   EXPECT_EQ(inflate.fadeTarget, 0.0f);
   EXPECT_EQ(inflate.fadeDurationMs, GadgetBalloon::InflateFadeMs);
-  processObjects().soundManager = nullptr;
 }
 
 }  // namespace

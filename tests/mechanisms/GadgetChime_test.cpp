@@ -10,7 +10,6 @@
 #include "audio/CSound.h"
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/NetworkTestPuzzle.h"
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/StrikeHistory.h"
@@ -166,15 +165,14 @@ TEST_F(GadgetChimeFileTest, AStrikePlaysTheChimesPuzzleSound) {
     SoundManager sounds;
     ASSERT_TRUE(sounds.readSoundBlocks(blocks.reader, 2));
     ASSERT_TRUE(sounds.loadPuzzleSounds(device)) << loggedText();
-    processObjects().soundManager = &sounds;
     OpenTextFile text(writeTempFile("chime.txt", "SOUNDID 1 }"));
     GadgetChime chime;
     ASSERT_TRUE(chime.load(text.reader));
+    chime.setSoundManager(&sounds);
     // The tune preview's unrecorded strikes sound as well.
     chime.strike(false);
     EXPECT_FALSE(sounds.customSlot(0)->sound->isPlaying());
     EXPECT_TRUE(sounds.customSlot(1)->sound->isPlaying());
-    processObjects().soundManager = nullptr;
   }
 }
 

@@ -10,7 +10,6 @@
 
 #include "assets/ParticleManager.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/NetworkTestPuzzle.h"
 #include "mechanisms/PowerNetwork.h"

@@ -12,13 +12,12 @@
 #include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
-// A test that plays a whole board: a sound manager (no device) and a particle pool stand in
-// the process objects for the puzzle's gadgets.
+// A test that plays a whole board: a sound manager (no device) for the puzzle to be given, and
+// a particle pool in the process objects for the puzzle's gadgets.
 class BoardTest : public ProcessObjectsTest {
  protected:
   void SetUp() override {
     ProcessObjectsTest::SetUp();
-    processObjects().soundManager = &sounds;
     processObjects().particleManager = &particles;
   }
 

@@ -11,6 +11,7 @@
 #include "math/Matrix4.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/PuzzleHost.h"
+#include "puzzle/PuzzleRules.h"
 #include "support/ProcessObjectsFixture.h"
 
 // The game flow as the puzzle sees it: a move counter, a clock the test sets and an iris that
@@ -28,6 +29,10 @@ class RecordingHost : public PuzzleHost {
   }
   bool irisClosing() const override { return closing; }
   bool irisShut() const override { return shut; }
+  // The display's own steps belong to the puzzle flow, which these tests do not run.
+  void reset() override {}
+  void unpause() override {}
+  void advance(int32_t) override {}
 
   int32_t moves = 0;
   bool paused = false;
@@ -46,7 +51,9 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
   // Loads a puzzle by its path under tests/fixtures.
   Puzzle& loadFixture(const std::string& relativePath) {
     puzzle = std::make_unique<Puzzle>();
-    EXPECT_TRUE(puzzle->load(fixturePath(relativePath))) << relativePath << "\n" << loggedText();
+    puzzle->setSoundManager(puzzleSounds);
+    EXPECT_TRUE(puzzle->load(fixturePath(relativePath), rules)) << relativePath << "\n"
+                                                                << loggedText();
     puzzle->setHost(&host);
     return *puzzle;
   }
@@ -68,7 +75,9 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
       }
     }
     puzzle = std::make_unique<Puzzle>();
-    EXPECT_TRUE(puzzle->load(writeTempFile(name, text).string())) << name << "\n" << loggedText();
+    puzzle->setSoundManager(puzzleSounds);
+    EXPECT_TRUE(puzzle->load(writeTempFile(name, text).string(), rules)) << name << "\n"
+                                                                         << loggedText();
     puzzle->setHost(&host);
     return *puzzle;
   }
@@ -94,6 +103,10 @@ class PuzzleRuntimeTest : public ProcessObjectsTest {
     return puzzle->boardSpaces()[static_cast<size_t>(space)].tile;
   }
 
+  // The rules and the sound manager every load of the test gives the puzzle; no sound manager
+  // unless the test has one.
+  PuzzleRules rules;
+  SoundManager* puzzleSounds = nullptr;
   std::unique_ptr<Puzzle> puzzle;
   RecordingHost host;
 };

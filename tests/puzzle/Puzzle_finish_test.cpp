@@ -7,7 +7,6 @@
 #include "audio/CSound.h"
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/FinishCondition.h"
 #include "mechanisms/GadgetChime.h"
 #include "platform/AudioBackend.h"
@@ -41,7 +40,7 @@ class PuzzleFinishTest : public PuzzleRuntimeTest {
     ASSERT_GE(device->setPrimaryBufferFormat(2, 22050, 16), 0);
     sounds = std::make_unique<SoundManager>();
     ASSERT_TRUE(sounds->loadSounds(*device, folder.string() + "/")) << loggedText();
-    processObjects().soundManager = sounds.get();
+    puzzle->setSoundManager(sounds.get());
     sounds->fadeEffects(1.0f, 10);
     sounds->tick(10);
     sounds->playMusic(musicTrack);
@@ -120,7 +119,6 @@ TEST_F(PuzzleFinishTest, AudioFadesAndHushesPlayOverTheirTime) {
           << c.action << " at " << puzzle->finishTime();
     }
     puzzle.reset();
-    processObjects().soundManager = nullptr;
     sounds.reset();
     device.reset();
   }
@@ -129,7 +127,7 @@ TEST_F(PuzzleFinishTest, AudioFadesAndHushesPlayOverTheirTime) {
 // The time challenge's own music stops when a music fade or hush begins, instead of fading
 // with it.
 TEST_F(PuzzleFinishTest, TimeChallengeMusicStopsWhenTheMusicFades) {
-  processObjects().gameMode = GameMode::Time;
+  rules.mode = GameMode::Time;
   for (const char* action : {"fadeAudioMusic 500 1500", "fadeAudio 500 1500",
                              "hushAudioMusic 500 1000 0.2", "hushAudio 500 1000 0.2"}) {
     loadEdited("audio-finale.puzzle", "fadeAudioEffects 500 1500", action);
@@ -143,7 +141,6 @@ TEST_F(PuzzleFinishTest, TimeChallengeMusicStopsWhenTheMusicFades) {
     puzzle->update(Matrix4{}, FrameMs);
     EXPECT_FALSE(timeMusic.isPlaying()) << action;
     puzzle.reset();
-    processObjects().soundManager = nullptr;
     sounds.reset();
     device.reset();
   }
@@ -200,7 +197,7 @@ TEST_F(PuzzleFinishTest, FailedChallengeIsNotSolvedByTheMachineThatPlaysOn) {
   for (const Case& c : cases) {
     const std::string name = std::string(c.mode == GameMode::Time ? "time" : "move") +
                              " challenge, " + (c.fails ? "failing" : "in time");
-    processObjects().gameMode = c.mode;
+    rules.mode = c.mode;
     host.moves = c.movesBefore;
     host.clock = 0.0f;
     host.paused = false;
@@ -226,7 +223,7 @@ TEST_F(PuzzleFinishTest, FailedChallengeIsNotSolvedByTheMachineThatPlaysOn) {
 }
 
 TEST_F(PuzzleFinishTest, FailedChallengeIsNotSolvedByALateStrike) {
-  processObjects().gameMode = GameMode::Time;
+  rules.mode = GameMode::Time;
   load("or-tune.puzzle");
   const auto& either = static_cast<const ConditionOr&>(*puzzle->conditions()[0]);
   GadgetChime* chime = static_cast<const ConditionPlayTune&>(*either.groups[1][0]).chime;

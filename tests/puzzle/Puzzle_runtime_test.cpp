@@ -11,7 +11,6 @@
 #include "audio/CSound.h"
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/FinishCondition.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetScroller.h"
@@ -84,16 +83,19 @@ TEST_F(PuzzleRuntimeTest, MoveThatJamsWhateverIsTakenBackIsNotCounted) {
 
 struct MoveLimitCase {
   const char* puzzle;
+  int32_t limit;  // the move limit of the rules the puzzle is loaded with
   int32_t failingMove;
 };
 
 TEST_F(PuzzleRuntimeTest, MoveModeFailsAtTheLimitOrOneLaterWithATune) {
-  processObjects().gameMode = GameMode::Move;
-  for (const MoveLimitCase test :
-       {MoveLimitCase{"shuttle.puzzle", 10}, MoveLimitCase{"tune-preview.puzzle", 11}}) {
+  rules.mode = GameMode::Move;
+  for (const MoveLimitCase test : {MoveLimitCase{"shuttle.puzzle", MoveChallengeLimit, 10},
+                                   MoveLimitCase{"tune-preview.puzzle", MoveChallengeLimit, 11},
+                                   MoveLimitCase{"shuttle.puzzle", 4, 4}}) {
     host.moves = 0;
     host.closeRequests = 0;
     host.closing = false;
+    rules.moveLimit = test.limit;
     load(test.puzzle);
     for (int32_t made = 1; made < test.failingMove; ++made) {
       move(1);
@@ -115,14 +117,18 @@ TEST_F(PuzzleRuntimeTest, MoveModeFailsAtTheLimitOrOneLaterWithATune) {
 }
 
 TEST_F(PuzzleRuntimeTest, TimeModeFailsWhenTheClockShowsTheLimit) {
-  processObjects().gameMode = GameMode::Time;
-  load("shuttle.puzzle");
-  host.clock = 29.9f;
-  run(100);
-  EXPECT_FALSE(puzzle->failed());
-  host.clock = 30.0f;
-  puzzle->update(Matrix4{}, 10);
-  EXPECT_TRUE(puzzle->failed());
+  rules.mode = GameMode::Time;
+  // The limit is the one the puzzle was loaded with, 30 s unless a typed command changed it.
+  for (const int32_t limit : {DefaultChallengeTimeLimit, 15}) {
+    rules.timeLimitSeconds = limit;
+    load("shuttle.puzzle");
+    host.clock = static_cast<float>(limit) - 0.1f;
+    run(100);
+    EXPECT_FALSE(puzzle->failed()) << limit;
+    host.clock = static_cast<float>(limit);
+    puzzle->update(Matrix4{}, 10);
+    EXPECT_TRUE(puzzle->failed()) << limit;
+  }
 
   // Without a host nothing is counted, so nothing fails.
   load("shuttle.puzzle");
@@ -373,7 +379,8 @@ class PuzzleRuntimeSoundTest : public PuzzleRuntimeTest {
     ASSERT_GE(device->setPrimaryBufferFormat(2, 22050, 16), 0);
     sounds = std::make_unique<SoundManager>();
     sounds->loadSounds(*device, folder.string() + "/");
-    processObjects().soundManager = sounds.get();
+    // Only the puzzle is given the sound manager: nothing it plays may go another way.
+    puzzleSounds = sounds.get();
   }
 
   void TearDown() override {

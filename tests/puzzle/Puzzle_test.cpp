@@ -23,11 +23,13 @@ struct Edit {
 
 class PuzzleTest : public ProcessObjectsTest {
  protected:
-  // Loads the text as a puzzle file, with a sound manager for its SOUND blocks.
-  bool loadText(const std::string& text) {
+  // Loads the text as a puzzle file, with a sound manager for its SOUND blocks, in the mode.
+  bool loadText(const std::string& text, GameMode mode = GameMode::Inventor) {
     puzzle = std::make_unique<Puzzle>();
     puzzle->setSoundManager(&sounds);
-    return puzzle->load(writeTempFile("level.puzzle", text).string());
+    PuzzleRules rules;
+    rules.mode = mode;
+    return puzzle->load(writeTempFile("level.puzzle", text).string(), rules);
   }
 
   // The workshop fixture with each edit's text replaced once.
@@ -116,13 +118,12 @@ TEST_F(PuzzleTest, EachModeTakesItsOwnStartLayout) {
       {GameMode::Move, {0, 1, 2}},
   };
   for (const Case& c : cases) {
-    processObjects().gameMode = c.mode;
-    ASSERT_TRUE(loadText(readFileBytes(fixturePath("puzzles/workshop.puzzle")))) << loggedText();
+    ASSERT_TRUE(loadText(readFileBytes(fixturePath("puzzles/workshop.puzzle")), c.mode))
+        << loggedText();
     EXPECT_EQ(positions(), c.positions) << static_cast<int>(c.mode);
   }
   // Time mode without a SCRAMBLETIME section keeps the tiles' POSITION values.
-  processObjects().gameMode = GameMode::Time;
-  ASSERT_TRUE(loadText(workshopWith({{"SCRAMBLETIME 2 -1 0\n", ""}})));
+  ASSERT_TRUE(loadText(workshopWith({{"SCRAMBLETIME 2 -1 0\n", ""}}), GameMode::Time));
   EXPECT_EQ(positions(), (std::vector<int32_t>{0, 1, 2}));
 }
 
@@ -226,12 +227,13 @@ TEST_F(PuzzleTest, BrokenFilesFailWithTheStepsMessage) {
 }
 
 TEST_F(PuzzleTest, ShortScrambleListBeforeTheChecksum) {
-  processObjects().gameMode = GameMode::Move;
-  EXPECT_FALSE(loadText(workshopWith(
-      {{"CHECKSUM 12 34 56\nSCRAMBLEMOVES 0 1 3", "SCRAMBLEMOVES 0 1 CHECKSUM 1 2 3"}})));
+  EXPECT_FALSE(loadText(workshopWith({{"CHECKSUM 12 34 56\nSCRAMBLEMOVES 0 1 3",
+                                       "SCRAMBLEMOVES 0 1 CHECKSUM 1 2 3"}}),
+                        GameMode::Move));
   EXPECT_EQ(loggedMessages().back(), "Unexpected end of file while reading scramble order\n");
-  EXPECT_FALSE(loadText(workshopWith(
-      {{"CHECKSUM 12 34 56\nSCRAMBLEMOVES 0 1 3", "SCRAMBLEMOVES 0 1 7 CHECKSUM 1 2 3"}})));
+  EXPECT_FALSE(loadText(workshopWith({{"CHECKSUM 12 34 56\nSCRAMBLEMOVES 0 1 3",
+                                       "SCRAMBLEMOVES 0 1 7 CHECKSUM 1 2 3"}}),
+                        GameMode::Move));
   EXPECT_EQ(loggedMessages().back(), "Scramble position out of bounds\n");
 }
 

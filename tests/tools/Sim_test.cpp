@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/ToolRun.h"
@@ -96,6 +97,51 @@ TEST_F(SimTest, QuietGoalCountsTheSimulatedTimeSinceTheLastClick) {
   ASSERT_EQ(output.status, 0) << output.text();
   ASSERT_EQ(output.lines.size(), 1u) << output.text();
   EXPECT_EQ(jsonField(output.lines[0], "solved"), "true") << output.text();
+}
+
+struct SeenStateCase {
+  const char* commands;  // played after the load, before the state is printed
+  std::vector<std::pair<const char*, const char*>> fields;  // field name, value shown
+};
+
+TEST_F(SimTest, StateShowsTheBalloonsTheCameraAndTheIrisAsThePlayerSeesThem) {
+  // Tile 1's click joins the gauge to the source and solves the puzzle; its finish sequence
+  // starts after the slide's 150 ms, turns the camera in its first second and closes the iris
+  // at 1.5 s, 1.66 s after the click.
+  const SeenStateCase cases[] = {
+      // Loaded: the iris starts to open, the camera is where the file puts it, the balloon is
+      // empty.
+      {"",
+       {{"closing", "false"},
+        {"openness", "0"},
+        {"shut", "false"},
+        {"yaw", "0"},
+        {"pitch", "0"},
+        {"size", "0.4"},
+        {"inflating", "false"}}},
+      {"wait 1000\n", {{"openness", "1000"}, {"size", "0.4"}}},
+      // Half way through the turn; the iris is still opening and the balloon filling.
+      {"click 1\nwait 670\n",
+       {{"solved", "true"},
+        {"yaw", "0.75"},
+        {"pitch", "0.15"},
+        {"openness", "670"},
+        {"inflating", "true"},
+        {"size", "0.79201156"}}},
+      // The turn is over; the iris closes from 1.66 s and is shut a second later.
+      {"click 1\nwait 1200\n",
+       {{"yaw", "1.5"}, {"pitch", "0.3"}, {"closing", "false"}, {"openness", "1000"}}},
+      {"click 1\nwait 2000\n", {{"closing", "true"}, {"openness", "660"}, {"shut", "false"}}},
+      {"click 1\nwait 3000\n", {{"closing", "true"}, {"openness", "0"}, {"shut", "true"}}},
+  };
+  for (const SeenStateCase& test : cases) {
+    const ToolOutput output =
+        sim({}, "balloon-finale.puzzle", std::string(test.commands) + "state\n");
+    ASSERT_EQ(output.lines.size(), 1u) << test.commands << "\n" << output.text();
+    for (const auto& [field, value] : test.fields) {
+      EXPECT_EQ(jsonField(output.lines[0], field), value) << test.commands << " " << field;
+    }
+  }
 }
 
 struct ChallengeCase {

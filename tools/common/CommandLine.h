@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ProcessObjects.h"
+#include "core/GameMode.h"
 
 // The options the tools share: --mode inventor|time|move, --data DIR, --max-moves N, --all,
 // and the files named after them.

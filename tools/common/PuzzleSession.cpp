@@ -1,181 +1,45 @@
 #include "common/PuzzleSession.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "assets/ParticleManager.h"
-#include "audio/SoundCues.h"
-#include "audio/SoundManager.h"
 #include "common/JsonWriter.h"
 #include "common/ToolProcess.h"
-#include "core/Log.h"
-#include "math/Matrix4.h"
+#include "game/GameFlow.h"
+#include "mechanisms/GadgetBalloon.h"
 #include "mechanisms/GadgetGauge.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
 
-int32_t tileIndex(const Puzzle& puzzle, const Tile* tile) {
+// Where a gadget stands: its tile's index and its index on the tile, -1 each when the puzzle
+// does not hold it.
+struct GadgetPlace {
+  int32_t tile = -1;
+  int32_t gadget = -1;
+};
+
+GadgetPlace placeOf(const Puzzle& puzzle, const Gadget* wanted) {
   const auto& tiles = puzzle.tiles();
-  for (std::size_t index = 0; index < tiles.size(); ++index) {
-    if (tiles[index].get() == tile) {
-      return static_cast<int32_t>(index);
+  for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+    const auto& gadgets = tiles[tile]->gadgets();
+    for (std::size_t gadget = 0; gadget < gadgets.size(); ++gadget) {
+      if (gadgets[gadget].get() == wanted) {
+        return {static_cast<int32_t>(tile), static_cast<int32_t>(gadget)};
+      }
     }
   }
-  return -1;
+  return {};
 }
 
-}  // namespace
-
-PuzzleSession::PuzzleSession(ToolProcess& process, GameMode mode)
-    : process_(process), mode_(mode), hud_(mode) {}
-
-PuzzleSession::~PuzzleSession() {
-  processObjects().puzzle = nullptr;
-  if (SoundManager* sounds = process_.soundManager()) {
-    sounds->reset();
-  }
+int32_t tileIndex(const Puzzle& puzzle, const Tile* wanted) {
+  const auto& tiles = puzzle.tiles();
+  const auto found = std::find_if(tiles.begin(), tiles.end(),
+                                  [wanted](const auto& tile) { return tile.get() == wanted; });
+  return found != tiles.end() ? static_cast<int32_t>(found - tiles.begin()) : -1;
 }
 
-bool PuzzleSession::load(const std::string& path, const BoardLayout* layout) {
-  ProcessObjects& objects = processObjects();
-  objects.gameMode = mode_;
-  SoundManager* sounds = process_.soundManager();
-  if (puzzle_) {
-    objects.puzzle = nullptr;
-    if (sounds) {
-      sounds->reset();
-    }
-    puzzle_.reset();
-  }
-
-  logInfo("Loading puzzle %s.\n", path.c_str());
-  auto puzzle = std::make_unique<Puzzle>();
-  puzzle->setSoundManager(sounds);
-  puzzle->setHost(&hud_);
-  if (!puzzle->load(path)) {
-    logError("Error loading puzzle data file\n");
-    return false;
-  }
-  puzzle_ = std::move(puzzle);
-  if (layout && !placeLayout(*layout)) {
-    puzzle_.reset();
-    return false;
-  }
-  objects.puzzle = puzzle_.get();
-  if (sounds && process_.soundDevice()) {
-    startPuzzleSounds(*sounds, *process_.soundDevice());
-  }
-  // A jam in the start layout is the designer's to see in the state, not the loader's to undo.
-  bool jammed = false;
-  puzzle_->recomputeNetworks(jammed);
-  puzzle_->refreshSteam();
-  hud_.reset();
-
-  puzzle_->update(Matrix4{}, LoadUpdateMs);
-  if (ParticleManager* particles = process_.particleManager()) {
-    particles->update(0);
-  }
-  if (sounds) {
-    playPuzzleOpening(*sounds, mode_, puzzle_->hasPlayTune());
-  }
-  hud_.unpause();
-  // The pass that loaded the puzzle goes on to draw with a frame time of 0.
-  frame(0);
-  return true;
-}
-
-bool PuzzleSession::placeLayout(const BoardLayout& layout) {
-  std::vector<BoardSpace>& spaces = puzzle_->boardSpaces();
-  const auto& tiles = puzzle_->tiles();
-  if (layout.size() != spaces.size()) {
-    logError("Error: a layout of %d spaces does not fit a board of %d.\n",
-             static_cast<int32_t>(layout.size()), static_cast<int32_t>(spaces.size()));
-    return false;
-  }
-  for (BoardSpace& space : spaces) {
-    if (space.tile) {
-      space.tile->setPosition(-1);
-    }
-    space.tile = nullptr;
-  }
-  for (std::size_t space = 0; space < spaces.size(); ++space) {
-    const int32_t tile = layout[space];
-    if (tile < 0) {
-      continue;
-    }
-    if (tile >= static_cast<int32_t>(tiles.size())) {
-      logError("Error: the layout names tile %d, which the puzzle does not have.\n", tile);
-      return false;
-    }
-    Tile& placed = *tiles[static_cast<std::size_t>(tile)];
-    BoardSpace& target = spaces[space];
-    target.tile = &placed;
-    placed.setPosition(static_cast<int32_t>(space));
-    placed.place(target.orientation, target.position);
-  }
-  return true;
-}
-
-void PuzzleSession::click(int32_t tile) {
-  if (puzzle_ && !hud_.irisShut()) {
-    puzzle_->click(tile);
-  }
-}
-
-void PuzzleSession::wait(int64_t milliseconds) {
-  while (milliseconds > 0) {
-    const int32_t step = static_cast<int32_t>(std::min<int64_t>(milliseconds, FrameMs));
-    frame(step);
-    milliseconds -= step;
-  }
-}
-
-void PuzzleSession::frame(int32_t elapsedMs) {
-  if (puzzle_) {
-    puzzle_->update(Matrix4{}, elapsedMs);
-  }
-  if (ParticleManager* particles = process_.particleManager()) {
-    particles->update(static_cast<uint32_t>(elapsedMs));
-  }
-  hud_.advance(elapsedMs);
-  if (SoundManager* sounds = process_.soundManager()) {
-    sounds->tick(elapsedMs);
-  }
-  process_.advanceSound(elapsedMs);
-}
-
-BoardLayout PuzzleSession::layout() const {
-  BoardLayout layout;
-  if (!puzzle_) {
-    return layout;
-  }
-  for (const BoardSpace& space : puzzle_->boardSpaces()) {
-    layout.push_back(space.tile ? tileIndex(*puzzle_, space.tile) : -1);
-  }
-  return layout;
-}
-
-bool PuzzleSession::settled() const {
-  if (!puzzle_) {
-    return true;
-  }
-  const PuzzlePlayState& play = puzzle_->playState();
-  return play.slideCooldownMs == 0 && play.clickQueue[0] == -1;
-}
-
-std::string PuzzleSession::stateJson() const {
-  JsonWriter json;
-  json.beginObject();
-  if (!puzzle_) {
-    json.member("loaded", false).endObject();
-    return json.text();
-  }
-  const Puzzle& puzzle = *puzzle_;
-  json.member("solved", puzzle.solved())
-      .member("failed", puzzle.failed())
-      .member("moves", hud_.moveCount())
-      .member("leakCount", puzzle.leakCount())
-      .member("finishTime", puzzle.finishTime());
+void writeTiles(const Puzzle& puzzle, JsonWriter& json) {
   json.key("tiles").beginArray();
   for (const std::unique_ptr<Tile>& tile : puzzle.tiles()) {
     const TilePower& power = tile->power;
@@ -194,30 +58,96 @@ std::string PuzzleSession::stateJson() const {
     json.endObject();
   }
   json.endArray();
+}
+
+void writeGauges(const Puzzle& puzzle, JsonWriter& json) {
   json.key("gauges").beginArray();
   for (const GadgetGauge* gauge : puzzle.gauges()) {
-    int32_t gaugeTile = -1;
-    int32_t gaugeGadget = -1;
-    const auto& tiles = puzzle.tiles();
-    for (std::size_t index = 0; index < tiles.size() && gaugeTile < 0; ++index) {
-      const auto& gadgets = tiles[index]->gadgets();
-      for (std::size_t slot = 0; slot < gadgets.size(); ++slot) {
-        if (gadgets[slot].get() == gauge) {
-          gaugeTile = static_cast<int32_t>(index);
-          gaugeGadget = static_cast<int32_t>(slot);
-          break;
-        }
-      }
-    }
+    const GadgetPlace place = placeOf(puzzle, gauge);
     json.beginObject()
-        .member("tile", gaugeTile)
-        .member("gadget", gaugeGadget)
+        .member("tile", place.tile)
+        .member("gadget", place.gadget)
         .member("pressurized", gauge->isPressurized())
         .member("colour", static_cast<int32_t>(gauge->colour()))
         .member("leakCount", gauge->leakCount())
         .endObject();
   }
   json.endArray();
+}
+
+void writeBalloons(const Puzzle& puzzle, JsonWriter& json) {
+  json.key("balloons").beginArray();
+  const auto& tiles = puzzle.tiles();
+  for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+    const auto& gadgets = tiles[tile]->gadgets();
+    for (std::size_t gadget = 0; gadget < gadgets.size(); ++gadget) {
+      if (!gadgets[gadget] || gadgets[gadget]->getType() != GadgetType::Balloon) {
+        continue;
+      }
+      const auto& balloon = static_cast<const GadgetBalloon&>(*gadgets[gadget]);
+      json.beginObject()
+          .member("tile", static_cast<int32_t>(tile))
+          .member("gadget", static_cast<int32_t>(gadget))
+          .member("size", balloon.size())
+          .member("inflating", balloon.inflating())
+          .endObject();
+    }
+  }
+  json.endArray();
+}
+
+}  // namespace
+
+PuzzleSession::PuzzleSession(ToolProcess& process, GameMode mode)
+    : process_(process), mode_(mode), hud_(mode), flow_(hud_, process.puzzleServices()) {}
+
+bool PuzzleSession::load(const std::string& path, const BoardLayout* layout) {
+  // The player picks the mode before the level's puzzle is asked for.
+  GameFlow& gameFlow = process_.gameFlow();
+  gameFlow.mode = mode_;
+  return flow_.load(path, gameFlow.rules(), layout);
+}
+
+void PuzzleSession::wait(int64_t milliseconds) {
+  while (milliseconds > 0) {
+    const int32_t step = static_cast<int32_t>(std::min<int64_t>(milliseconds, FrameMs));
+    frame(step);
+    milliseconds -= step;
+  }
+}
+
+void PuzzleSession::frame(int32_t elapsedMs) {
+  flow_.frame(elapsedMs);
+  process_.advanceSound(elapsedMs);
+}
+
+std::string PuzzleSession::stateJson() const {
+  JsonWriter json;
+  json.beginObject();
+  const Puzzle* puzzle = flow_.puzzle();
+  if (!puzzle) {
+    json.member("loaded", false).endObject();
+    return json.text();
+  }
+  json.member("solved", puzzle->solved())
+      .member("failed", puzzle->failed())
+      .member("moves", hud_.moveCount())
+      .member("leakCount", puzzle->leakCount())
+      .member("finishTime", puzzle->finishTime());
+  json.key("camera")
+      .beginObject()
+      .member("yaw", puzzle->yaw())
+      .member("pitch", puzzle->pitch())
+      .endObject();
+  json.key("iris")
+      .beginObject()
+      .member("closing", hud_.irisClosing())
+      .member("openness", hud_.irisOpenness())
+      .member("shut", hud_.irisShut())
+      .endObject();
+  writeTiles(*puzzle, json);
+  writeGauges(*puzzle, json);
+  writeBalloons(*puzzle, json);
   json.endObject();
   return json.text();
 }

@@ -1,65 +1,54 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "common/SimulatedHud.h"
-#include "core/ProcessObjects.h"
+#include "core/GameMode.h"
+#include "game/PuzzleFlow.h"
 
 class Puzzle;
 class ToolProcess;
 
-// Which tile stands on each board space (tile index, -1 = empty), in space order.
-using BoardLayout = std::vector<int32_t>;
-
-// One puzzle played the way the game's main loop plays it, with no window: the load with the
-// steps that follow it, frames of the per-frame update, clicks, and the state as JSON.
+// One puzzle a tool plays through the game's puzzle flow, with no window: the simulated
+// display as the flow's host, frames of a simulated main loop that also move the headless
+// sound device's clock on, and the state as JSON.
 class PuzzleSession {
  public:
   // The length of a frame of the simulated main loop, ms.
   static constexpr int32_t FrameMs = 10;
-  // The update the main loop runs right after a load, ms.
-  static constexpr int32_t LoadUpdateMs = 200;
 
   PuzzleSession(ToolProcess& process, GameMode mode);
-  ~PuzzleSession();
   PuzzleSession(const PuzzleSession&) = delete;
   PuzzleSession& operator=(const PuzzleSession&) = delete;
 
-  // Loads the puzzle as the main loop does: reads the file with the mode's start layout (or,
-  // when given, puts the tiles on the layout instead), loads its sounds, recomputes the
-  // networks once, refreshes the steam, fades the effects in, resets the display, runs one
-  // update of 200 ms, starts the puzzle's sounds and music, lets the clock run and runs the
-  // first frame with no time. False, with no puzzle loaded, when the file fails to load
-  // ("Error loading puzzle data file\n" after the reader's lines) or the layout does not fit.
+  // Loads the puzzle through the puzzle flow with the game flow's rules in the session's mode
+  // (see PuzzleFlow::load); false, with no puzzle loaded, when it fails.
   bool load(const std::string& path, const BoardLayout* layout = nullptr);
   // Queues a click on a tile, as a left press over it would; ignored while the iris is shut.
-  void click(int32_t tile);
+  void click(int32_t tile) { flow_.click(tile); }
   // Runs frames of 10 ms (the last one shorter) for the milliseconds.
   void wait(int64_t milliseconds);
-  // One pass of the main loop with the frame time: the puzzle update, the display's clock,
-  // the particles and the sound manager's tick.
+  // One pass of the main loop with the frame time (PuzzleFlow::frame), then the headless
+  // sound device's clock moves on by it.
   void frame(int32_t elapsedMs);
 
-  // {"solved", "failed", "moves", "leakCount", "finishTime", "tiles": [...], "gauges": [...]}.
+  // {"solved", "failed", "moves", "leakCount", "finishTime", "camera": {...}, "iris": {...},
+  // "tiles": [...], "gauges": [...], "balloons": [...]}.
   std::string stateJson() const;
   // The tile on each space now.
-  BoardLayout layout() const;
+  BoardLayout layout() const { return flow_.layout(); }
   // True once no slide is running and no click waits.
-  bool settled() const;
+  bool settled() const { return flow_.settled(); }
 
   // The loaded puzzle (borrowed); null before a load or after a failed one.
-  Puzzle* puzzle() const { return puzzle_.get(); }
+  Puzzle* puzzle() const { return flow_.puzzle(); }
   // The move counter, clock and iris the puzzle reports to.
   SimulatedHud& hud() { return hud_; }
 
  private:
-  bool placeLayout(const BoardLayout& layout);
-
   ToolProcess& process_;
   GameMode mode_;
   SimulatedHud hud_;
-  std::unique_ptr<Puzzle> puzzle_;
+  PuzzleFlow flow_;
 };

@@ -4,7 +4,6 @@
 
 void SimulatedHud::reset() {
   running_ = false;
-  irisClosing_ = false;
   moves_ = 0;
   timeCounterMs_ = 0;
   notes_.clear();
@@ -20,6 +19,9 @@ void SimulatedHud::advance(int32_t elapsedMs) {
   if (running_) {
     timeCounterMs_ += elapsedMs;
   }
+  const int64_t travel = irisClosing_ ? -int64_t{elapsedMs} : int64_t{elapsedMs};
+  irisOpennessMs_ =
+      static_cast<int32_t>(std::clamp<int64_t>(irisOpennessMs_ + travel, 0, IrisTravelMs));
 }
 
 void SimulatedHud::setMoveCount(int32_t moves) {

@@ -10,6 +10,7 @@
 #include "audio/SoundManager.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
+#include "core/ProcessObjects.h"
 #include "core/RandomTable.h"
 #include "platform/AudioBackend.h"
 
@@ -123,6 +124,7 @@ bool ToolProcess::startGame() {
   }
   particleManager_ = std::make_unique<ParticleManager>();
   processObjects().particleManager = particleManager_.get();
+  processObjects().gameFlow = &gameFlow_;
   return true;
 }
 

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ProcessObjects.h"
+#include "core/GameMode.h"
+#include "game/GameFlow.h"
+#include "game/PuzzleFlow.h"
 
 class AssetLibrary;
 class Log;
@@ -22,8 +24,8 @@ class StringLibrary;
 // order and cleared again when the tool ends: a log that keeps a copy of every line, the
 // random table, the player's preferences, the string library and the asset library when the
 // data folder has them, a sound manager over the headless sound device (it reads and keeps
-// sounds, plays nothing and has no fixed sounds loaded) and the particle manager. No window
-// and no sound output.
+// sounds, plays nothing and has no fixed sounds loaded), the particle manager and the game
+// flow's record. No window and no sound output.
 class ToolProcess {
  public:
   ToolProcess();
@@ -42,8 +44,8 @@ class ToolProcess {
   // The rest of the game's start-up: loads the string library of the preferences' language
   // when it exists, opens the headless sound device and creates the sound manager with the
   // preferences' volumes, loads "data/assetLibrary.txt" when it exists (a library's failure is
-  // on the log and does not stop the tool) and creates the particle manager. False after a log
-  // line when the sound device refuses.
+  // on the log and does not stop the tool), creates the particle manager and hands out the game
+  // flow's record. False after a log line when the sound device refuses.
   bool startGame();
 
   // The lines logged since the last call.
@@ -55,6 +57,13 @@ class ToolProcess {
   SoundManager* soundManager() const { return soundManager_.get(); }
   SoundDevice* soundDevice() const { return soundDevice_.get(); }
   ParticleManager* particleManager() const { return particleManager_.get(); }
+  // What the puzzle flow plays through: the sound manager, the sound device and the particle
+  // manager, each null before startGame.
+  PuzzleServices puzzleServices() const {
+    return {soundManager_.get(), soundDevice_.get(), particleManager_.get()};
+  }
+  // The game mode and the challenge limits the tool's puzzles are loaded with.
+  GameFlow& gameFlow() { return gameFlow_; }
   // Advances the headless device's clock, as time passes for a real device.
   void advanceSound(int32_t elapsedMs);
 
@@ -70,6 +79,7 @@ class ToolProcess {
   std::unique_ptr<SoundManager> soundManager_;
   std::unique_ptr<AssetLibrary> assetLibrary_;
   std::unique_ptr<ParticleManager> particleManager_;
+  GameFlow gameFlow_;
 };
 
 // Reads a game mode word of the command line ("inventor", "time" or "move").

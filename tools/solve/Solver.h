@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/PuzzleSession.h"
-#include "core/ProcessObjects.h"
+#include "core/GameMode.h"
 #include "mechanisms/BoardSpace.h"
 #include "mechanisms/Tile.h"
 

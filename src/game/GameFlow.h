@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/GameMode.h"
+#include "puzzle/PuzzleRules.h"
+
+// The game flow's own state: how the current level is played, the puzzle the flow asked the
+// main loop for and the Time-challenge limit the typed commands change.
+struct GameFlow {
+  GameMode mode = GameMode::Inventor;
+  // The puzzle file the game flow asked for; the main loop takes it and clears it.
+  std::optional<std::string> pendingPuzzleName;
+  // Seconds allowed in the Time challenge.
+  int32_t challengeTimeLimit = DefaultChallengeTimeLimit;
+
+  // The rules the next puzzle is loaded with: the mode and the challenge limits.
+  PuzzleRules rules() const { return {mode, challengeTimeLimit, MoveChallengeLimit}; }
+};

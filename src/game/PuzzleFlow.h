@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "puzzle/PuzzleRules.h"
+
+class ParticleManager;
+class Puzzle;
+class PuzzleHost;
+class SoundDevice;
+class SoundManager;
+
+// Which tile stands on each board space (tile index, -1 = empty), in space order.
+using BoardLayout = std::vector<int32_t>;
+
+// What the puzzle flow plays a puzzle through, all borrowed: the sound manager, the device the
+// puzzle's sounds are made on and the particle manager. Each may be null; what it would do is
+// then left out.
+struct PuzzleServices {
+  SoundManager* sounds = nullptr;
+  SoundDevice* soundDevice = nullptr;
+  ParticleManager* particles = nullptr;
+};
+
+// One puzzle loaded and played the way the game's main loop loads and plays it: the load with
+// the steps that follow it, the clicks that reach the board and one frame of the per-frame
+// update. The game, the simulator, the solver and the inspector all play puzzles through it,
+// so what the tools check is what the game runs. The in-game display is the host; the loaded
+// puzzle is the process-wide current puzzle while it lives.
+class PuzzleFlow {
+ public:
+  // The update the main loop runs right after a load, ms.
+  static constexpr int32_t LoadUpdateMs = 200;
+
+  // Borrows the display the puzzle reports to and the services it plays through.
+  PuzzleFlow(PuzzleHost& host, const PuzzleServices& services);
+  // Unloads the puzzle.
+  ~PuzzleFlow();
+  PuzzleFlow(const PuzzleFlow&) = delete;
+  PuzzleFlow& operator=(const PuzzleFlow&) = delete;
+
+  // Loads the puzzle as the main loop does once the iris is shut, after unloading the one
+  // before: logs "Loading puzzle %s.\n", reads the file with the rules (or, when a layout is
+  // given, puts the tiles on it instead of the mode's start layout), creates its sounds,
+  // recomputes the networks once, refreshes the steam, resets the display, runs one update of
+  // 200 ms, advances the particles by 0, plays the opening sounds and music, lets the display
+  // run and runs the first frame with no time. False, with no puzzle loaded and the display
+  // left as it was, when the file fails to load ("Error loading puzzle data file\n" after the
+  // reader's lines) or the layout does not fit.
+  bool load(const std::string& path, const PuzzleRules& rules, const BoardLayout* layout = nullptr);
+  // Drops the loaded puzzle and takes the sound manager back to the state between puzzles;
+  // nothing when none is loaded.
+  void unload();
+  // Queues a click on a tile, as a left press over it does; ignored while the iris is shut or
+  // no puzzle is loaded.
+  void click(int32_t tile);
+  // One pass of the main loop with the frame time: the puzzle update, the particles, the
+  // display and the sound manager's tick.
+  void frame(int32_t elapsedMs);
+
+  // The tile on each space now; empty without a puzzle.
+  BoardLayout layout() const;
+  // True once no slide is running and no click waits.
+  bool settled() const;
+  // The loaded puzzle (borrowed); null before a load or after a failed one.
+  Puzzle* puzzle() const { return puzzle_.get(); }
+
+ private:
+  bool placeLayout(const BoardLayout& layout);
+
+  PuzzleHost& host_;
+  PuzzleServices services_;
+  std::unique_ptr<Puzzle> puzzle_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/GameMode.h"
+
+// Seconds the Time-challenge clock may show before the puzzle fails, until a typed command
+// changes it.
+inline constexpr int32_t DefaultChallengeTimeLimit = 30;
+// Moves allowed in the Move challenge.
+inline constexpr int32_t MoveChallengeLimit = 10;
+
+// The rules a puzzle is loaded with: the game mode picks its start layout and its challenge,
+// the limits say when a challenge runs out.
+struct PuzzleRules {
+  GameMode mode = GameMode::Inventor;
+  // Seconds the Time-challenge clock may show before the puzzle fails.
+  int32_t timeLimitSeconds = DefaultChallengeTimeLimit;
+  // Moves allowed in the Move challenge; with a tune to play, one more.
+  int32_t moveLimit = MoveChallengeLimit;
+};
