@@ -102,6 +102,9 @@ TEST_F(FinishConditionTest, BrokenGoalsAreRefused) {
        "Unrecognized property in ConditionLeakCount, LEAKS\n"},
       {"FINISHCONDITION speed { velocity 3 }",
        "Warning: Unrecognized property in ConditionSpeed, velocity\n"},
+      // A misspelt comparison would leave the goal without one, and such a goal always holds.
+      {"FINISHCONDITION speed { tile 1 comparison greaterThen 0.5 }",
+       "Unrecognized comparison in ConditionSpeed, greaterThen\n"},
       {"FINISHCONDITION location { place 3 }",
        "Unrecognized property in ConditionLocation, place\n"},
       {"FINISHCONDITION tileName { title x }",
