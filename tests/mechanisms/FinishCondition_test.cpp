@@ -122,6 +122,7 @@ TEST_F(FinishConditionTest, BrokenGoalsAreRefused) {
        "Expected '}' while reading Finish Condition OR\n"},
   };
   for (const Case& c : cases) {
+    clearLogged();
     EXPECT_EQ(read(c.text), nullptr) << c.text;
     EXPECT_TRUE(logged(c.message)) << c.text << "\n" << loggedText();
   }
@@ -166,6 +167,7 @@ TEST_F(FinishConditionTest, TuneAndPipeGoalsFindTheirGadgets) {
        "Warning: pipe not found in ConditionPressurized::setGadgets\n"},
   };
   for (const Case& c : cases) {
+    clearLogged();
     auto condition = read(c.text);
     condition->setGadgets(tiles);
     EXPECT_TRUE(logged(c.message)) << c.text;

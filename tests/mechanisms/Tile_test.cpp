@@ -84,6 +84,7 @@ TEST_F(TileTest, MalformedSectionsFailWithTheirMessage) {
       {"POSITION 1 LAYERCOUNT 1 GADGET gear", nullptr},
   };
   for (const Case& c : cases) {
+    clearLogged();
     loaded = true;
     readTiles(c.section, 1);
     EXPECT_FALSE(loaded) << c.section;

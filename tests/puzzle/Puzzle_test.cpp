@@ -217,8 +217,12 @@ TEST_F(PuzzleTest, BrokenFilesFailWithTheStepsMessage) {
       {{{" 2 -1 -1 -1", "-1 -1 -1 -1"}}, "No return link from boardspace 2 to 3\n"},
   };
   for (const Case& c : cases) {
+    clearLogged();
     EXPECT_FALSE(loadText(workshopWith(c.edits))) << c.edits[0].to;
-    EXPECT_EQ(loggedMessages().back(), c.message) << c.edits[0].to << "\n" << loggedText();
+    const std::vector<std::string>& messages = loggedMessages();
+    EXPECT_EQ(messages.empty() ? std::string() : messages.back(), c.message)
+        << c.edits[0].to << "\n"
+        << loggedText();
   }
   Puzzle missing;
   EXPECT_FALSE(missing.load((tempFolder() / "nowhere.puzzle").string()));
