@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/SoundIds.h"
+
 class CSound;
 class CStreamingOgg;
 class SoundDevice;
@@ -58,29 +60,9 @@ struct SoundEntry {
 // does nothing.
 class SoundManager {
  public:
-  // Number of table sounds (ids 0 to 38).
-  static constexpr int32_t TableSoundCount = 39;
   static constexpr int32_t GearSoundCount = 3;
-  static constexpr int32_t MusicTrackCount = 3;
   // Bytes of decoded music each track keeps ahead.
   static constexpr uint32_t MusicBufferBytes = 262144;
-
-  // Table sound ids other code refers to by name.
-  static constexpr int32_t SoundHiss1 = 17;
-  static constexpr int32_t SoundHiss2 = 18;
-  static constexpr int32_t SoundHiss3 = 19;
-  static constexpr int32_t SoundPuzzleDone = 20;
-  static constexpr int32_t SoundInflate = 21;
-  static constexpr int32_t SoundDeflate = 22;
-  static constexpr int32_t SoundFrameExtro = 24;
-  static constexpr int32_t SoundTitleFrameIntro = 25;
-  static constexpr int32_t SoundIrisOpen = 28;
-  static constexpr int32_t SoundFrameHudIntro = 30;
-
-  // The music tracks: the title's ambient music, the puzzles' music and the Time challenge's.
-  static constexpr int32_t AmbientTrack = 0;
-  static constexpr int32_t PuzzleTrack = 1;
-  static constexpr int32_t TimeModeTrack = 2;
 
   SoundManager();
   ~SoundManager();
@@ -94,7 +76,7 @@ class SoundManager {
   // music tracks (".ogg").
   static std::vector<std::string> fixedSoundFiles();
 
-  // Rewinds table sound id (0 to 38) and plays it, looping when asked, at the effects volume
+  // Rewinds table sound id (TableSound) and plays it, looping when asked, at the effects volume
   // times the scale. Other ids do nothing.
   void playSound(int32_t id, bool loop, float volumeScale);
   // Rewinds the named effect and plays it once at the effects volume.
@@ -206,11 +188,11 @@ class SoundManager {
   SoundSlot clank_;
   SoundSlot buttonPress_;
   SoundSlot noChime_;
-  std::array<SoundSlot, TableSoundCount> table_;
+  std::array<SoundSlot, TableSound::Count> table_;
   std::array<SoundSlot, GearSoundCount> gears_;
-  std::array<SoundSlot, MusicTrackCount> music_;
+  std::array<SoundSlot, MusicTrack::Count> music_;
   // The streams in the music slots, borrowed from them.
-  std::array<CStreamingOgg*, MusicTrackCount> musicStreams_{};
+  std::array<CStreamingOgg*, MusicTrack::Count> musicStreams_{};
   std::vector<SoundEntry> customEntries_;
   std::vector<SoundSlot> customSlots_;
 
