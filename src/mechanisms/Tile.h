@@ -41,7 +41,7 @@ struct TilePower {
   bool lastRunning = false;
   bool lastHold = false;
   // Milliseconds left of the engine speed ease.
-  int16_t easeTimeLeftMs = 0;
+  int32_t easeTimeLeftMs = 0;
 };
 
 // One piece of a puzzle board: it stands on a board space and carries a stack of gadgets that
