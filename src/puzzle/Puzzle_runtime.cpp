@@ -162,7 +162,8 @@ void Puzzle::takeNextMove() {
     }
     int32_t back = start;
     while (jammed && takenBack < count) {
-      const int32_t ahead = spaceAt(back)->neighbour(direction);
+      const BoardSpace* backSpace = spaceAt(back);
+      const int32_t ahead = backSpace ? backSpace->neighbour(direction) : -1;
       if (!moveTile(ahead, back, true)) {
         break;
       }
