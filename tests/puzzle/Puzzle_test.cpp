@@ -126,6 +126,23 @@ TEST_F(PuzzleTest, EachModeTakesItsOwnStartLayout) {
   EXPECT_EQ(positions(), (std::vector<int32_t>{0, 1, 2}));
 }
 
+TEST_F(PuzzleTest, AGadgetWhoseMeshOrMaterialIsMissingIsReportedAndThePuzzleStillLoads) {
+  ASSERT_TRUE(loadText(workshopWith(
+      {{"MESHID meshBoiler", "MESHID meshKettle"}, {"MATERIAL 0\n", "MATERIAL matSteel\n"}})))
+      << loggedText();
+  for (const char* message :
+       {"The material 'matSteel' could not be found for this tile.\n",
+        "Warning loading puzzle file.  Tile 1 keeps gadgets without their mesh or material.\n",
+        "The mesh 'meshKettle' could not be found for this tile.\n",
+        "Warning loading puzzle file.  Tile 2 keeps gadgets without their mesh or material.\n"}) {
+    EXPECT_TRUE(logged(message)) << message << loggedText();
+  }
+  EXPECT_FALSE(logged(
+      "Warning loading puzzle file.  Tile 0 keeps gadgets without their mesh or material.\n"));
+  EXPECT_EQ(puzzle->tiles()[1]->gadget(0)->material(), nullptr);
+  EXPECT_EQ(puzzle->tiles()[2]->gadget(0)->mesh(), nullptr);
+}
+
 TEST_F(PuzzleTest, OptionalPartsMayBeLeftOut) {
   const std::string bare = workshopWith({{"ZOOMAT 0 0.5 0\nZOOM 4.5\n", ""},
                                          {"SOUNDCOUNT 1\n", ""},
