@@ -92,6 +92,8 @@ bool MainLoop::createWindow(const Preferences& preferences) {
 
 void MainLoop::renderFrame() {
   if (window_.exists()) {
+    // Every frame starts from black, whatever the last frame left set.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 }
