@@ -105,14 +105,14 @@ class SoundManager {
   void fadeEffects(float target, int32_t milliseconds);
   // The effects fade, and music track 1 fading to target times the music volume.
   void fadeAudio(float target, int32_t milliseconds);
-  // Fades music track 0 to 2 to target times the music volume; other tracks do nothing.
+  // Fades a music track (MusicTrack) to target times the music volume; other tracks do nothing.
   void fadeMusic(int32_t track, float target, int32_t milliseconds);
   // Moves the hush factor to the target over the time, or at once for 0 ms or less.
   void hushAudio(float target, int32_t milliseconds);
 
-  // Plays music track 0 to 2 looping at the music volume, unless the music volume is 0.
+  // Plays a music track (MusicTrack) looping at the music volume, unless the music volume is 0.
   void playMusic(int32_t track);
-  // Stops music track 0 to 2 where it is; other tracks do nothing.
+  // Stops a music track (MusicTrack) where it is; other tracks do nothing.
   void stopMusic(int32_t track);
   // Rewinds a track so it starts from the beginning when played next (it stops).
   void rewindMusic(int32_t track);
@@ -160,8 +160,9 @@ class SoundManager {
   float effectsFadeFactor() const { return effectsFadeFactor_; }
   float hushFactor() const { return hushFactor_; }
 
-  // The slots, for the tools and the tests to inspect: table ids 0 to 38, tracks 0 to 2, gears
-  // 1 to 3 (the levels of setGearLevel), puzzle sounds from 0; null for any other number.
+  // The slots, for the tools and the tests to inspect: table sounds (TableSound), music tracks
+  // (MusicTrack), gears 1 to 3 (the levels of setGearLevel), puzzle sounds from 0; null for any
+  // other number.
   const SoundSlot* tableSlot(int32_t id) const;
   const SoundSlot* musicSlot(int32_t track) const;
   const SoundSlot* gearSlot(int32_t gear) const;
