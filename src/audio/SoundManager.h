@@ -103,7 +103,7 @@ class SoundManager {
 
   // Fades the effects fade factor to the target.
   void fadeEffects(float target, int32_t milliseconds);
-  // The effects fade, and music track 1 fading to target times the music volume.
+  // The effects fade, and the puzzle music track fading to target times the music volume.
   void fadeAudio(float target, int32_t milliseconds);
   // Fades a music track (MusicTrack) to target times the music volume; other tracks do nothing.
   void fadeMusic(int32_t track, float target, int32_t milliseconds);
