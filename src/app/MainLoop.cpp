@@ -30,8 +30,8 @@ int32_t MainLoop::run() {
 
 bool MainLoop::runPass() {
   Preferences* preferences = processObjects().preferences;
-  if (preferences != nullptr && preferences->recreateRequest) {
-    recreateWindow();
+  if (preferences != nullptr && preferences->recreateRequest && !recreateWindow()) {
+    return false;
   }
   frameTimeMs_ = clock_.measure();
   if (procedure_.minimized()) {
@@ -45,7 +45,7 @@ bool MainLoop::runPass() {
   if (!takeMessages()) {
     return false;
   }
-  // After a failed re-creation there is no context to ask or to present.
+  // Only a window that exists has a context to ask and to present.
   if (window_.exists()) {
     checkGLError();
     window_.present();
@@ -53,7 +53,7 @@ bool MainLoop::runPass() {
   return true;
 }
 
-void MainLoop::recreateWindow() {
+bool MainLoop::recreateWindow() {
   Preferences& preferences = *processObjects().preferences;
   SoundManager* sounds = processObjects().soundManager;
   if (sounds != nullptr) {
@@ -61,20 +61,39 @@ void MainLoop::recreateWindow() {
   }
   releaseGraphics();
   killGLWindow(window_);
-  if (!createGLWindow(window_, WindowTitle, preferences.width(), preferences.height(), ColourBits,
-                      preferences.fullscreen)) {
-    logError("ERROR: Unable to recreate OpenGL window.\n");
+  bool created = createWindow(preferences);
+  if (!created) {
+    // The settings that made the window before are kept, in the file too, so that the game
+    // goes on and the next start still has a window.
+    logError("Warning: Going back to the previous window settings.\n");
+    preferences.resolution = windowSettings_.resolution;
+    preferences.fullscreen = windowSettings_.fullscreen;
+    created = createWindow(preferences);
   }
-  initGraphics();
   preferences.recreateRequest = false;
   preferences.save();
+  if (!created) {
+    // With no window there is nothing to draw into and no close button left to end the game.
+    logError("ERROR: Unable to recreate OpenGL window.\n");
+    return false;
+  }
+  windowSettings_ = {preferences.resolution, preferences.fullscreen};
+  initGraphics();
   if (sounds != nullptr) {
     sounds->resumeMusic();
   }
+  return true;
+}
+
+bool MainLoop::createWindow(const Preferences& preferences) {
+  return createGLWindow(window_, WindowTitle, preferences.width(), preferences.height(), ColourBits,
+                        preferences.fullscreen);
 }
 
 void MainLoop::renderFrame() {
   if (window_.exists()) {
+    // Every frame starts from black, whatever the last frame left set.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 }

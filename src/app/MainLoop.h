@@ -6,19 +6,32 @@
 #include "app/WindowProcedure.h"
 #include "platform/Window.h"
 
+class Preferences;
+
+// The preferences a window is made from.
+struct WindowSettings {
+  int32_t resolution = 0;  // the Resolution choice, as in Preferences
+  bool fullscreen = false;
+};
+
 // The main loop: one pass per frame re-creates the window when the options asked for it,
 // measures the frame time, draws, takes the window's messages and presents the frame, until a
 // quit message arrives.
 class MainLoop {
  public:
-  // Borrows the window, the procedure its messages go to and the frame clock.
-  MainLoop(platform::Window& window, WindowProcedure& procedure, FrameClock& clock)
-      : window_(window), procedure_(procedure), clock_(clock) {}
+  // Borrows the window, made with the settings given, the procedure its messages go to and the
+  // frame clock.
+  MainLoop(platform::Window& window, WindowProcedure& procedure, FrameClock& clock,
+           WindowSettings windowSettings = {})
+      : window_(window), procedure_(procedure), clock_(clock), windowSettings_(windowSettings) {}
 
-  // Runs passes from now until a quit message is taken; its exit status.
+  // Runs passes from now until a quit message is taken, or until no window can be made again;
+  // the quit message's exit status, 0 in the second case.
   int32_t run();
 
-  // One pass; false when it took a quit message, whose status exitStatus() then gives.
+  // One pass; false when it took a quit message, whose status exitStatus() then gives, or when
+  // the window could be made neither with the new settings nor with the previous ones ("ERROR:
+  // Unable to recreate OpenGL window.\n"; the status is then 0).
   bool runPass();
 
   // The status of the quit message the loop ended on; 0 before.
@@ -27,7 +40,10 @@ class MainLoop {
   uint32_t frameTimeMs() const { return frameTimeMs_; }
 
  private:
-  void recreateWindow();
+  // Makes the window again with the preferences, or with the previous settings when those
+  // fail ("Warning: Going back to the previous window settings.\n"); false when both fail.
+  bool recreateWindow();
+  bool createWindow(const Preferences& preferences);
   void renderFrame();
   // Hands every waiting message to the window procedure; false at a quit message.
   bool takeMessages();
@@ -35,6 +51,7 @@ class MainLoop {
   platform::Window& window_;
   WindowProcedure& procedure_;
   FrameClock& clock_;
+  WindowSettings windowSettings_;
   uint32_t frameTimeMs_ = 0;
   int32_t exitStatus_ = 0;
 };

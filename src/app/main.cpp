@@ -132,10 +132,13 @@ int main() {
   WindowProcedure procedure(*window);
   FrameClock clock(platform::readCounter, platform::counterFrequency(), platform::sleepMs);
   logInfo("Starting main render loop.\n");
-  MainLoop loop(*window, procedure, clock);
+  MainLoop loop(*window, procedure, clock, {preferences->resolution, preferences->fullscreen});
   const int32_t exitStatus = loop.run();
 
-  releaseGraphics();
+  // A window that could not be made again has released its graphics already.
+  if (window->exists()) {
+    releaseGraphics();
+  }
   killGLWindow(*window);
   return exitStatus;
 }

@@ -1,10 +1,11 @@
 #include "audio/SoundCues.h"
 
+#include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 
 void playTitleSounds(SoundManager& sounds) {
-  sounds.playSound(SoundManager::SoundTitleFrameIntro, false, 1.0f);
-  sounds.playMusic(SoundManager::AmbientTrack);
+  sounds.playSound(TableSound::TitleFrameIntro, false, 1.0f);
+  sounds.playMusic(MusicTrack::Ambient);
 }
 
 bool startPuzzleSounds(SoundManager& sounds, SoundDevice& device) {
@@ -14,13 +15,12 @@ bool startPuzzleSounds(SoundManager& sounds, SoundDevice& device) {
 }
 
 void playPuzzleOpening(SoundManager& sounds, GameMode mode, bool hasPlayTune) {
-  sounds.playSound(SoundManager::SoundFrameExtro, false, 1.0f);
-  sounds.playSound(SoundManager::SoundFrameHudIntro, false, 1.0f);
-  sounds.playSound(SoundManager::SoundIrisOpen, false, 1.0f);
-  sounds.rewindMusic(SoundManager::AmbientTrack);
+  sounds.playSound(TableSound::FrameExtro, false, 1.0f);
+  sounds.playSound(TableSound::FrameHudIntro, false, 1.0f);
+  sounds.playSound(TableSound::IrisOpen, false, 1.0f);
+  sounds.rewindMusic(MusicTrack::Ambient);
   if (!hasPlayTune) {
-    const int32_t track =
-        mode == GameMode::Time ? SoundManager::TimeModeTrack : SoundManager::PuzzleTrack;
+    const int32_t track = mode == GameMode::Time ? MusicTrack::TimeMode : MusicTrack::Puzzle;
     sounds.rewindMusic(track);
     sounds.playMusic(track);
   }

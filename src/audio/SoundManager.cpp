@@ -28,13 +28,13 @@ SoundSlot& SoundSlot::operator=(SoundSlot&&) noexcept = default;
 SoundManager::SoundManager() {
   clank_.followsEffectsFade = false;
   buttonPress_.followsEffectsFade = false;
-  for (int32_t id = SoundHiss1; id <= SoundHiss3; ++id) {
+  for (int32_t id = TableSound::Hiss1; id <= TableSound::Hiss3; ++id) {
     table_[static_cast<std::size_t>(id)].followsHush = true;
   }
   // puzzleDone and the interface's frame, iris and award sounds play outside the game world;
   // inflate and deflate are the balloons'.
-  for (int32_t id = SoundPuzzleDone; id < TableSoundCount; ++id) {
-    if (id != SoundInflate && id != SoundDeflate) {
+  for (int32_t id = TableSound::PuzzleDone; id < TableSound::Count; ++id) {
+    if (id != TableSound::Inflate && id != TableSound::Deflate) {
       table_[static_cast<std::size_t>(id)].followsEffectsFade = false;
     }
   }
@@ -44,8 +44,8 @@ SoundManager::SoundManager() {
   for (auto& track : music_) {
     track.followsEffectsFade = false;
   }
-  music_[PuzzleTrack].followsHush = true;
-  music_[TimeModeTrack].followsHush = true;
+  music_[MusicTrack::Puzzle].followsHush = true;
+  music_[MusicTrack::TimeMode].followsHush = true;
 }
 
 SoundManager::~SoundManager() = default;
@@ -143,7 +143,7 @@ void SoundManager::rewindAndPlayOnce(SoundSlot& slot) {
 }
 
 void SoundManager::playSound(int32_t id, bool loop, float volumeScale) {
-  if (id < 0 || id >= TableSoundCount) {
+  if (id < 0 || id >= TableSound::Count) {
     return;
   }
   SoundSlot& slot = table_[static_cast<std::size_t>(id)];
@@ -167,7 +167,7 @@ void SoundManager::playNoChime() {
 }
 
 void SoundManager::pauseSound(int32_t id) {
-  if (id < 0 || id >= TableSoundCount) {
+  if (id < 0 || id >= TableSound::Count) {
     return;
   }
   SoundSlot& slot = table_[static_cast<std::size_t>(id)];
@@ -178,7 +178,7 @@ void SoundManager::pauseSound(int32_t id) {
 }
 
 void SoundManager::resumeSound(int32_t id) {
-  if (id < 0 || id >= TableSoundCount) {
+  if (id < 0 || id >= TableSound::Count) {
     return;
   }
   SoundSlot& slot = table_[static_cast<std::size_t>(id)];
@@ -189,7 +189,7 @@ void SoundManager::resumeSound(int32_t id) {
 }
 
 void SoundManager::stopSound(int32_t id) {
-  if (id < 0 || id >= TableSoundCount) {
+  if (id < 0 || id >= TableSound::Count) {
     return;
   }
   SoundSlot& slot = table_[static_cast<std::size_t>(id)];
@@ -198,14 +198,14 @@ void SoundManager::stopSound(int32_t id) {
 }
 
 void SoundManager::fadeSound(int32_t id, float target, int32_t milliseconds) {
-  if (id >= 0 && id < TableSoundCount) {
+  if (id >= 0 && id < TableSound::Count) {
     fadeSlot(table_[static_cast<std::size_t>(id)], target, milliseconds);
   }
 }
 
 void SoundManager::setHissLevel(int32_t level) {
   for (int32_t hiss = 1; hiss <= 3; ++hiss) {
-    SoundSlot& slot = table_[static_cast<std::size_t>(SoundHiss1 + hiss - 1)];
+    SoundSlot& slot = table_[static_cast<std::size_t>(TableSound::Hiss1 + hiss - 1)];
     // The loudest hiss stands for every level from 3 up.
     const bool selected = hiss == 3 ? level >= 3 : level == hiss;
     if (selected) {
@@ -249,11 +249,11 @@ void SoundManager::fadeEffects(float target, int32_t milliseconds) {
 
 void SoundManager::fadeAudio(float target, int32_t milliseconds) {
   fadeEffects(target, milliseconds);
-  fadeSlot(music_[PuzzleTrack], target * musicVolume_, milliseconds);
+  fadeSlot(music_[MusicTrack::Puzzle], target * musicVolume_, milliseconds);
 }
 
 void SoundManager::fadeMusic(int32_t track, float target, int32_t milliseconds) {
-  if (track >= 0 && track < MusicTrackCount) {
+  if (track >= 0 && track < MusicTrack::Count) {
     fadeSlot(music_[static_cast<std::size_t>(track)], target * musicVolume_, milliseconds);
   }
 }
@@ -269,20 +269,20 @@ void SoundManager::hushAudio(float target, int32_t milliseconds) {
 }
 
 void SoundManager::playMusic(int32_t track) {
-  if (track >= 0 && track < MusicTrackCount && musicVolume_ > 0.0f) {
+  if (track >= 0 && track < MusicTrack::Count && musicVolume_ > 0.0f) {
     playSlot(music_[static_cast<std::size_t>(track)], 0, platform::PlayLooping, musicVolume_, -1,
              0);
   }
 }
 
 void SoundManager::stopMusic(int32_t track) {
-  if (track >= 0 && track < MusicTrackCount) {
+  if (track >= 0 && track < MusicTrack::Count) {
     stopSlot(music_[static_cast<std::size_t>(track)]);
   }
 }
 
 void SoundManager::rewindMusic(int32_t track) {
-  if (track >= 0 && track < MusicTrackCount) {
+  if (track >= 0 && track < MusicTrack::Count) {
     CStreamingOgg* stream = musicStreams_[static_cast<std::size_t>(track)];
     if (stream != nullptr) {
       stream->reset();
@@ -369,11 +369,12 @@ void SoundManager::tick(int32_t elapsedMs) {
 }
 
 const SoundSlot* SoundManager::tableSlot(int32_t id) const {
-  return id >= 0 && id < TableSoundCount ? &table_[static_cast<std::size_t>(id)] : nullptr;
+  return id >= 0 && id < TableSound::Count ? &table_[static_cast<std::size_t>(id)] : nullptr;
 }
 
 const SoundSlot* SoundManager::musicSlot(int32_t track) const {
-  return track >= 0 && track < MusicTrackCount ? &music_[static_cast<std::size_t>(track)] : nullptr;
+  return track >= 0 && track < MusicTrack::Count ? &music_[static_cast<std::size_t>(track)]
+                                                 : nullptr;
 }
 
 const SoundSlot* SoundManager::gearSlot(int32_t gear) const {

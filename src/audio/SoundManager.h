@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/SoundIds.h"
+
 class CSound;
 class CStreamingOgg;
 class SoundDevice;
@@ -58,29 +60,9 @@ struct SoundEntry {
 // does nothing.
 class SoundManager {
  public:
-  // Number of table sounds (ids 0 to 38).
-  static constexpr int32_t TableSoundCount = 39;
   static constexpr int32_t GearSoundCount = 3;
-  static constexpr int32_t MusicTrackCount = 3;
   // Bytes of decoded music each track keeps ahead.
   static constexpr uint32_t MusicBufferBytes = 262144;
-
-  // Table sound ids other code refers to by name.
-  static constexpr int32_t SoundHiss1 = 17;
-  static constexpr int32_t SoundHiss2 = 18;
-  static constexpr int32_t SoundHiss3 = 19;
-  static constexpr int32_t SoundPuzzleDone = 20;
-  static constexpr int32_t SoundInflate = 21;
-  static constexpr int32_t SoundDeflate = 22;
-  static constexpr int32_t SoundFrameExtro = 24;
-  static constexpr int32_t SoundTitleFrameIntro = 25;
-  static constexpr int32_t SoundIrisOpen = 28;
-  static constexpr int32_t SoundFrameHudIntro = 30;
-
-  // The music tracks: the title's ambient music, the puzzles' music and the Time challenge's.
-  static constexpr int32_t AmbientTrack = 0;
-  static constexpr int32_t PuzzleTrack = 1;
-  static constexpr int32_t TimeModeTrack = 2;
 
   SoundManager();
   ~SoundManager();
@@ -94,7 +76,7 @@ class SoundManager {
   // music tracks (".ogg").
   static std::vector<std::string> fixedSoundFiles();
 
-  // Rewinds table sound id (0 to 38) and plays it, looping when asked, at the effects volume
+  // Rewinds table sound id (TableSound) and plays it, looping when asked, at the effects volume
   // times the scale. Other ids do nothing.
   void playSound(int32_t id, bool loop, float volumeScale);
   // Rewinds the named effect and plays it once at the effects volume.
@@ -121,16 +103,16 @@ class SoundManager {
 
   // Fades the effects fade factor to the target.
   void fadeEffects(float target, int32_t milliseconds);
-  // The effects fade, and music track 1 fading to target times the music volume.
+  // The effects fade, and the puzzle music track fading to target times the music volume.
   void fadeAudio(float target, int32_t milliseconds);
-  // Fades music track 0 to 2 to target times the music volume; other tracks do nothing.
+  // Fades a music track (MusicTrack) to target times the music volume; other tracks do nothing.
   void fadeMusic(int32_t track, float target, int32_t milliseconds);
   // Moves the hush factor to the target over the time, or at once for 0 ms or less.
   void hushAudio(float target, int32_t milliseconds);
 
-  // Plays music track 0 to 2 looping at the music volume, unless the music volume is 0.
+  // Plays a music track (MusicTrack) looping at the music volume, unless the music volume is 0.
   void playMusic(int32_t track);
-  // Stops music track 0 to 2 where it is; other tracks do nothing.
+  // Stops a music track (MusicTrack) where it is; other tracks do nothing.
   void stopMusic(int32_t track);
   // Rewinds a track so it starts from the beginning when played next (it stops).
   void rewindMusic(int32_t track);
@@ -178,8 +160,9 @@ class SoundManager {
   float effectsFadeFactor() const { return effectsFadeFactor_; }
   float hushFactor() const { return hushFactor_; }
 
-  // The slots, for the tools and the tests to inspect: table ids 0 to 38, tracks 0 to 2, gears
-  // 1 to 3 (the levels of setGearLevel), puzzle sounds from 0; null for any other number.
+  // The slots, for the tools and the tests to inspect: table sounds (TableSound), music tracks
+  // (MusicTrack), gears 1 to 3 (the levels of setGearLevel), puzzle sounds from 0; null for any
+  // other number.
   const SoundSlot* tableSlot(int32_t id) const;
   const SoundSlot* musicSlot(int32_t track) const;
   const SoundSlot* gearSlot(int32_t gear) const;
@@ -206,11 +189,11 @@ class SoundManager {
   SoundSlot clank_;
   SoundSlot buttonPress_;
   SoundSlot noChime_;
-  std::array<SoundSlot, TableSoundCount> table_;
+  std::array<SoundSlot, TableSound::Count> table_;
   std::array<SoundSlot, GearSoundCount> gears_;
-  std::array<SoundSlot, MusicTrackCount> music_;
+  std::array<SoundSlot, MusicTrack::Count> music_;
   // The streams in the music slots, borrowed from them.
-  std::array<CStreamingOgg*, MusicTrackCount> musicStreams_{};
+  std::array<CStreamingOgg*, MusicTrack::Count> musicStreams_{};
   std::vector<SoundEntry> customEntries_;
   std::vector<SoundSlot> customSlots_;
 

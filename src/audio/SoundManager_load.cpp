@@ -1,4 +1,5 @@
 // Sound manager: loading the fixed sounds and music tracks at start-up.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,50 +12,61 @@ namespace {
 
 constexpr uint32_t EffectFlags = platform::BufferControlVolume | platform::BufferStatic;
 
-constexpr std::array<const char*, SoundManager::TableSoundCount> TableFiles = {
-    "timeAwardNotify.wav",
-    "moveAwardNotify.wav",
-    "slide01.wav",
-    "slide02.wav",
-    "slide03.wav",
-    "gearConnectFront1.wav",
-    "gearConnectFront2.wav",
-    "gearConnectFront3.wav",
-    "gearConnectSide1.wav",
-    "gearConnectSide2.wav",
-    "gearConnectSide3.wav",
-    "pipeConnectFront1.wav",
-    "pipeConnectFront2.wav",
-    "pipeConnectFront3.wav",
-    "pipeConnectSide1.wav",
-    "pipeConnectSide2.wav",
-    "pipeConnectSide3.wav",
-    "hiss01.wav",
-    "hiss02.wav",
-    "hiss03.wav",
-    "puzzleDone.wav",
-    "inflate.wav",
-    "deflate.wav",
-    "frameIntro.wav",
-    "frameExtro.wav",
-    "titleFrameIntro.wav",
-    "titleFrameExtro.wav",
-    "frameFlip.wav",
-    "irisOpen.wav",
-    "irisClose.wav",
-    "frameHudIntro.wav",
-    "frameFailureIntro.wav",
-    "frameSuccessIntro.wav",
-    "awardRotate90.wav",
-    "awardRotate180.wav",
-    "awardRotate270.wav",
-    "awardChimeBronze.wav",
-    "awardChimeSilver.wav",
-    "awardChimeGold.wav",
-};
+// Each file at the number its name gives it, so the numbers and the files cannot drift apart.
+constexpr std::array<const char*, TableSound::Count> TableFiles = [] {
+  using namespace TableSound;
+  std::array<const char*, Count> files{};
+  files[TimeAwardNotify] = "timeAwardNotify.wav";
+  files[MoveAwardNotify] = "moveAwardNotify.wav";
+  files[Slide] = "slide01.wav";
+  files[Slide + 1] = "slide02.wav";
+  files[Slide + 2] = "slide03.wav";
+  files[GearConnectFront] = "gearConnectFront1.wav";
+  files[GearConnectFront + 1] = "gearConnectFront2.wav";
+  files[GearConnectFront + 2] = "gearConnectFront3.wav";
+  files[GearConnectSide] = "gearConnectSide1.wav";
+  files[GearConnectSide + 1] = "gearConnectSide2.wav";
+  files[GearConnectSide + 2] = "gearConnectSide3.wav";
+  files[PipeConnectFront] = "pipeConnectFront1.wav";
+  files[PipeConnectFront + 1] = "pipeConnectFront2.wav";
+  files[PipeConnectFront + 2] = "pipeConnectFront3.wav";
+  files[PipeConnectSide] = "pipeConnectSide1.wav";
+  files[PipeConnectSide + 1] = "pipeConnectSide2.wav";
+  files[PipeConnectSide + 2] = "pipeConnectSide3.wav";
+  files[Hiss1] = "hiss01.wav";
+  files[Hiss2] = "hiss02.wav";
+  files[Hiss3] = "hiss03.wav";
+  files[PuzzleDone] = "puzzleDone.wav";
+  files[Inflate] = "inflate.wav";
+  files[Deflate] = "deflate.wav";
+  files[FrameIntro] = "frameIntro.wav";
+  files[FrameExtro] = "frameExtro.wav";
+  files[TitleFrameIntro] = "titleFrameIntro.wav";
+  files[TitleFrameExtro] = "titleFrameExtro.wav";
+  files[FrameFlip] = "frameFlip.wav";
+  files[IrisOpen] = "irisOpen.wav";
+  files[IrisClose] = "irisClose.wav";
+  files[FrameHudIntro] = "frameHudIntro.wav";
+  files[FrameFailureIntro] = "frameFailureIntro.wav";
+  files[FrameSuccessIntro] = "frameSuccessIntro.wav";
+  files[AwardRotate90] = "awardRotate90.wav";
+  files[AwardRotate180] = "awardRotate180.wav";
+  files[AwardRotate270] = "awardRotate270.wav";
+  files[AwardChimeBronze] = "awardChimeBronze.wav";
+  files[AwardChimeSilver] = "awardChimeSilver.wav";
+  files[AwardChimeGold] = "awardChimeGold.wav";
+  return files;
+}();
+static_assert(std::ranges::none_of(TableFiles, [](const char* file) { return file == nullptr; }),
+              "every table sound has its file");
 
-constexpr std::array<const char*, SoundManager::MusicTrackCount> MusicFiles = {
-    "ambient0.ogg", "ambient1.ogg", "timeMode.ogg"};
+constexpr std::array<const char*, MusicTrack::Count> MusicFiles = [] {
+  std::array<const char*, MusicTrack::Count> files{};
+  files[MusicTrack::Ambient] = "ambient0.ogg";
+  files[MusicTrack::Puzzle] = "ambient1.ogg";
+  files[MusicTrack::TimeMode] = "timeMode.ogg";
+  return files;
+}();
 
 // The effects other code plays by name, each with the line its failure logs.
 struct NamedFile {
@@ -72,21 +84,6 @@ constexpr std::array<NamedFile, 5> NamedFiles = {{
 std::string gearFile(std::size_t gear) {
   return "gear" + std::to_string(gear + 1) + ".wav";
 }
-
-// The ids other code plays by name index this table.
-static_assert(std::string_view(TableFiles[SoundManager::SoundHiss1]) == "hiss01.wav");
-static_assert(std::string_view(TableFiles[SoundManager::SoundHiss3]) == "hiss03.wav");
-static_assert(std::string_view(TableFiles[SoundManager::SoundPuzzleDone]) == "puzzleDone.wav");
-static_assert(std::string_view(TableFiles[SoundManager::SoundInflate]) == "inflate.wav");
-static_assert(std::string_view(TableFiles[SoundManager::SoundDeflate]) == "deflate.wav");
-static_assert(std::string_view(TableFiles[SoundManager::SoundFrameExtro]) == "frameExtro.wav");
-static_assert(std::string_view(TableFiles[SoundManager::SoundTitleFrameIntro]) ==
-              "titleFrameIntro.wav");
-static_assert(std::string_view(TableFiles[SoundManager::SoundIrisOpen]) == "irisOpen.wav");
-static_assert(std::string_view(TableFiles[SoundManager::SoundFrameHudIntro]) ==
-              "frameHudIntro.wav");
-static_assert(std::string_view(MusicFiles[SoundManager::AmbientTrack]) == "ambient0.ogg");
-static_assert(std::string_view(MusicFiles[SoundManager::TimeModeTrack]) == "timeMode.ogg");
 
 }  // namespace
 

@@ -197,6 +197,10 @@ FinishCondition::KeywordResult ConditionSpeed::readKeyword(const std::string& ke
     comparison = 'g';
   } else if (*word == "lessThan") {
     comparison = 'l';
+  } else {
+    // Without a comparison the goal would hold at any speed, so a misspelt word fails.
+    logError("Unrecognized comparison in ConditionSpeed, %s\n", word->c_str());
+    return KeywordResult::Failed;
   }
   value = *number;
   return KeywordResult::Read;

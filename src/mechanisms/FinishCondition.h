@@ -137,7 +137,9 @@ class ConditionLeakCount : public FinishCondition {
   void logUnknownKeyword(const std::string& keyword) const override;
 };
 
-// "speed": the tile turns faster ('g') or slower ('l') than the value.
+// "speed": the tile turns faster ('g') or slower ('l') than the value. A comparison word
+// other than "greaterThan" or "lessThan" logs "Unrecognized comparison in ConditionSpeed,
+// %s\n" and fails the block.
 class ConditionSpeed : public FinishCondition {
  public:
   ConditionType getType() const override { return ConditionType::Speed; }

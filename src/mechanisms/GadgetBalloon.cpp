@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "core/Log.h"
 #include "mechanisms/GadgetGauge.h"
@@ -32,14 +33,14 @@ void GadgetBalloon::update(int32_t elapsedMs, const Matrix4&) {
   if (inflating_ && gauge_ != nullptr && !gauge_->isPressurized()) {
     inflating_ = false;
     if (sounds != nullptr) {
-      sounds->playSound(DeflateSound, false, 1.0f);
-      sounds->fadeSound(InflateSound, 0.0f, InflateFadeMs);
+      sounds->playSound(TableSound::Deflate, false, 1.0f);
+      sounds->fadeSound(TableSound::Inflate, 0.0f, InflateFadeMs);
     }
   }
   if (!inflating_ && gauge_ != nullptr && gauge_->isPressurized()) {
     inflating_ = true;
     if (sounds != nullptr) {
-      sounds->playSound(InflateSound, false, 1.0f);
+      sounds->playSound(TableSound::Inflate, false, 1.0f);
     }
   }
   // A long frame covers at most the whole distance: a share above one would overshoot the

@@ -11,9 +11,6 @@ class GadgetBalloon : public Gadget {
   // The size of an empty balloon and the size it grows toward.
   static constexpr float EmptySize = 0.4f;
   static constexpr float FullSize = 1.2f;
-  // The table sounds of the balloon.
-  static constexpr int32_t InflateSound = 21;
-  static constexpr int32_t DeflateSound = 22;
   // How long the inflate sound fades out when the gauge fails, milliseconds.
   static constexpr int32_t InflateFadeMs = 200;
 

@@ -133,7 +133,7 @@ bool gearsMesh(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, bo
   if (tileA == nullptr || tileB == nullptr || tileA->layerCount() == 0) {
     return false;
   }
-  float lastRatio = 0.0f;
+  bool meshed = false;
   const bool walkedAll = forEachSharedLayer(
       *tileA, *tileB,
       [&](int32_t indexA, const Gadget& gadgetA, int32_t indexB, const Gadget& gadgetB) {
@@ -155,7 +155,7 @@ bool gearsMesh(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, bo
           return false;
         }
         const float ratio = -static_cast<float>(gearA.teeth()) / static_cast<float>(gearB.teeth());
-        lastRatio = ratio;
+        meshed = true;
         const TilePower& powerA = tileA->power;
         TilePower& powerB = tileB->power;
         if (!spaceAt(board, toSpace).visited) {
@@ -184,7 +184,7 @@ bool gearsMesh(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, bo
   if (!walkedAll) {
     return true;
   }
-  return lastRatio != 0.0f;
+  return meshed;
 }
 
 // The walk keeps its own stack instead of recursing, so a long train cannot run out of stack;
@@ -265,7 +265,7 @@ void easeEngine(Tile& engineTile, int32_t elapsedMs, bool hold) {
   }
   const float t =
       std::min(1.0f, static_cast<float>(elapsedMs) / static_cast<float>(power.easeTimeLeftMs));
-  power.easeTimeLeftMs = static_cast<int16_t>(power.easeTimeLeftMs - elapsedMs);
+  power.easeTimeLeftMs -= elapsedMs;
   power.speed = t * target + (1.0f - t) * power.speed;
 }
 
@@ -275,11 +275,14 @@ void advanceSpin(Tile& tile, int32_t elapsedMs) {
     return;
   }
   power.speed = power.driver->power.speed * power.ratio;
-  power.angle += power.speed * static_cast<float>(elapsedMs) / 1000.0f;
-  if (power.angle > TwoPi) {
-    power.angle -= TwoPi;
+  power.angle = wrapSpinAngle(power.angle + power.speed * static_cast<float>(elapsedMs) / 1000.0f);
+}
+
+float wrapSpinAngle(float angle) {
+  if (angle >= 0.0f && angle <= TwoPi) {
+    return angle;
   }
-  if (power.angle < 0.0f) {
-    power.angle += TwoPi;
-  }
+  // The remainder is exact, so a step of less than a turn lands where one subtraction did.
+  const float wrapped = std::fmod(angle, TwoPi);
+  return wrapped < 0.0f ? wrapped + TwoPi : wrapped;
 }

@@ -9,7 +9,7 @@ class Tile;
 // The time a steam-powered engine waits after its gauge fills, and the time an engine takes
 // to reach a new speed, in milliseconds.
 inline constexpr int32_t EngineStartDelayMs = 150;
-inline constexpr int16_t EngineEaseMs = 400;
+inline constexpr int32_t EngineEaseMs = 400;
 // The time a newly driven tile takes to turn its teeth into place, in milliseconds.
 inline constexpr int32_t AlignTurnMs = 150;
 
@@ -46,3 +46,7 @@ void easeEngine(Tile& engineTile, int32_t elapsedMs, bool hold);
 // Turns a driven tile at its driver's speed times its ratio, keeping the angle within one
 // turn. A tile without a driver keeps its angle and speed.
 void advanceSpin(Tile& tile, int32_t elapsedMs);
+
+// The spin angle brought within one turn, [0, 2 pi] radians, however many turns outside it
+// lies; an angle within the turn is kept as it is.
+float wrapSpinAngle(float angle);

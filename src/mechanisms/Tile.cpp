@@ -43,6 +43,31 @@ Item* findByReference(std::span<Item> items, const std::string& reference) {
   return nullptr;
 }
 
+// Resolves one kind of name (MESHID or MATERIAL) of every gadget that has nothing of that kind
+// yet; false when some name was not found, each logged with the kind's word.
+template <typename Item>
+bool resolveNames(std::span<const std::unique_ptr<Gadget>> gadgets, std::span<Item> items,
+                  const char* kind, const std::optional<std::string>& (Gadget::*nameOf)() const,
+                  Item* (Gadget::*resolvedOf)() const, void (Gadget::*resolve)(Item*)) {
+  bool allFound = true;
+  for (const std::unique_ptr<Gadget>& gadget : gadgets) {
+    if (!gadget || ((*gadget).*resolvedOf)() != nullptr) {
+      continue;
+    }
+    const std::optional<std::string>& name = ((*gadget).*nameOf)();
+    if (!name || *name == "-1") {
+      continue;
+    }
+    Item* item = findByReference(items, *name);
+    if (item == nullptr) {
+      logError("The %s '%s' could not be found for this tile.\n", kind, name->c_str());
+      allFound = false;
+    }
+    ((*gadget).*resolve)(item);
+  }
+  return allFound;
+}
+
 }  // namespace
 
 bool Tile::load(TokenReader& reader) {
@@ -114,39 +139,12 @@ std::unique_ptr<Gadget> Tile::createGadget(const std::string& type) {
   return nullptr;
 }
 
-bool Tile::resolveMeshes(std::span<Mesh> meshes) {
-  bool missing = false;
-  for (const std::unique_ptr<Gadget>& gadget : gadgets_) {
-    if (!gadget || gadget->mesh() != nullptr || !gadget->meshName() ||
-        *gadget->meshName() == "-1") {
-      continue;
-    }
-    Mesh* mesh = findByReference(meshes, *gadget->meshName());
-    if (mesh == nullptr) {
-      logError("The mesh '%s' could not be found for this tile.\n", gadget->meshName()->c_str());
-      missing = true;
-    }
-    gadget->setMesh(mesh);
-  }
-  return missing;
-}
-
-bool Tile::resolveMaterials(std::span<Material> materials) {
-  bool missing = false;
-  for (const std::unique_ptr<Gadget>& gadget : gadgets_) {
-    if (!gadget || gadget->material() != nullptr || !gadget->materialName() ||
-        *gadget->materialName() == "-1") {
-      continue;
-    }
-    Material* material = findByReference(materials, *gadget->materialName());
-    if (material == nullptr) {
-      logError("The material '%s' could not be found for this tile.\n",
-               gadget->materialName()->c_str());
-      missing = true;
-    }
-    gadget->setMaterial(material);
-  }
-  return missing;
+bool Tile::resolveReferences(std::span<Mesh> meshes, std::span<Material> materials) {
+  const bool meshesFound =
+      resolveNames(gadgets_, meshes, "mesh", &Gadget::meshName, &Gadget::mesh, &Gadget::setMesh);
+  const bool materialsFound = resolveNames(gadgets_, materials, "material", &Gadget::materialName,
+                                           &Gadget::material, &Gadget::setMaterial);
+  return meshesFound && materialsFound;
 }
 
 Gadget* Tile::gadget(int32_t index) const {

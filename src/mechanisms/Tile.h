@@ -41,7 +41,7 @@ struct TilePower {
   bool lastRunning = false;
   bool lastHold = false;
   // Milliseconds left of the engine speed ease.
-  int16_t easeTimeLeftMs = 0;
+  int32_t easeTimeLeftMs = 0;
 };
 
 // One piece of a puzzle board: it stands on a board space and carries a stack of gadgets that
@@ -65,13 +65,12 @@ class Tile : public Asset {
   // fail the tile.
   bool load(TokenReader& reader);
 
-  // Resolves the MESHID names of gadgets that have no mesh yet against the puzzle's meshes:
-  // "-1" is none, digits an index within the list, otherwise the first mesh of that name.
-  // True when some name was not found ("The mesh '%s' could not be found for this tile.\n").
-  bool resolveMeshes(std::span<Mesh> meshes);
-
-  // The same for MATERIAL names ("The material '%s' could not be found for this tile.\n").
-  bool resolveMaterials(std::span<Material> materials);
+  // Resolves the MESHID and MATERIAL names of gadgets that have no mesh or material yet against
+  // the puzzle's own lists: "-1" is none, digits an index within the list, an empty name the
+  // first entry, otherwise the first entry of that name. False when some name was not found;
+  // each such name is logged ("The mesh '%s' could not be found for this tile.\n", "The
+  // material '%s' could not be found for this tile.\n") and leaves its gadget without it.
+  bool resolveReferences(std::span<Mesh> meshes, std::span<Material> materials);
 
   // The gadget index of the first gear with a nonzero engine speed, or nothing.
   std::optional<int32_t> findEngineGear() const;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "core/Log.h"
 #include "mechanisms/FinishConditionCheck.h"
@@ -18,16 +19,6 @@
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-
-// The time-award notification, stopped when the puzzle is solved, and the puzzle-done sound.
-constexpr int32_t SoundTimeAward = 0;
-constexpr int32_t SoundPuzzleDone = 20;
-// The iris-close sound.
-constexpr int32_t SoundIrisClose = 29;
-// The music track of the time challenge.
-constexpr int32_t TimeModeTrack = 2;
-// The music track the finish sequence fades outside the time challenge.
-constexpr int32_t PuzzleTrack = 1;
 
 // Eases in and out over [0, 1]: 3s^2 - 2s^3.
 float smoothStep(float s) {
@@ -75,10 +66,10 @@ void Puzzle::checkFinished() {
   }
   if (SoundManager* sounds = soundManager_) {
     if (inTimeMode()) {
-      sounds->fadeMusic(TimeModeTrack, 0.0f, 1000);
+      sounds->fadeMusic(MusicTrack::TimeMode, 0.0f, 1000);
     }
-    sounds->stopSound(SoundTimeAward);
-    playTableSound(SoundPuzzleDone);
+    sounds->stopSound(TableSound::TimeAwardNotify);
+    playTableSound(TableSound::PuzzleDone);
   }
 }
 
@@ -95,7 +86,7 @@ void Puzzle::skipFinish() {
   }
   if (!host_->irisClosing()) {
     host_->closeIris();
-    playTableSound(SoundIrisClose);
+    playTableSound(TableSound::IrisClose);
   }
   if (SoundManager* sounds = soundManager_) {
     sounds->fadeAudio(0.0f, 1000);
@@ -129,7 +120,7 @@ void Puzzle::runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs,
       if (t >= static_cast<const FinishActionPause&>(action).time && host_ &&
           !host_->irisClosing()) {
         host_->closeIris();
-        playTableSound(SoundIrisClose);
+        playTableSound(TableSound::IrisClose);
       }
       return;
     case FinishActionType::Rotate:
@@ -231,15 +222,15 @@ void Puzzle::runFadeAudio(FinishActionFadeAudio& fade, int32_t t) {
   if (fade.mask == AudioBoth) {
     sounds->fadeAudio(0.0f, duration);
     if (inTimeMode()) {
-      sounds->stopMusic(TimeModeTrack);
+      sounds->stopMusic(MusicTrack::TimeMode);
     }
   } else if (fade.mask == AudioEffects) {
     sounds->fadeEffects(0.0f, duration);
   } else if (fade.mask == AudioMusic) {
     if (inTimeMode()) {
-      sounds->stopMusic(TimeModeTrack);
+      sounds->stopMusic(MusicTrack::TimeMode);
     } else {
-      sounds->fadeMusic(PuzzleTrack, 0.0f, duration);
+      sounds->fadeMusic(MusicTrack::Puzzle, 0.0f, duration);
     }
   }
 }
@@ -256,15 +247,15 @@ void Puzzle::runHushAudio(FinishActionHushAudio& hush, int32_t t) {
   if (hush.mask == AudioBoth) {
     sounds->hushAudio(hush.level, hush.duration);
     if (inTimeMode()) {
-      sounds->stopMusic(TimeModeTrack);
+      sounds->stopMusic(MusicTrack::TimeMode);
     }
   } else if (hush.mask == AudioEffects) {
     sounds->fadeEffects(hush.level, hush.duration);
   } else if (hush.mask == AudioMusic) {
     if (inTimeMode()) {
-      sounds->stopMusic(TimeModeTrack);
+      sounds->stopMusic(MusicTrack::TimeMode);
     } else {
-      sounds->fadeMusic(PuzzleTrack, hush.level, hush.duration);
+      sounds->fadeMusic(MusicTrack::Puzzle, hush.level, hush.duration);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "core/RandomTable.h"
 #include "mechanisms/PowerNetwork.h"
@@ -15,14 +16,6 @@ namespace {
 
 constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float HalfPi = 0.5f * std::numbers::pi_v<float>;
-
-// Table sounds the moves play; each has three variants from its base id.
-constexpr int32_t SoundSlide = 2;
-constexpr int32_t SoundGearConnectFront = 5;
-constexpr int32_t SoundGearConnectSide = 8;
-constexpr int32_t SoundPipeConnectFront = 11;
-constexpr int32_t SoundPipeConnectSide = 14;
-constexpr int32_t SoundIrisClose = 29;
 
 }  // namespace
 
@@ -147,7 +140,7 @@ void Puzzle::takeNextMove() {
   const int32_t direction = slide->direction;
   const int32_t count = slide->count;
   play_.slideCooldownMs = static_cast<int32_t>(Tile::SlideMs);
-  playTableSound(randomVariant(SoundSlide));
+  playTableSound(randomVariant(TableSound::Slide));
 
   int32_t to = slide->endSpace;
   for (int32_t step = 0; step < count; ++step) {
@@ -168,7 +161,8 @@ void Puzzle::takeNextMove() {
     }
     int32_t back = start;
     while (jammed && takenBack < count) {
-      const int32_t ahead = spaceAt(back)->neighbour(direction);
+      const BoardSpace* backSpace = spaceAt(back);
+      const int32_t ahead = backSpace ? backSpace->neighbour(direction) : -1;
       if (!moveTile(ahead, back, true)) {
         break;
       }
@@ -237,14 +231,14 @@ void Puzzle::playConnectionSounds(int32_t start, int32_t direction, int32_t coun
     }
   }
   if (frontGear > 0) {
-    playTableSound(randomVariant(SoundGearConnectFront));
+    playTableSound(randomVariant(TableSound::GearConnectFront));
   } else if (sideGear > 0) {
-    playTableSound(randomVariant(SoundGearConnectSide));
+    playTableSound(randomVariant(TableSound::GearConnectSide));
   }
   if (frontPipe > 0) {
-    playTableSound(randomVariant(SoundPipeConnectFront));
+    playTableSound(randomVariant(TableSound::PipeConnectFront));
   } else if (sidePipe > 0) {
-    playTableSound(randomVariant(SoundPipeConnectSide));
+    playTableSound(randomVariant(TableSound::PipeConnectSide));
   }
 }
 
@@ -264,7 +258,7 @@ void Puzzle::checkChallenge() {
   SoundManager* sounds = soundManager_;
   if (failed_ && sounds) {
     sounds->fadeAudio(0.0f, 1000);
-    playTableSound(SoundIrisClose);
+    playTableSound(TableSound::IrisClose);
   }
 }
 

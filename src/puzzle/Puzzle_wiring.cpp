@@ -32,8 +32,13 @@ bool Puzzle::wire(std::string_view path) {
   for (std::size_t index = 0; index < tiles_.size(); ++index) {
     Tile& tile = *tiles_[index];
     const int32_t tileIndex = static_cast<int32_t>(index);
-    tile.resolveMeshes(models_);
-    tile.resolveMaterials(materials_);
+    // A gadget left without its mesh or material is not drawn; the puzzle still plays.
+    if (!tile.resolveReferences(models_, materials_)) {
+      logError(
+          "Warning loading puzzle file.  Tile %d keeps gadgets without their mesh or "
+          "material.\n",
+          tileIndex);
+    }
     if (tile.position() < -1 || tile.position() >= static_cast<int32_t>(boardSpaces_.size())) {
       logError("Error loading puzzle file.  Tile %d position %d is off the board.\n", tileIndex,
                tile.position());

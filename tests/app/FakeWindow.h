@@ -12,6 +12,11 @@ class FakeWindow : public platform::Window {
  public:
   platform::WindowCreation create(const platform::WindowRequest& request) override {
     requests.push_back(request);
+    if (!nextCreations.empty()) {
+      const platform::WindowCreation next = nextCreations.front();
+      nextCreations.pop_front();
+      return next;
+    }
     return creation;
   }
   bool destroy() override {
@@ -40,6 +45,9 @@ class FakeWindow : public platform::Window {
     warnings.push_back(std::string(caption) + ": " + std::string(text));
   }
 
+  // How the next creations go, in order; once they are used up, every creation goes as
+  // creation says.
+  std::deque<platform::WindowCreation> nextCreations;
   platform::WindowCreation creation;
   platform::Viewport viewportValue{0, 0, 640, 480};
   std::deque<platform::WindowMessage> queue;

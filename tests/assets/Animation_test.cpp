@@ -235,6 +235,7 @@ TEST_F(AnimationTest, BrokenBlocksFail) {
       {"", nullptr},
   };
   for (const Case& c : cases) {
+    clearLogged();
     Animation animation;
     EXPECT_FALSE(read(c.block, animation)) << c.block;
     if (c.message != nullptr) {

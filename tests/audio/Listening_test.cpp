@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AudioTestSupport.h"
+#include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "audio/SoundStartup.h"
 #include "audio/WaveFile.h"
@@ -107,13 +108,13 @@ TEST_F(ListeningTest, SoundAtItsLevelAndMusicWithoutASeam) {
     manager.setMusicVolume(1.0f);
     runFor(manager, 200);
     // puzzleDone does not follow the effects fade; half the effects volume is -10 dB.
-    manager.playSound(20, false, 0.5f);
+    manager.playSound(TableSound::PuzzleDone, false, 0.5f);
     runFor(manager, 800);
-    manager.playMusic(0);
+    manager.playMusic(MusicTrack::Ambient);
     // More than a whole stream buffer (about three seconds), so both halves are refilled and
     // the one-second track passes its loop point several times.
     runFor(manager, 4500);
-    manager.stopMusic(0);
+    manager.stopMusic(MusicTrack::Ambient);
     runFor(manager, 100);
   }
   const auto heard = heardLeftChannel();

@@ -6,6 +6,7 @@
 
 #include "AudioTestSupport.h"
 #include "audio/CSound.h"
+#include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "support/ProcessObjectsFixture.h"
 
@@ -33,8 +34,8 @@ class SoundCuesTest : public ProcessObjectsTest {
 
 TEST_F(SoundCuesTest, TitlePlaysItsFrameAndTheAmbientTrack) {
   playTitleSounds(manager);
-  EXPECT_TRUE(playing(manager.tableSlot(25)));
-  EXPECT_TRUE(playing(manager.musicSlot(0)));
+  EXPECT_TRUE(playing(manager.tableSlot(TableSound::TitleFrameIntro)));
+  EXPECT_TRUE(playing(manager.musicSlot(MusicTrack::Ambient)));
 }
 
 TEST_F(SoundCuesTest, PuzzleOpeningPicksTheTrackForTheMode) {
@@ -50,14 +51,15 @@ TEST_F(SoundCuesTest, PuzzleOpeningPicksTheTrackForTheMode) {
       {GameMode::Time, true, {false, false, false}},
   };
   for (const auto& test : cases) {
-    for (int32_t track = 0; track < 3; ++track) {
+    for (int32_t track = 0; track < MusicTrack::Count; ++track) {
       manager.stopMusic(track);
     }
     playPuzzleOpening(manager, test.mode, test.hasPlayTune);
-    for (const int32_t id : {24, 28, 30}) {
+    for (const int32_t id :
+         {TableSound::FrameExtro, TableSound::IrisOpen, TableSound::FrameHudIntro}) {
       EXPECT_TRUE(playing(manager.tableSlot(id))) << id;
     }
-    for (int32_t track = 0; track < 3; ++track) {
+    for (int32_t track = 0; track < MusicTrack::Count; ++track) {
       EXPECT_EQ(playing(manager.musicSlot(track)), test.tracksPlaying[track])
           << static_cast<int>(test.mode) << test.hasPlayTune << track;
     }

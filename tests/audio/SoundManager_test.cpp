@@ -11,6 +11,7 @@
 #include "AudioTestSupport.h"
 #include "audio/CSound.h"
 #include "audio/SoundDevice.h"
+#include "audio/SoundIds.h"
 #include "core/FileHandle.h"
 #include "core/TokenReader.h"
 #include "support/ProcessObjectsFixture.h"
@@ -29,20 +30,21 @@ TEST(ConvertVolume, HalvingTakesTenDecibelsOff) {
 
 TEST(SoundManagerSlots, WhichSoundsFollowTheEffectsFadeAndTheHush) {
   const SoundManager manager;
-  for (int32_t id = 0; id < SoundManager::TableSoundCount; ++id) {
-    const bool gameWorld = id < 20 || id == 21 || id == 22;
-    const bool hissing = id >= 17 && id <= 19;
+  for (int32_t id = 0; id < TableSound::Count; ++id) {
+    const bool gameWorld =
+        id < TableSound::PuzzleDone || id == TableSound::Inflate || id == TableSound::Deflate;
+    const bool hissing = id >= TableSound::Hiss1 && id <= TableSound::Hiss3;
     EXPECT_EQ(manager.tableSlot(id)->followsEffectsFade, gameWorld) << id;
     EXPECT_EQ(manager.tableSlot(id)->followsHush, hissing) << id;
   }
-  EXPECT_EQ(manager.tableSlot(39), nullptr);
+  EXPECT_EQ(manager.tableSlot(TableSound::Count), nullptr);
   for (int32_t gear = 1; gear <= 3; ++gear) {
     EXPECT_TRUE(manager.gearSlot(gear)->followsEffectsFade);
     EXPECT_TRUE(manager.gearSlot(gear)->followsHush);
   }
-  for (int32_t track = 0; track < 3; ++track) {
+  for (int32_t track = 0; track < MusicTrack::Count; ++track) {
     EXPECT_FALSE(manager.musicSlot(track)->followsEffectsFade) << track;
-    EXPECT_EQ(manager.musicSlot(track)->followsHush, track != 0) << track;
+    EXPECT_EQ(manager.musicSlot(track)->followsHush, track != MusicTrack::Ambient) << track;
   }
   EXPECT_TRUE(manager.bounceSlot().followsEffectsFade);
   EXPECT_FALSE(manager.buttonPressSlot().followsEffectsFade);
@@ -165,17 +167,17 @@ TEST_P(SoundManagerTest, GameWorldSoundsAreSilentUntilAPuzzleLoads) {
 
 TEST_P(SoundManagerTest, QuietPlayStartsAtTheFloorAndTheTickSetsTheRealVolume) {
   manager->setEffectsVolume(1.0f);
-  manager->playSound(20, true, 0.01f);
-  EXPECT_EQ(volumeOf(manager->tableSlot(20)), -4999);
+  manager->playSound(TableSound::PuzzleDone, true, 0.01f);
+  EXPECT_EQ(volumeOf(manager->tableSlot(TableSound::PuzzleDone)), -4999);
   manager->tick(10);
-  EXPECT_EQ(volumeOf(manager->tableSlot(20)), -6643);
-  EXPECT_TRUE(playing(manager->tableSlot(20)));
+  EXPECT_EQ(volumeOf(manager->tableSlot(TableSound::PuzzleDone)), -6643);
+  EXPECT_TRUE(playing(manager->tableSlot(TableSound::PuzzleDone)));
 }
 
 TEST_P(SoundManagerTest, HushMovesLinearlyAndOnlyHushedSoundsFollowIt) {
   fadeEffectsIn();
-  manager->playMusic(0);
-  manager->playMusic(1);
+  manager->playMusic(MusicTrack::Ambient);
+  manager->playMusic(MusicTrack::Puzzle);
   manager->setGearLevel(1);
   manager->hushAudio(0.2f, 1000);
   const std::vector<float> expected = {0.92f, 0.84f, 0.76f, 0.68f, 0.6f,
@@ -185,8 +187,8 @@ TEST_P(SoundManagerTest, HushMovesLinearlyAndOnlyHushedSoundsFollowIt) {
     EXPECT_NEAR(manager->hushFactor(), factor, 1e-5f);
   }
   EXPECT_EQ(manager->hushFactor(), 0.2f);
-  EXPECT_EQ(volumeOf(manager->musicSlot(0)), convertVolume(0.75f));
-  EXPECT_EQ(volumeOf(manager->musicSlot(1)), convertVolume(0.75f * 0.2f));
+  EXPECT_EQ(volumeOf(manager->musicSlot(MusicTrack::Ambient)), convertVolume(0.75f));
+  EXPECT_EQ(volumeOf(manager->musicSlot(MusicTrack::Puzzle)), convertVolume(0.75f * 0.2f));
   EXPECT_EQ(volumeOf(manager->gearSlot(1)), convertVolume(0.75f * 0.2f));
   manager->hushAudio(1.0f, 0);
   EXPECT_EQ(manager->hushFactor(), 1.0f);
@@ -195,9 +197,9 @@ TEST_P(SoundManagerTest, HushMovesLinearlyAndOnlyHushedSoundsFollowIt) {
 TEST_P(SoundManagerTest, HissFireAndGearLevels) {
   fadeEffectsIn();
   manager->setHissLevel(2);
-  const SoundSlot* hiss1 = manager->tableSlot(SoundManager::SoundHiss1);
-  const SoundSlot* hiss2 = manager->tableSlot(SoundManager::SoundHiss2);
-  const SoundSlot* hiss3 = manager->tableSlot(SoundManager::SoundHiss3);
+  const SoundSlot* hiss1 = manager->tableSlot(TableSound::Hiss1);
+  const SoundSlot* hiss2 = manager->tableSlot(TableSound::Hiss2);
+  const SoundSlot* hiss3 = manager->tableSlot(TableSound::Hiss3);
   EXPECT_EQ(std::make_pair(hiss1->fadeTarget, hiss1->fadeDurationMs), std::make_pair(0.0f, 300));
   EXPECT_EQ(std::make_pair(hiss3->fadeTarget, hiss3->fadeDurationMs), std::make_pair(0.0f, 300));
   EXPECT_EQ(std::make_pair(hiss2->fadeTarget, hiss2->fadeDurationMs), std::make_pair(0.75f, 150));
@@ -233,20 +235,21 @@ TEST_P(SoundManagerTest, HissFireAndGearLevels) {
 
 TEST_P(SoundManagerTest, MusicAtVolumeZeroDoesNotPlay) {
   manager->setMusicVolume(0.0f);
-  manager->playMusic(1);
-  EXPECT_FALSE(playing(manager->musicSlot(1)));
+  const int32_t track = MusicTrack::Puzzle;
+  manager->playMusic(track);
+  EXPECT_FALSE(playing(manager->musicSlot(track)));
   manager->setMusicVolume(0.5f);
-  manager->playMusic(1);
-  EXPECT_TRUE(playing(manager->musicSlot(1)));
-  manager->playMusic(3);
+  manager->playMusic(track);
+  EXPECT_TRUE(playing(manager->musicSlot(track)));
+  manager->playMusic(MusicTrack::Count);  // no such track
   manager->pauseMusic();
-  EXPECT_FALSE(playing(manager->musicSlot(1)));
-  EXPECT_TRUE(manager->musicSlot(1)->paused);
+  EXPECT_FALSE(playing(manager->musicSlot(track)));
+  EXPECT_TRUE(manager->musicSlot(track)->paused);
   manager->resumeMusic();
-  EXPECT_TRUE(playing(manager->musicSlot(1)));
-  EXPECT_FALSE(manager->musicSlot(1)->paused);
-  manager->rewindMusic(1);
-  EXPECT_FALSE(playing(manager->musicSlot(1)));
+  EXPECT_TRUE(playing(manager->musicSlot(track)));
+  EXPECT_FALSE(manager->musicSlot(track)->paused);
+  manager->rewindMusic(track);
+  EXPECT_FALSE(playing(manager->musicSlot(track)));
 }
 
 TEST_P(SoundManagerTest, LoopingPuzzleSoundFadesOutAndStopsWhenNoLongerRequested) {
@@ -308,16 +311,17 @@ TEST_P(SoundManagerTest, PuzzleSoundsThatCannotLoadLeaveSilentSlots) {
 }
 
 TEST_P(SoundManagerTest, PausedSoundGoesOnFromWhereItStopped) {
-  manager->playSound(23, true, 1.0f);
-  manager->pauseSound(23);
-  EXPECT_FALSE(playing(manager->tableSlot(23)));
-  EXPECT_TRUE(manager->tableSlot(23)->paused);
-  manager->resumeSound(23);
-  EXPECT_TRUE(playing(manager->tableSlot(23)));
-  EXPECT_FALSE(manager->tableSlot(23)->paused);
-  manager->stopSound(23);
-  EXPECT_FALSE(playing(manager->tableSlot(23)));
-  EXPECT_EQ(manager->tableSlot(23)->volume, 0.0f);
+  const int32_t id = TableSound::FrameIntro;
+  manager->playSound(id, true, 1.0f);
+  manager->pauseSound(id);
+  EXPECT_FALSE(playing(manager->tableSlot(id)));
+  EXPECT_TRUE(manager->tableSlot(id)->paused);
+  manager->resumeSound(id);
+  EXPECT_TRUE(playing(manager->tableSlot(id)));
+  EXPECT_FALSE(manager->tableSlot(id)->paused);
+  manager->stopSound(id);
+  EXPECT_FALSE(playing(manager->tableSlot(id)));
+  EXPECT_EQ(manager->tableSlot(id)->volume, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SoundManagerTest,
@@ -341,15 +345,15 @@ TEST_F(SoundManagerMissingFilesTest, EveryMissingFileIsLoggedAndItsSlotStaysSile
         logged("Error while loading sound " + (tempFolder() / "none" / tableFile).string() + "\n"))
         << tableFile;
   }
-  manager.playSound(3, true, 1.0f);
-  manager.playMusic(0);
+  manager.playSound(TableSound::Slide + 1, true, 1.0f);
+  manager.playMusic(MusicTrack::Ambient);
   manager.setHissLevel(3);
   manager.setGearLevel(2);
   manager.fadeEffects(1.0f, 100);
   manager.tick(50);
-  manager.rewindMusic(2);
+  manager.rewindMusic(MusicTrack::TimeMode);
   manager.reset();
-  EXPECT_EQ(manager.tableSlot(3)->sound, nullptr);
+  EXPECT_EQ(manager.tableSlot(TableSound::Slide + 1)->sound, nullptr);
 }
 
 }  // namespace

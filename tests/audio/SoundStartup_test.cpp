@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "AudioTestSupport.h"
+#include "audio/SoundIds.h"
 #include "core/Preferences.h"
 #include "support/ProcessObjectsFixture.h"
 
@@ -46,8 +47,8 @@ TEST_F(SoundStartupTest, OpensTheDeviceAndLoadsTheSoundsAtThePlayersVolumes) {
   EXPECT_TRUE(sound->device->isInitialized());
   EXPECT_EQ(sound->manager->musicVolume(), 0.5f);
   EXPECT_EQ(sound->manager->effectsVolume(), 0.25f);
-  EXPECT_NE(sound->manager->musicSlot(0)->sound, nullptr);
-  EXPECT_NE(sound->manager->tableSlot(38)->sound, nullptr);
+  EXPECT_NE(sound->manager->musicSlot(MusicTrack::Ambient)->sound, nullptr);
+  EXPECT_NE(sound->manager->tableSlot(TableSound::AwardChimeGold)->sound, nullptr);
   EXPECT_EQ(loggedText(), "");
 }
 

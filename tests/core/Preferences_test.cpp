@@ -176,6 +176,7 @@ TEST_F(PreferencesTest, LanguageMustBeAShortFolderName) {
       {"loc\\x", false},
   };
   for (const auto& [language, accepted] : cases) {
+    clearLogged();
     writeIni(std::string("Language ") + language + "\nResolution 1\n");
     Preferences preferences;
     preferences.load();

@@ -3,12 +3,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
-#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "support/ProcessObjectsFixture.h"
 
@@ -20,6 +26,45 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// One colour as the window shows it, 0 to 255 a channel.
+struct Rgb {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// The game clears every frame to black before it draws.
+constexpr Rgb ClearColour{0, 0, 0};
+// What the test paints into the window, a colour the game does not draw with, so that a window
+// the game has not drawn into yet is told from one it has.
+constexpr Rgb TestPaint{255, 0, 255};
+
+// What the window shows, row by row from the top left.
+struct WindowImage {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb> pixels;
+
+  bool allOf(Rgb colour) const {
+    return std::all_of(pixels.begin(), pixels.end(),
+                       [colour](Rgb pixel) { return pixel == colour; });
+  }
+  // How many pixels show each colour, for a failure message.
+  std::string describe() const {
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (const Rgb& pixel : pixels) {
+      ++counts[{pixel.red, pixel.green, pixel.blue}];
+    }
+    std::ostringstream text;
+    for (const auto& [colour, count] : counts) {
+      text << count << " pixels of (" << std::get<0>(colour) << ", " << std::get<1>(colour) << ", "
+           << std::get<2>(colour) << ") ";
+    }
+    return text.str();
+  }
+};
 
 // Other tests open and close windows on the same display while this one walks the window tree,
 // so a window may be gone by the time it is asked about. Xlib's default handler would end the
@@ -154,53 +199,131 @@ class ProgramTest : public ProcessObjectsTest {
     XFlush(display_);
   }
 
-  // True when every pixel of the window's image is black.
-  bool allBlack(Window window, int width, int height) {
-    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width),
-                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (image == nullptr) {
-      return false;
+  // What the window shows now; nothing when its image cannot be taken.
+  std::optional<WindowImage> capture(Window window) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0) {
+      return std::nullopt;
     }
-    std::set<unsigned long> pixels;
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        pixels.insert(XGetPixel(image, x, y));
+    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+      return std::nullopt;
+    }
+    WindowImage result;
+    result.width = attributes.width;
+    result.height = attributes.height;
+    result.pixels.reserve(static_cast<std::size_t>(result.width * result.height));
+    std::map<unsigned long, Rgb> colours;
+    for (int y = 0; y < result.height; ++y) {
+      for (int x = 0; x < result.width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        auto known = colours.find(pixel);
+        if (known == colours.end()) {
+          XColor colour{};
+          colour.pixel = pixel;
+          XQueryColor(display_, attributes.colormap, &colour);
+          known = colours.emplace(pixel, Rgb{colour.red >> 8, colour.green >> 8, colour.blue >> 8})
+                      .first;
+        }
+        result.pixels.push_back(known->second);
       }
     }
     XDestroyImage(image);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display_, window, &attributes);
-    for (const unsigned long pixel : pixels) {
-      XColor colour{};
-      colour.pixel = pixel;
-      XQueryColor(display_, attributes.colormap, &colour);
-      if (colour.red != 0 || colour.green != 0 || colour.blue != 0) {
-        return false;
+    return result;
+  }
+
+  // Takes the window's image until the check accepts it or the time is up; the last image
+  // taken, accepted or not (nothing when none could be taken).
+  std::optional<WindowImage> waitForImage(Window window,
+                                          const std::function<bool(const WindowImage&)>& accepts,
+                                          std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::optional<WindowImage> image;
+    do {
+      image = capture(window);
+      if (image && accepts(*image)) {
+        break;
       }
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return image;
+  }
+
+  // The pixel value of the colour in the visual. The program's window may have a colour map
+  // of its own that takes no new colours, so the value is made from the visual's channel masks.
+  static unsigned long pixelOf(const Visual& visual, Rgb colour) {
+    const auto channel = [](unsigned long mask, int value) {
+      const int shift = std::countr_zero(mask);
+      const unsigned long top = mask >> shift;
+      return ((top * static_cast<unsigned long>(value) + 127) / 255) << shift;
+    };
+    return channel(visual.red_mask, colour.red) | channel(visual.green_mask, colour.green) |
+           channel(visual.blue_mask, colour.blue);
+  }
+
+  // Fills the window with the colour, as another program drawing into it would.
+  void paint(Window window, Rgb colour) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0) {
+      return;
     }
-    return true;
+    GC context = XCreateGC(display_, window, 0, nullptr);
+    XSetForeground(display_, context, pixelOf(*attributes.visual, colour));
+    XFillRectangle(display_, window, context, 0, 0, static_cast<unsigned>(attributes.width),
+                   static_cast<unsigned>(attributes.height));
+    XFreeGC(display_, context);
+    XSync(display_, False);
+  }
+
+  // Makes the window one the program has not drawn into yet: the program is held still while
+  // the test paints, and the paint is repeated until it shows, since what the program sent
+  // before it stopped may still be drawn over it.
+  void paintWhileHeld(Window window, Rgb colour) {
+    ASSERT_EQ(kill(child_, SIGSTOP), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child_, &status, WUNTRACED), child_);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    const auto painted = waitForImage(
+        window,
+        [&](const WindowImage& image) {
+          if (image.allOf(colour)) {
+            return true;
+          }
+          paint(window, colour);
+          return false;
+        },
+        30s);
+    EXPECT_TRUE(painted && painted->allOf(colour)) << (painted ? painted->describe() : "");
+    ASSERT_EQ(kill(child_, SIGCONT), 0);
   }
 
   Display* display_ = nullptr;
   pid_t child_ = -1;
 };
 
-TEST_F(ProgramTest, OpensABlackWindowThatClosesWithItsCloseButton) {
+TEST_F(ProgramTest, DrawsItsFramesIntoAWindowThatClosesWithItsCloseButton) {
   start();
   const auto window = waitForWindow("Tarn Vee");
   ASSERT_TRUE(window.has_value()) << "no window titled Tarn Vee appeared";
-  // Let the first frames reach the screen.
-  std::this_thread::sleep_for(1500ms);
 
   XWindowAttributes attributes;
   ASSERT_NE(XGetWindowAttributes(display_, *window, &attributes), 0);
   EXPECT_EQ(attributes.width, 640);
   EXPECT_EQ(attributes.height, 480);
 
+  ASSERT_NO_FATAL_FAILURE(paintWhileHeld(*window, TestPaint));
+  // Without a data folder nothing is drawn over the cleared frame yet, so the first frame drawn
+  // after the paint is black all over.
+  const auto frame = waitForImage(
+      *window, [](const WindowImage& image) { return image.allOf(ClearColour); }, 30s);
+  ASSERT_TRUE(frame.has_value()) << "the window's image could not be taken";
+  EXPECT_TRUE(frame->allOf(ClearColour))
+      << "no frame cleared to black was drawn: " << frame->describe();
+
   const std::string screenshot = std::string(TARN_BINARY_DIR) + "/tests/e2e/tarnvee-window.png";
   const std::string command = "import -window root '" + screenshot + "' 2>/dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0) << "ImageMagick import could not take a screenshot";
-  EXPECT_TRUE(allBlack(*window, attributes.width, attributes.height));
 
   closeWindow(*window);
   EXPECT_EQ(waitForExit(60s), std::optional<int>(0));

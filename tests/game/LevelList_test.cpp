@@ -108,6 +108,7 @@ TEST_F(LevelListTest, APackThatBreaksOffEmptiesTheWholeList) {
       {"pack_short_numbers.txt", "Unexpected end of file while reading unlock/moves/time in %s\n"},
   };
   for (const auto& testCase : cases) {
+    clearLogged();
     LevelList list;
     ASSERT_TRUE(list.load(levels("base.txt"), 0, 1000));
     EXPECT_FALSE(list.load(levels(testCase.file), 50, 1000)) << testCase.file;

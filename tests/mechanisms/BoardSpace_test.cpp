@@ -43,6 +43,7 @@ TEST_F(BoardSpaceTest, RejectsBrokenLines) {
       {"-1 3 2  1 0 0 0  0 0 0 1111", nullptr},
   };
   for (const Case& c : cases) {
+    clearLogged();
     BoardSpace space;
     EXPECT_FALSE(readLine(c.line, space)) << c.line;
     if (c.message != nullptr) {

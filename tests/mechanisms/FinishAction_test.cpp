@@ -92,6 +92,7 @@ TEST_F(FinishActionTest, UnknownOrShortActionsAreRefused) {
       {"scrollerSpeed 0 1 two 0.5", "Error reading the values of FinishAction scrollerSpeed\n"},
   };
   for (const Case& test : cases) {
+    clearLogged();
     EXPECT_EQ(read(test.text), nullptr) << test.text;
     EXPECT_TRUE(logged(test.message)) << test.text << "\n" << loggedText();
   }

@@ -124,8 +124,9 @@ TEST_F(FinishConditionCheckTest, SpeedKeepsTheDirection) {
       {"FINISHCONDITION speed { tile 0 comparison greaterThan 1.5 }", true},
       {"FINISHCONDITION speed { tile 2 comparison lessThan 10 }", false},
       {"FINISHCONDITION speed { tile -1 comparison lessThan 10 }", false},
+      // Without a comparison line any speed will do; a misspelt comparison word is refused
+      // when the goal is read instead.
       {"FINISHCONDITION speed { tile 1 }", true},
-      {"FINISHCONDITION speed { tile 1 comparison about 0 }", true},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(holds(test.goal), test.holds) << test.goal;

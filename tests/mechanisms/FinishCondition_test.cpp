@@ -102,6 +102,9 @@ TEST_F(FinishConditionTest, BrokenGoalsAreRefused) {
        "Unrecognized property in ConditionLeakCount, LEAKS\n"},
       {"FINISHCONDITION speed { velocity 3 }",
        "Warning: Unrecognized property in ConditionSpeed, velocity\n"},
+      // A misspelt comparison would leave the goal without one, and such a goal always holds.
+      {"FINISHCONDITION speed { tile 1 comparison greaterThen 0.5 }",
+       "Unrecognized comparison in ConditionSpeed, greaterThen\n"},
       {"FINISHCONDITION location { place 3 }",
        "Unrecognized property in ConditionLocation, place\n"},
       {"FINISHCONDITION tileName { title x }",
@@ -119,6 +122,7 @@ TEST_F(FinishConditionTest, BrokenGoalsAreRefused) {
        "Expected '}' while reading Finish Condition OR\n"},
   };
   for (const Case& c : cases) {
+    clearLogged();
     EXPECT_EQ(read(c.text), nullptr) << c.text;
     EXPECT_TRUE(logged(c.message)) << c.text << "\n" << loggedText();
   }
@@ -163,6 +167,7 @@ TEST_F(FinishConditionTest, TuneAndPipeGoalsFindTheirGadgets) {
        "Warning: pipe not found in ConditionPressurized::setGadgets\n"},
   };
   for (const Case& c : cases) {
+    clearLogged();
     auto condition = read(c.text);
     condition->setGadgets(tiles);
     EXPECT_TRUE(logged(c.message)) << c.text;

@@ -8,6 +8,7 @@
 
 #include "audio/CSound.h"
 #include "audio/SoundDevice.h"
+#include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "mechanisms/GadgetGauge.h"
 #include "platform/AudioBackend.h"
@@ -96,16 +97,16 @@ TEST_F(GadgetBalloonSoundTest, InflatingAndSinkingPlayTheirSounds) {
   TestGauge gauge;
   balloon.setGauge(&gauge);
   balloon.update(16, identity());
-  EXPECT_FALSE(playing(GadgetBalloon::InflateSound));
+  EXPECT_FALSE(playing(TableSound::Inflate));
   gauge.pressurized = true;
   balloon.update(16, identity());
-  EXPECT_TRUE(playing(GadgetBalloon::InflateSound));
-  EXPECT_FALSE(playing(GadgetBalloon::DeflateSound));
+  EXPECT_TRUE(playing(TableSound::Inflate));
+  EXPECT_FALSE(playing(TableSound::Deflate));
   gauge.pressurized = false;
   balloon.update(16, identity());
-  EXPECT_TRUE(playing(GadgetBalloon::DeflateSound));
+  EXPECT_TRUE(playing(TableSound::Deflate));
   // The inflate sound fades to silence over 200 ms.
-  const SoundSlot& inflate = *sounds.tableSlot(GadgetBalloon::InflateSound);
+  const SoundSlot& inflate = *sounds.tableSlot(TableSound::Inflate);
   EXPECT_EQ(inflate.fadeTarget, 0.0f);
   EXPECT_EQ(inflate.fadeDurationMs, GadgetBalloon::InflateFadeMs);
 }

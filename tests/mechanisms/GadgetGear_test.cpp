@@ -71,13 +71,13 @@ TEST_F(GadgetGearTest, BadBlocksFail) {
       {"TEETH 0 }", "Error: TEETH 0 must be at least 1\n"},
   };
   for (const Case& c : cases) {
+    clearLogged();
     GadgetGear gear;
-    const std::size_t messagesBefore = loggedMessages().size();
     EXPECT_FALSE(readBlock(gear, c.block)) << c.block;
     if (c.message != nullptr) {
       EXPECT_TRUE(logged(c.message)) << c.block << "\n" << loggedText();
     } else {
-      EXPECT_EQ(loggedMessages().size(), messagesBefore) << c.block;
+      EXPECT_EQ(loggedText(), "") << c.block;
     }
     EXPECT_EQ(gear.teeth(), 8) << c.block;
   }

@@ -28,7 +28,7 @@ TEST_F(GadgetGeometryTest, VisibleFalseHidesFromDrawingAndPicking) {
   for (const Case& c : cases) {
     Tile tile;
     ASSERT_TRUE(tile.load(text.reader)) << loggedText();
-    tile.resolveMeshes(meshes);
+    tile.resolveReferences(meshes, {});
     const Gadget& geometry = *tile.gadget(0);
     // Only the exact word "false" hides.
     EXPECT_EQ(geometry.isHidden(), c.hidden) << tile.position();

@@ -90,9 +90,7 @@ class GadgetHammerTest : public ProcessObjectsTest {
       TilePower& power = gear().power;
       power.speed = speed;
       if (power.driver != nullptr) {
-        power.angle += speed * static_cast<float>(FrameMs) / 1000.0f;
-        if (power.angle > TwoPi) power.angle -= TwoPi;
-        if (power.angle < 0.0f) power.angle += TwoPi;
+        power.angle = wrapSpinAngle(power.angle + speed * static_cast<float>(FrameMs) / 1000.0f);
       }
       const int32_t strikesBefore = chime().strikeCount();
       for (const auto& tile : tiles) {

@@ -77,12 +77,12 @@ TEST_F(GadgetPipeTest, BadBlocksFailWithTheirMessage) {
     GadgetGauge gauge;
     GadgetPipe pipe;
     GadgetPipe& read = c.gauge ? static_cast<GadgetPipe&>(gauge) : pipe;
-    const std::size_t messagesBefore = loggedMessages().size();
+    clearLogged();
     EXPECT_FALSE(readBlock(read, c.block)) << c.block;
     if (c.message != nullptr) {
       EXPECT_TRUE(logged(c.message)) << c.block << "\n" << loggedText();
     } else {
-      EXPECT_EQ(loggedMessages().size(), messagesBefore) << c.block;
+      EXPECT_EQ(loggedText(), "") << c.block;
     }
   }
 }

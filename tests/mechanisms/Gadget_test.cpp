@@ -138,6 +138,7 @@ TEST_F(GadgetTest, UnknownKeywordsFailTheBlockWithTheKindsMessage) {
       {"scroller", "Unrecognized scroller property, WOBBLE\n"},
   };
   for (const Case& c : cases) {
+    clearLogged();
     // The failed block does not fail the tile; the reader goes on from where the block
     // stopped, so the rest of this block is read as the tile's next tokens.
     auto tile = readTile(std::string("POSITION 0 LAYERCOUNT 1 GADGET ") + c.type +

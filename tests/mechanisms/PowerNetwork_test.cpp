@@ -274,4 +274,36 @@ TEST_F(PowerNetworkTest, EngineEasesOverFourHundredMillisecondsAndHoldSpinsItDow
   EXPECT_EQ(alone.power.speed, 3.0f);
 }
 
+TEST_F(PowerNetworkTest, ALongFrameEndsTheEaseAndTheSpinStaysWithinOneTurn) {
+  // 40 s is more than a 16-bit count of milliseconds holds.
+  Tile engine;
+  engine.power.engineSpeed = 4.0f;
+  engine.power.engineRunning = true;
+  easeEngine(engine, 40000, false);
+  EXPECT_EQ(engine.power.speed, 4.0f);
+  EXPECT_LE(engine.power.easeTimeLeftMs, 0);
+
+  // Steps of more than one turn a frame, both ways.
+  struct Case {
+    float ratio;
+    int32_t elapsedMs;
+    float angle;
+  } cases[] = {
+      {2.0f, 2000, 0.5f + 16.0f - 4.0f * Pi},
+      {-2.0f, 2000, 0.5f - 16.0f + 6.0f * Pi},
+      {1.0f, 100000, std::fmod(0.5f + 400.0f, 2.0f * Pi)},
+      {-1.0f, 250, 0.5f - 1.0f + 2.0f * Pi},
+  };
+  for (const Case& c : cases) {
+    Tile driven;
+    driven.power.driver = &engine;
+    driven.power.ratio = c.ratio;
+    driven.power.angle = 0.5f;
+    advanceSpin(driven, c.elapsedMs);
+    EXPECT_NEAR(driven.power.angle, c.angle, 1e-4f) << c.ratio << " " << c.elapsedMs;
+    EXPECT_GE(driven.power.angle, 0.0f);
+    EXPECT_LE(driven.power.angle, 2.0f * Pi);
+  }
+}
+
 }  // namespace

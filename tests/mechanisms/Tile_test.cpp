@@ -84,6 +84,7 @@ TEST_F(TileTest, MalformedSectionsFailWithTheirMessage) {
       {"POSITION 1 LAYERCOUNT 1 GADGET gear", nullptr},
   };
   for (const Case& c : cases) {
+    clearLogged();
     loaded = true;
     readTiles(c.section, 1);
     EXPECT_FALSE(loaded) << c.section;
@@ -111,8 +112,7 @@ TEST_F(TileTest, MeshAndMaterialReferences) {
       1);
   ASSERT_TRUE(loaded);
   Tile& tile = *tiles[0];
-  EXPECT_TRUE(tile.resolveMeshes(meshes));
-  EXPECT_TRUE(tile.resolveMaterials(materials));
+  EXPECT_FALSE(tile.resolveReferences(meshes, materials));
   EXPECT_EQ(tile.gadget(0)->mesh(), nullptr);
   EXPECT_EQ(tile.gadget(0)->material(), &materials[0]);
   EXPECT_EQ(tile.gadget(1)->mesh(), &meshes[2]);
@@ -130,8 +130,21 @@ TEST_F(TileTest, MeshAndMaterialReferences) {
 
   std::vector<Mesh> shortList(1);
   auto lone = readTiles("POSITION 0 LAYERCOUNT 1 GADGET gear { MESHID 17 }", 1);
-  EXPECT_TRUE(lone[0]->resolveMeshes(shortList));
+  EXPECT_FALSE(lone[0]->resolveReferences(shortList, {}));
   EXPECT_TRUE(logged("The mesh '17' could not be found for this tile.\n"));
+
+  // Everything found, or nothing named, is a success; a missing material alone is a failure.
+  clearLogged();
+  auto found = readTiles(
+      "POSITION 0 LAYERCOUNT 3 GADGET gear { MESHID spoke MATERIAL brass } GADGET gear { }"
+      " GADGET gear { MESHID -1 MATERIAL -1 }",
+      1);
+  EXPECT_TRUE(found[0]->resolveReferences(meshes, materials));
+  auto unmatched = readTiles("POSITION 0 LAYERCOUNT 1 GADGET gear { MATERIAL walnut }", 1);
+  EXPECT_FALSE(unmatched[0]->resolveReferences(meshes, materials));
+  EXPECT_EQ(
+      loggedMessages(),
+      (std::vector<std::string>{"The material 'walnut' could not be found for this tile.\n"}));
 }
 
 TEST_F(TileTest, FindsEnginesSourcesAndLayerLinks) {

@@ -10,6 +10,7 @@
 
 #include "audio/CSound.h"
 #include "audio/SoundDevice.h"
+#include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "mechanisms/FinishCondition.h"
 #include "mechanisms/GadgetChime.h"
@@ -424,31 +425,27 @@ class PuzzleRuntimeSoundTest : public PuzzleRuntimeTest {
   std::filesystem::path previousFolder_;
 };
 
-// Base ids of the slide and connection sounds.
-constexpr int32_t Slide = 2;
-constexpr int32_t GearFront = 5;
-constexpr int32_t GearSide = 8;
-constexpr int32_t PipeFront = 11;
-constexpr int32_t PipeSide = 14;
-
 TEST_F(PuzzleRuntimeSoundTest, ConnectionSoundsFollowTheTilesThatStayedMoved) {
   load("push-jam.puzzle");
   puzzle->click(0);
   puzzle->update(Matrix4{}, 10);
-  EXPECT_TRUE(variantPlays(Slide));
+  EXPECT_TRUE(variantPlays(TableSound::Slide));
   EXPECT_TRUE(bouncePlays());
-  EXPECT_TRUE(variantPlays(GearSide)) << "the front tile meets the gear above it";
-  EXPECT_FALSE(variantPlays(GearFront));
-  EXPECT_FALSE(variantPlays(PipeFront) || variantPlays(PipeSide));
+  EXPECT_TRUE(variantPlays(TableSound::GearConnectSide))
+      << "the front tile meets the gear above it";
+  EXPECT_FALSE(variantPlays(TableSound::GearConnectFront));
+  EXPECT_FALSE(variantPlays(TableSound::PipeConnectFront) ||
+               variantPlays(TableSound::PipeConnectSide));
 }
 
 TEST_F(PuzzleRuntimeSoundTest, MoveTakenBackCompletelyConnectsNothing) {
   load("jam-single.puzzle");
   puzzle->click(0);
   puzzle->update(Matrix4{}, 10);
-  EXPECT_TRUE(variantPlays(Slide));
+  EXPECT_TRUE(variantPlays(TableSound::Slide));
   EXPECT_TRUE(bouncePlays());
-  EXPECT_FALSE(variantPlays(GearSide) || variantPlays(GearFront))
+  EXPECT_FALSE(variantPlays(TableSound::GearConnectSide) ||
+               variantPlays(TableSound::GearConnectFront))
       << "a move taken back completely connects nothing";
 }
 
@@ -460,16 +457,16 @@ TEST_F(PuzzleRuntimeSoundTest, SolvedPuzzlePlaysItsFinishSounds) {
   puzzle->click(0);
   puzzle->update(Matrix4{}, 10);
   ASSERT_TRUE(puzzle->solved());
-  EXPECT_TRUE(tablePlays(20)) << "the puzzle-done sound";
+  EXPECT_TRUE(tablePlays(TableSound::PuzzleDone)) << "the puzzle-done sound";
   run(150);
   EXPECT_EQ(puzzle->finishTime(), 0);
   EXPECT_FALSE(note->sound->isPlaying());
   puzzle->update(Matrix4{}, 10);
   EXPECT_TRUE(note->sound->isPlaying()) << "played on the first finish frame";
-  EXPECT_FALSE(tablePlays(29));
+  EXPECT_FALSE(tablePlays(TableSound::IrisClose));
   run(100);
   EXPECT_TRUE(host.closing);
-  EXPECT_TRUE(tablePlays(29)) << "the iris-close sound";
+  EXPECT_TRUE(tablePlays(TableSound::IrisClose)) << "the iris-close sound";
 }
 
 }  // namespace

@@ -127,6 +127,23 @@ TEST_F(PuzzleTest, EachModeTakesItsOwnStartLayout) {
   EXPECT_EQ(positions(), (std::vector<int32_t>{0, 1, 2}));
 }
 
+TEST_F(PuzzleTest, AGadgetWhoseMeshOrMaterialIsMissingIsReportedAndThePuzzleStillLoads) {
+  ASSERT_TRUE(loadText(workshopWith(
+      {{"MESHID meshBoiler", "MESHID meshKettle"}, {"MATERIAL 0\n", "MATERIAL matSteel\n"}})))
+      << loggedText();
+  for (const char* message :
+       {"The material 'matSteel' could not be found for this tile.\n",
+        "Warning loading puzzle file.  Tile 1 keeps gadgets without their mesh or material.\n",
+        "The mesh 'meshKettle' could not be found for this tile.\n",
+        "Warning loading puzzle file.  Tile 2 keeps gadgets without their mesh or material.\n"}) {
+    EXPECT_TRUE(logged(message)) << message << loggedText();
+  }
+  EXPECT_FALSE(logged(
+      "Warning loading puzzle file.  Tile 0 keeps gadgets without their mesh or material.\n"));
+  EXPECT_EQ(puzzle->tiles()[1]->gadget(0)->material(), nullptr);
+  EXPECT_EQ(puzzle->tiles()[2]->gadget(0)->mesh(), nullptr);
+}
+
 TEST_F(PuzzleTest, OptionalPartsMayBeLeftOut) {
   const std::string bare = workshopWith({{"ZOOMAT 0 0.5 0\nZOOM 4.5\n", ""},
                                          {"SOUNDCOUNT 1\n", ""},
@@ -218,8 +235,12 @@ TEST_F(PuzzleTest, BrokenFilesFailWithTheStepsMessage) {
       {{{" 2 -1 -1 -1", "-1 -1 -1 -1"}}, "No return link from boardspace 2 to 3\n"},
   };
   for (const Case& c : cases) {
+    clearLogged();
     EXPECT_FALSE(loadText(workshopWith(c.edits))) << c.edits[0].to;
-    EXPECT_EQ(loggedMessages().back(), c.message) << c.edits[0].to << "\n" << loggedText();
+    const std::vector<std::string>& messages = loggedMessages();
+    EXPECT_EQ(messages.empty() ? std::string() : messages.back(), c.message)
+        << c.edits[0].to << "\n"
+        << loggedText();
   }
   Puzzle missing;
   EXPECT_FALSE(missing.load((tempFolder() / "nowhere.puzzle").string()));

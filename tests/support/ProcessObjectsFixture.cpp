@@ -38,6 +38,11 @@ const std::vector<std::string>& ProcessObjectsTest::loggedMessages() {
   return messages_;
 }
 
+void ProcessObjectsTest::clearLogged() {
+  log_->takeCaptured();
+  messages_.clear();
+}
+
 std::string ProcessObjectsTest::loggedText() {
   std::string text;
   for (const auto& message : loggedMessages()) {

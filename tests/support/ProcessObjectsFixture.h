@@ -26,6 +26,9 @@ class ProcessObjectsTest : public ::testing::Test {
   bool logged(std::string_view message);
   // The messages logged so far, one entry per message.
   const std::vector<std::string>& loggedMessages();
+  // Forgets every message logged so far. A table of cases calls it at the start of each case,
+  // so that each case's checks see only what that case logged.
+  void clearLogged();
 
   // The test's temporary folder, also the XDG configuration and data homes' parent.
   const std::filesystem::path& tempFolder() const { return tempFolder_; }
