@@ -6,6 +6,7 @@
 
 #include "audio/CSound.h"
 #include "audio/SoundDevice.h"
+#include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "mechanisms/FinishCondition.h"
 #include "mechanisms/GadgetChime.h"
@@ -73,7 +74,7 @@ class PuzzleFinishTest : public PuzzleRuntimeTest {
     }
   }
 
-  float puzzleMusicVolume() const { return sounds->musicSlot(SoundManager::PuzzleTrack)->volume; }
+  float puzzleMusicVolume() const { return sounds->musicSlot(MusicTrack::Puzzle)->volume; }
 
   static constexpr int32_t FrameMs = 10;
   std::unique_ptr<SoundDevice> device;
@@ -107,7 +108,7 @@ TEST_F(PuzzleFinishTest, AudioFadesAndHushesPlayOverTheirTime) {
   };
   for (const Case& c : cases) {
     loadEdited("audio-finale.puzzle", "fadeAudioEffects 500 1500", c.action);
-    startSounds(SoundManager::PuzzleTrack);
+    startSounds(MusicTrack::Puzzle);
     solve();
     for (int32_t sample = 0; sample < 4; ++sample) {
       playFinishUntil(500 * (sample + 1));
@@ -131,8 +132,8 @@ TEST_F(PuzzleFinishTest, TimeChallengeMusicStopsWhenTheMusicFades) {
   for (const char* action : {"fadeAudioMusic 500 1500", "fadeAudio 500 1500",
                              "hushAudioMusic 500 1000 0.2", "hushAudio 500 1000 0.2"}) {
     loadEdited("audio-finale.puzzle", "fadeAudioEffects 500 1500", action);
-    startSounds(SoundManager::TimeModeTrack);
-    const CSound& timeMusic = *sounds->musicSlot(SoundManager::TimeModeTrack)->sound;
+    startSounds(MusicTrack::TimeMode);
+    const CSound& timeMusic = *sounds->musicSlot(MusicTrack::TimeMode)->sound;
     solve();
     playFinishUntil(500);
     EXPECT_TRUE(timeMusic.isPlaying()) << action;
