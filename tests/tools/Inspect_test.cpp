@@ -202,13 +202,14 @@ TEST_F(InspectTest, AllChecksTheWholeDataFolderOrSaysThereIsNone) {
   // The fixtures' folder holds three faulty puzzles and none of the fixed sounds.
   const ToolOutput all = run(TARN_INSPECT_PROGRAM, {"--data", gameFolder(), "--all"});
   EXPECT_EQ(all.status, 1);
-  ASSERT_EQ(all.lines.size(), 12u) << all.text();
+  ASSERT_EQ(all.lines.size(), 13u) << all.text();
   const std::pair<const char*, bool> files[] = {{"data/loc/english/stringLibrary.txt", true},
                                                 {"data/puzzles/bad-challenge.puzzle", false},
                                                 {"data/puzzles/broken.puzzle", false},
                                                 {"data/puzzles/gear-bridge.puzzle", true},
                                                 {"data/puzzles/jam.puzzle", true},
                                                 {"data/puzzles/signs.puzzle", false},
+                                                {"data/puzzles/steam-bridge.puzzle", true},
                                                 {"data/puzzles/tune-gear.puzzle", true},
                                                 {"data/puzzles/tune-quiet.puzzle", true},
                                                 {"data/sounds/note.wav", true},
@@ -218,10 +219,10 @@ TEST_F(InspectTest, AllChecksTheWholeDataFolderOrSaysThereIsNone) {
     EXPECT_EQ(jsonField(all.lines[line], "passed"), files[line].second ? "true" : "false")
         << all.lines[line];
   }
-  EXPECT_EQ(jsonField(all.lines[10], "kind"), "\"fixedSounds\"");
-  EXPECT_NE(all.lines[10].find("Error while loading ambient0.ogg\\n"), std::string::npos);
-  EXPECT_EQ(jsonField(all.lines[11], "summary"),
-            "{\"files\": 10, \"failed\": 4, \"skipped\": [], \"passed\": false}");
+  EXPECT_EQ(jsonField(all.lines[11], "kind"), "\"fixedSounds\"");
+  EXPECT_NE(all.lines[11].find("Error while loading ambient0.ogg\\n"), std::string::npos);
+  EXPECT_EQ(jsonField(all.lines[12], "summary"),
+            "{\"files\": 11, \"failed\": 4, \"skipped\": [], \"passed\": false}");
 }
 
 }  // namespace

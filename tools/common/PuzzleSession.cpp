@@ -61,7 +61,35 @@ bool PuzzleSession::load(const std::string& path, const BoardLayout* layout) {
     puzzle_.reset();
     return false;
   }
-  objects.puzzle = puzzle_.get();
+  startPlay();
+  return true;
+}
+
+bool PuzzleSession::loadCopy(const Puzzle& loaded, const BoardLayout& layout) {
+  ProcessObjects& objects = processObjects();
+  objects.gameMode = mode_;
+  objects.puzzle = nullptr;
+  if (SoundManager* sounds = process_.soundManager()) {
+    sounds->resetKeepingPuzzleSounds();
+  }
+  hud_.restart();
+  if (!puzzle_) {
+    puzzle_ = std::make_unique<Puzzle>();
+  }
+  puzzle_->copyFrom(loaded);
+  puzzle_->setSoundManager(process_.soundManager());
+  puzzle_->setHost(&hud_);
+  if (!placeLayout(layout)) {
+    puzzle_.reset();
+    return false;
+  }
+  startPlay();
+  return true;
+}
+
+void PuzzleSession::startPlay() {
+  processObjects().puzzle = puzzle_.get();
+  SoundManager* sounds = process_.soundManager();
   if (sounds && process_.soundDevice()) {
     startPuzzleSounds(*sounds, *process_.soundDevice());
   }
@@ -81,7 +109,6 @@ bool PuzzleSession::load(const std::string& path, const BoardLayout* layout) {
   hud_.unpause();
   // The pass that loaded the puzzle goes on to draw with a frame time of 0.
   frame(0);
-  return true;
 }
 
 bool PuzzleSession::placeLayout(const BoardLayout& layout) {

@@ -35,6 +35,14 @@ class PuzzleSession {
   // first frame with no time. False, with no puzzle loaded, when the file fails to load
   // ("Error loading puzzle data file\n" after the reader's lines) or the layout does not fit.
   bool load(const std::string& path, const BoardLayout* layout = nullptr);
+  // Starts over, as a new session's load of the loaded puzzle's file with the layout would,
+  // from a copy of the loaded puzzle instead of a read (see Puzzle::copyFrom): the puzzle of
+  // an earlier load or copy goes, its sounds reset but the loaded puzzle's sounds kept
+  // loaded, the display and its clock start again, and every step of load after the read
+  // follows. The loaded puzzle (read with this session's mode and the process's sound
+  // manager, and not played) must outlive this session's puzzle. False, with no puzzle
+  // loaded, when the layout does not fit.
+  bool loadCopy(const Puzzle& loaded, const BoardLayout& layout);
   // Queues a click on a tile, as a left press over it would; ignored while the iris is shut.
   void click(int32_t tile);
   // Runs frames of 10 ms (the last one shorter) for the milliseconds.
@@ -57,6 +65,8 @@ class PuzzleSession {
 
  private:
   bool placeLayout(const BoardLayout& layout);
+  // The steps of the main loop between a puzzle's read and its first frame.
+  void startPlay();
 
   ToolProcess& process_;
   GameMode mode_;

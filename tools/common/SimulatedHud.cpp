@@ -10,6 +10,11 @@ void SimulatedHud::reset() {
   notes_.clear();
 }
 
+void SimulatedHud::restart() {
+  reset();
+  tickCountMs_ = StartTickCountMs;
+}
+
 void SimulatedHud::unpause() {
   running_ = true;
   irisClosing_ = false;

@@ -23,6 +23,8 @@ class SimulatedHud : public PuzzleHost {
 
   // The display after a load: counters at 0, the clock at its start, everything stopped.
   void reset();
+  // The display of a new session: as after reset, and the tick count back at its start.
+  void restart();
   // Lets the time counter and the clock run and opens the iris.
   void unpause();
   // One frame of the interface's update: the running counters move on by the time.
