@@ -310,6 +310,28 @@ void SoundManager::resumeMusic() {
 
 void SoundManager::reset() {
   unloadPuzzleSounds();
+  resetLevels();
+}
+
+void SoundManager::resetKeepingPuzzleSounds() {
+  for (std::size_t index = 0; index < customSlots_.size(); ++index) {
+    SoundEntry& entry = customEntries_[index];
+    entry.requestCount = 0;
+    entry.requested = false;
+    SoundSlot& slot = customSlots_[index];
+    SoundSlot fresh;
+    if (slot.sound != nullptr) {
+      slot.sound->stop();
+      slot.sound->reset();
+      fresh.sound = std::move(slot.sound);
+      fresh.followsEffectsFade = entry.fade;
+    }
+    slot = std::move(fresh);
+  }
+  resetLevels();
+}
+
+void SoundManager::resetLevels() {
   setHissLevel(0);
   setFireLevel(0);
   hushFactor_ = 1.0f;

@@ -134,9 +134,9 @@ class SoundManager {
   // does not open with "SOUND {" or WAVFILE has no path; the puzzle reader then fails the
   // puzzle. A count of 0 or less reads nothing and is true. Replaces earlier entries.
   bool readSoundBlocks(TokenReader& reader, int32_t count);
-  // Creates the sounds of the entries read; each failure (a path leaving the game folder
-  // among them) logs "Error while loading sound %s\n", leaves its slot empty and makes the
-  // result false.
+  // Creates the sounds of the entries read that have none yet; each failure (a path leaving
+  // the game folder among them) logs "Error while loading sound %s\n", leaves its slot empty
+  // and makes the result false.
   bool loadPuzzleSounds(SoundDevice& device);
   // Plays puzzle sound index now (once, or looping for a LOOP entry); other indices do nothing.
   void playCustomSound(int32_t index);
@@ -152,6 +152,11 @@ class SoundManager {
   // Back to the state between puzzles: no puzzle sounds, hiss and fire off, no hush, effects
   // fade factor 0, no paused marks.
   void reset();
+  // The same, except that the puzzle's entries and the sounds made from them stay: each sound
+  // is stopped and rewound, and its slot and requests are as a fresh read of the same SOUND
+  // blocks and loadPuzzleSounds leave them. A copy of the same puzzle then starts over without
+  // reading its sounds again.
+  void resetKeepingPuzzleSounds();
 
   // Advances every fade and keeps the music streams filled; the main loop calls it once per
   // frame with the frame time.
@@ -183,6 +188,8 @@ class SoundManager {
   void fadeInLooping(SoundSlot& slot, float target, int32_t milliseconds);
   void rewindAndPlayOnce(SoundSlot& slot);
   float effectiveVolume(const SoundSlot& slot) const;
+  // What reset does besides the puzzle's sounds.
+  void resetLevels();
 
   SoundSlot bounce_;
   SoundSlot fire_;

@@ -63,7 +63,7 @@ bool SoundManager::loadPuzzleSounds(SoundDevice& device) {
   for (std::size_t index = 0; index < customEntries_.size(); ++index) {
     const SoundEntry& entry = customEntries_[index];
     SoundSlot& slot = customSlots_[index];
-    if (entry.wavPath.empty()) {
+    if (entry.wavPath.empty() || slot.sound != nullptr) {
       continue;
     }
     if (!staysInGameFolder(entry.wavPath) ||

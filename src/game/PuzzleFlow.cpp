@@ -61,6 +61,30 @@ bool PuzzleFlow::load(const std::string& path, const PuzzleRules& rules,
     }
     return false;
   }
+  startPlay(rules);
+  return true;
+}
+
+bool PuzzleFlow::loadCopy(const Puzzle& loaded, const BoardLayout& layout) {
+  processObjects().puzzle = nullptr;
+  if (services_.sounds) {
+    services_.sounds->resetKeepingPuzzleSounds();
+  }
+  if (!puzzle_) {
+    puzzle_ = std::make_unique<Puzzle>();
+  }
+  puzzle_->copyFrom(loaded);
+  puzzle_->setSoundManager(services_.sounds);
+  puzzle_->setHost(&host_);
+  if (!placeLayout(layout)) {
+    puzzle_.reset();
+    return false;
+  }
+  startPlay(loaded.rules());
+  return true;
+}
+
+void PuzzleFlow::startPlay(const PuzzleRules& rules) {
   processObjects().puzzle = puzzle_.get();
   if (services_.sounds && services_.soundDevice) {
     startPuzzleSounds(*services_.sounds, *services_.soundDevice);
@@ -81,7 +105,6 @@ bool PuzzleFlow::load(const std::string& path, const PuzzleRules& rules,
   host_.unpause();
   // The pass that loaded the puzzle goes on to draw with a frame time of 0.
   frame(0);
-  return true;
 }
 
 bool PuzzleFlow::placeLayout(const BoardLayout& layout) {

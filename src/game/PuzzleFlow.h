@@ -51,6 +51,13 @@ class PuzzleFlow {
   // left as it was, when the file fails to load ("Error loading puzzle data file\n" after the
   // reader's lines) or the layout does not fit.
   bool load(const std::string& path, const PuzzleRules& rules, const BoardLayout* layout = nullptr);
+  // Starts over from a copy of a loaded puzzle instead of a read (see Puzzle::copyFrom), with
+  // its rules and the tiles on the layout: the puzzle of an earlier load or copy goes (its
+  // sounds stopped, the loaded puzzle's sounds kept loaded), then every step of load after the
+  // read follows. The loaded puzzle, read with this flow's sound manager and never played,
+  // must outlive this flow's puzzle. False, with no puzzle loaded, when the layout does not
+  // fit.
+  bool loadCopy(const Puzzle& loaded, const BoardLayout& layout);
   // Drops the loaded puzzle and takes the sound manager back to the state between puzzles;
   // nothing when none is loaded.
   void unload();
@@ -70,6 +77,8 @@ class PuzzleFlow {
 
  private:
   bool placeLayout(const BoardLayout& layout);
+  // The steps of the main loop between a puzzle's read and its first frame.
+  void startPlay(const PuzzleRules& rules);
 
   PuzzleHost& host_;
   PuzzleServices services_;

@@ -27,8 +27,6 @@ enum AudioMask : int32_t { AudioEffects = 1, AudioMusic = 2, AudioBoth = 3 };
 class FinishAction {
  public:
   FinishAction() = default;
-  FinishAction(const FinishAction&) = delete;
-  FinishAction& operator=(const FinishAction&) = delete;
   virtual ~FinishAction() = default;
 
   // The kind of action, which tells which class it is.
@@ -36,6 +34,11 @@ class FinishAction {
 
   // Set once a one-shot action has acted.
   bool done = false;
+
+ protected:
+  // Only whole kinds are copied (see copyFinishAction), never a FinishAction on its own.
+  FinishAction(const FinishAction&) = default;
+  FinishAction& operator=(const FinishAction&) = default;
 };
 
 // "pause": closes the iris over the scene.
@@ -131,3 +134,7 @@ class FinishActionScrollerSpeed : public FinishAction {
 // missing or unknown keyword, or "Error reading the values of FinishAction %s\n" when its
 // values cannot be read.
 std::unique_ptr<FinishAction> readFinishAction(TokenReader& reader);
+
+// Makes the action in the slot a copy of the original, overwriting a slot that holds an action
+// of the same kind in place.
+void copyFinishAction(std::unique_ptr<FinishAction>& slot, const FinishAction& original);

@@ -9,6 +9,7 @@
 
 #include "core/TokenReader.h"
 
+class CopiedBoard;
 class GadgetChime;
 class GadgetPipe;
 class Tile;
@@ -31,8 +32,6 @@ enum class ConditionType {
 class FinishCondition {
  public:
   FinishCondition() = default;
-  FinishCondition(const FinishCondition&) = delete;
-  FinishCondition& operator=(const FinishCondition&) = delete;
   virtual ~FinishCondition() = default;
 
   // The kind of goal, which tells which class it is.
@@ -45,6 +44,10 @@ class FinishCondition {
   virtual void setGadgets(std::span<const std::unique_ptr<Tile>>) {}
 
  protected:
+  // Only whole kinds are copied (see copyFinishCondition), never a FinishCondition on its own.
+  FinishCondition(const FinishCondition&) = default;
+  FinishCondition& operator=(const FinishCondition&) = default;
+
   enum class KeywordResult { Read, Failed, Unknown };
 
   // Reads the values of one keyword of the kind's block; Unknown when it is not one.
@@ -58,6 +61,12 @@ class FinishCondition {
 // after logging "Error while loading finish conditions\n", "Unrecognized FinishCondition type:
 // %s\n" or "Error while loading FinishConditions\n". The nesting counts the "or" goals around it.
 std::unique_ptr<FinishCondition> readFinishCondition(TokenReader& reader, int32_t nesting = 0);
+
+// Makes the goal in the slot a copy of the original, for a copy of the original's board: a
+// slot holding a goal of the same kind is overwritten in place, and the chime or pipe the goal
+// watches is re-pointed into the copied board.
+void copyFinishCondition(std::unique_ptr<FinishCondition>& slot, const FinishCondition& original,
+                         const CopiedBoard& board);
 
 // "powered": the engine on the tile runs.
 class ConditionPowered : public FinishCondition {
@@ -194,6 +203,9 @@ class ConditionOr : public FinishCondition {
   void setGadgets(std::span<const std::unique_ptr<Tile>> tiles) override;
 
   std::vector<std::vector<std::unique_ptr<FinishCondition>>> groups;
+
+  // How many "or" goals stand around this one.
+  int32_t nesting() const { return nesting_; }
 
  protected:
   KeywordResult readKeyword(const std::string&, TokenReader&) override {

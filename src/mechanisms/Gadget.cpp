@@ -3,6 +3,7 @@
 #include "assets/Mesh.h"
 #include "core/Log.h"
 #include "core/ProcessObjects.h"
+#include "mechanisms/CopiedBoard.h"
 
 bool Gadget::load(TokenReader& reader) {
   std::optional<std::string> word = reader.readWord();
@@ -29,6 +30,10 @@ bool Gadget::load(TokenReader& reader) {
     logError("Warning: Unexpected end of file while reading a gadget block\n");
   }
   return true;
+}
+
+void Gadget::relink(const CopiedBoard& board) {
+  animation_ = board.animation(animation_);
 }
 
 Gadget::KeywordResult Gadget::readOwnKeyword(const std::string&, TokenReader&) {

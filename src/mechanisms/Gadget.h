@@ -11,6 +11,7 @@
 #include "mechanisms/GadgetType.h"
 
 class Animation;
+class CopiedBoard;
 class Material;
 class Mesh;
 class Occluder;
@@ -32,8 +33,6 @@ class Gadget {
   static constexpr int32_t HiddenDisplayMode = 4;
 
   Gadget() = default;
-  Gadget(const Gadget&) = delete;
-  Gadget& operator=(const Gadget&) = delete;
   virtual ~Gadget() = default;
 
   // The kind of gadget, which tells which class it is.
@@ -53,6 +52,10 @@ class Gadget {
   // True when the gadget need not be drawn: no view, no mesh, or an occluder hides the mesh's
   // bounding box placed by the matrix.
   virtual bool isOccluded(const Matrix4& matrix, const GadgetView* view) const;
+
+  // Re-points the links of a gadget copied from another board (its attached animation, and
+  // what each kind links to) to the things in the same places on the copy.
+  virtual void relink(const CopiedBoard& board);
 
   // LAYER: gadgets on the same layer of neighbouring tiles mesh, join or strike.
   int32_t layer() const { return layer_; }
@@ -91,6 +94,11 @@ class Gadget {
   void setSoundManager(SoundManager* soundManager) { soundManager_ = soundManager; }
 
  protected:
+  // A kind's copy takes every value, links included; a copied board re-points the links with
+  // relink. Only whole kinds are copied, never a Gadget on its own.
+  Gadget(const Gadget&) = default;
+  Gadget& operator=(const Gadget&) = default;
+
   // What a kind made of a keyword of its block.
   enum class KeywordResult { Read, Failed, Unknown };
 

@@ -5,6 +5,7 @@
 #include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "core/Log.h"
+#include "mechanisms/CopiedBoard.h"
 #include "mechanisms/GadgetGauge.h"
 
 namespace {
@@ -48,4 +49,9 @@ void GadgetBalloon::update(int32_t elapsedMs, const Matrix4&) {
   const float rate = inflating_ ? InflateRate : DeflateRate;
   const float share = std::min(1.0f, rate * static_cast<float>(elapsedMs));
   size_ += ((inflating_ ? FullSize : EmptySize) - size_) * share;
+}
+
+void GadgetBalloon::relink(const CopiedBoard& board) {
+  Gadget::relink(board);
+  gauge_ = board.gadgetOfKind(gauge_);
 }

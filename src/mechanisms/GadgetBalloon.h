@@ -34,6 +34,9 @@ class GadgetBalloon : public Gadget {
   GadgetGauge* gauge() const { return gauge_; }
   // Sets the gauge that feeds the balloon (borrowed); null for none.
   void setGauge(GadgetGauge* gauge) { gauge_ = gauge; }
+  // Re-points the feeding gauge into the copied board.
+  void relink(const CopiedBoard& board) override;
+
   // The uniform scale the balloon is drawn at.
   float size() const { return size_; }
   // The gauge was pressurized at the last update.

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/Log.h"
+#include "mechanisms/CopiedBoard.h"
 #include "mechanisms/StrikeEvents.h"
 
 Gadget::KeywordResult GadgetChime::readOwnKeyword(const std::string& keyword, TokenReader& reader) {
@@ -53,4 +54,9 @@ Vector3 GadgetChime::shakeOffset() const {
     return {};
   }
   return ringVector_ * (static_cast<float>(ShakeMs - sinceStrike) / static_cast<float>(ShakeMs));
+}
+
+void GadgetChime::relink(const CopiedBoard& board) {
+  Gadget::relink(board);
+  events_ = board.events(events_);
 }

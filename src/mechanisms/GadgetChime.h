@@ -46,6 +46,8 @@ class GadgetChime : public Gadget {
 
   // The board's strike events (borrowed); null when the chime stands on no board.
   void setStrikeEvents(StrikeEvents* events) { events_ = events; }
+  // Re-points the strike events to the copied board's.
+  void relink(const CopiedBoard& board) override;
 
  protected:
   KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;

@@ -5,10 +5,15 @@
 #include "core/ProcessObjects.h"
 
 GadgetGauge::~GadgetGauge() {
-  ParticleManager* particles = processObjects().particleManager;
-  if (particles != nullptr) {
+  GadgetGauge::releaseEmitters();
+}
+
+void GadgetGauge::releaseEmitters() {
+  GadgetPipe::releaseEmitters();
+  if (ParticleManager* particles = processObjects().particleManager) {
     particles->releaseEmitter(releaseEmitter_);
   }
+  releaseEmitter_ = -1;
 }
 
 // A gauge takes the pipe keywords except layer links, and its own MATCHCOLOR and RELEASE.

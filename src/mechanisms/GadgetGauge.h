@@ -12,11 +12,17 @@ class GadgetGauge : public GadgetPipe {
   GadgetGauge() = default;
   // Frees the release emitter the gauge still holds.
   ~GadgetGauge() override;
+  // As a pipe's copy: copy only a gauge that vents nothing.
+  GadgetGauge(const GadgetGauge&) = default;
+  GadgetGauge& operator=(const GadgetGauge&) = default;
 
   GadgetType getType() const override { return GadgetType::Gauge; }
 
   // Moves the opening emitters and the release emitter with the tile.
   void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
+
+  // Frees the opening emitters and the release emitter at once and forgets them.
+  void releaseEmitters() override;
 
   // The pipe's venting, then the release point: it vents while steam of another colour than
   // the match colour reaches the gauge, and stops otherwise.

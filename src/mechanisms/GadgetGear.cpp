@@ -1,6 +1,8 @@
 #include "mechanisms/GadgetGear.h"
 
 #include "core/Log.h"
+#include "mechanisms/CopiedBoard.h"
+#include "mechanisms/GadgetGauge.h"
 
 namespace {
 
@@ -81,4 +83,9 @@ Gadget::KeywordResult GadgetGear::readOwnKeyword(const std::string& keyword, Tok
 
 void GadgetGear::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized gear property, %s", keyword.c_str());
+}
+
+void GadgetGear::relink(const CopiedBoard& board) {
+  Gadget::relink(board);
+  steamGauge_ = board.gadgetOfKind(steamGauge_);
 }

@@ -40,6 +40,9 @@ class GadgetGear : public Gadget {
   GadgetGauge* steamGauge() const { return steamGauge_; }
   // Sets the gauge that powers the gear (borrowed); null for none.
   void setSteamGauge(GadgetGauge* gauge) { steamGauge_ = gauge; }
+  // Re-points the powering gauge into the copied board.
+  void relink(const CopiedBoard& board) override;
+
   // SOUNDID: the puzzle sound demanded while the gear turns, -1 none.
   int32_t soundId() const { return soundId_; }
 

@@ -1,6 +1,7 @@
 #include "mechanisms/GadgetHammer.h"
 
 #include "core/Log.h"
+#include "mechanisms/CopiedBoard.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/Tile.h"
 
@@ -50,4 +51,12 @@ void GadgetHammer::initChime(std::span<const std::unique_ptr<Tile>> tiles) {
     }
   }
   logError("Warning: chime not found in GadgetHammer::initChime\n");
+}
+
+void GadgetHammer::relink(const CopiedBoard& board) {
+  Gadget::relink(board);
+  ownerTile_ = board.tile(ownerTile_);
+  sourceTile_ = board.tile(sourceTile_);
+  chime_ = board.gadgetOfKind(chime_);
+  events_ = board.events(events_);
 }

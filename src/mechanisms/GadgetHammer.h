@@ -55,6 +55,10 @@ class GadgetHammer : public Gadget {
   // the hammer stands on no board.
   void setStrikeEvents(StrikeEvents* events) { events_ = events; }
 
+  // Re-points the owner tile, the driving tile, the static chime and the strike events into
+  // the copied board.
+  void relink(const CopiedBoard& board) override;
+
   // The tile that carries the hammer (borrowed).
   Tile* ownerTile() const { return ownerTile_; }
   // POWERSOURCE: the board space on which the driving tile must stand.

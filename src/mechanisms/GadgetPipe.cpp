@@ -3,6 +3,7 @@
 #include "assets/ParticleManager.h"
 #include "core/Log.h"
 #include "core/ProcessObjects.h"
+#include "mechanisms/CopiedBoard.h"
 
 namespace {
 
@@ -20,12 +21,25 @@ uint32_t steamColourValue(uint8_t colour) {
 }
 
 GadgetPipe::~GadgetPipe() {
-  ParticleManager* particles = processObjects().particleManager;
-  if (particles == nullptr) {
-    return;
+  GadgetPipe::releaseEmitters();
+}
+
+void GadgetPipe::releaseEmitters() {
+  if (ParticleManager* particles = processObjects().particleManager) {
+    for (int32_t emitterIndex : emitters_) {
+      particles->releaseEmitter(emitterIndex);
+    }
   }
-  for (int32_t emitterIndex : emitters_) {
-    particles->releaseEmitter(emitterIndex);
+  emitters_.fill(-1);
+}
+
+void GadgetPipe::relink(const CopiedBoard& board) {
+  Gadget::relink(board);
+  for (GadgetPipe*& joined : neighbour_) {
+    joined = board.gadgetOfKind(joined);
+  }
+  for (GadgetPipe*& linked : linkedPipes_) {
+    linked = board.gadgetOfKind(linked);
   }
 }
 

@@ -30,6 +30,10 @@ class GadgetPipe : public Gadget {
   GadgetPipe() = default;
   // Frees the emitters the pipe still holds.
   ~GadgetPipe() override;
+  // A copy vents through the emitters of the pipe it was copied from: copy only a pipe that
+  // vents nothing (a puzzle as read), after releasing the emitters of the one overwritten.
+  GadgetPipe(const GadgetPipe&) = default;
+  GadgetPipe& operator=(const GadgetPipe&) = default;
 
   GadgetType getType() const override { return GadgetType::Pipe; }
 
@@ -41,6 +45,13 @@ class GadgetPipe : public Gadget {
   // every opening that is not joined, in its steam's colour, and stops venting where it is.
   // With every emitter of the particle pool in use the opening waits for the next call.
   virtual void updateEmitters();
+
+  // Frees every emitter the pipe vents through at once, their particles with them, and
+  // forgets them.
+  virtual void releaseEmitters();
+
+  // Re-points the joined pipes and the layer links into the copied board.
+  void relink(const CopiedBoard& board) override;
 
   // Marks this pipe in the current pass and adds up the open openings (those without a joined
   // pipe, unless IGNORELEAKS) of every gadget not yet marked that is reached from it: plain

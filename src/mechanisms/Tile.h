@@ -13,6 +13,7 @@
 #include "math/Vector3.h"
 #include "mechanisms/Gadget.h"
 
+class CopiedBoard;
 class GadgetPipe;
 class Material;
 class Mesh;
@@ -89,6 +90,15 @@ class Tile : public Asset {
   // tiles; a link to anything but a gauge is logged and left empty.
   void wireGadgets(std::span<const std::unique_ptr<Tile>> tiles);
 
+  // Takes every value of the other tile and of its gadgets, for a copy of its board: a slot
+  // holding a gadget of the same kind is overwritten in place, any other gets a new gadget.
+  // The links still lead into the other board until relink. The emitters this tile's pipes
+  // vent through are released first; the other tile's pipes must vent nothing, and neither
+  // tile's scrollers may have made their text textures.
+  void copyFrom(const Tile& other);
+  // Re-points the driving tile and every gadget's links into the copied board.
+  void relink(const CopiedBoard& board);
+
   // Starts a 150 ms slide from where the tile is to the given orientation and location.
   void slideTo(const Quaternion& orientation, Vector3 location);
 
@@ -159,6 +169,7 @@ class Tile : public Asset {
   std::unique_ptr<Gadget> createGadget(const std::string& type);
   void advanceSlide(int32_t elapsedMs);
 
+  // copyFrom takes every member below, and the public power.
   int32_t position_ = -1;
   Vector3 location_;
   Quaternion orientation_;

@@ -55,6 +55,17 @@ class Puzzle : public StrikeEvents {
   // The rules the puzzle was loaded with.
   const PuzzleRules& rules() const { return rules_; }
 
+  // Makes this puzzle a copy of the loaded one as it stands, without reading its file again:
+  // its board, tiles and gadgets, goals, finish sequence, animations, occluders, camera, sound
+  // manager, host and play state, every link re-pointed into this puzzle. The meshes,
+  // textures and materials stay the loaded puzzle's, shared read-only (this puzzle's own lists
+  // are emptied), so the loaded puzzle must outlive the copy. Tiles, gadgets and goals this
+  // puzzle already holds in the same places and of the same kinds (an earlier copy of the same
+  // puzzle) are overwritten in place, the vents of its pipes released first. The loaded
+  // puzzle must not have been played or drawn: its pipes vent nothing and its scrollers have
+  // made no text textures.
+  void copyFrom(const Puzzle& loaded);
+
   // True once the goals held and the finish sequence began.
   bool solved() const { return solved_; }
   // True once a challenge ran out of time or moves.
@@ -186,6 +197,8 @@ class Puzzle : public StrikeEvents {
   static int32_t randomVariant(int32_t baseSound);
   void playTableSound(int32_t sound) const;
 
+  // copyFrom (Puzzle_copy.cpp) takes every member below, the meshes, textures and materials
+  // by sharing the loaded puzzle's.
   PuzzleRules rules_;
   bool solved_ = false;
   bool failed_ = false;

@@ -202,7 +202,6 @@ TEST_F(InspectTest, AllChecksTheWholeDataFolderOrSaysThereIsNone) {
   // The fixtures' folder holds three faulty puzzles and none of the fixed sounds.
   const ToolOutput all = run(TARN_INSPECT_PROGRAM, {"--data", gameFolder(), "--all"});
   EXPECT_EQ(all.status, 1);
-  ASSERT_EQ(all.lines.size(), 13u) << all.text();
   const std::pair<const char*, bool> files[] = {{"data/loc/english/stringLibrary.txt", true},
                                                 {"data/puzzles/bad-challenge.puzzle", false},
                                                 {"data/puzzles/balloon-finale.puzzle", true},
@@ -210,19 +209,22 @@ TEST_F(InspectTest, AllChecksTheWholeDataFolderOrSaysThereIsNone) {
                                                 {"data/puzzles/gear-bridge.puzzle", true},
                                                 {"data/puzzles/jam.puzzle", true},
                                                 {"data/puzzles/signs.puzzle", false},
+                                                {"data/puzzles/steam-bridge.puzzle", true},
                                                 {"data/puzzles/tune-gear.puzzle", true},
                                                 {"data/puzzles/tune-quiet.puzzle", true},
                                                 {"data/sounds/note.wav", true},
                                                 {"data/textures/wall.tga", true}};
+  ASSERT_EQ(all.lines.size(), std::size(files) + 2) << all.text();
   for (std::size_t line = 0; line < std::size(files); ++line) {
     EXPECT_EQ(jsonField(all.lines[line], "file"), "\"" + std::string(files[line].first) + "\"");
     EXPECT_EQ(jsonField(all.lines[line], "passed"), files[line].second ? "true" : "false")
         << all.lines[line];
   }
-  EXPECT_EQ(jsonField(all.lines[11], "kind"), "\"fixedSounds\"");
-  EXPECT_NE(all.lines[11].find("Error while loading ambient0.ogg\\n"), std::string::npos);
-  EXPECT_EQ(jsonField(all.lines[12], "summary"),
-            "{\"files\": 11, \"failed\": 4, \"skipped\": [], \"passed\": false}");
+  const std::size_t fixedSounds = std::size(files);
+  EXPECT_EQ(jsonField(all.lines[fixedSounds], "kind"), "\"fixedSounds\"");
+  EXPECT_NE(all.lines[fixedSounds].find("Error while loading ambient0.ogg\\n"), std::string::npos);
+  EXPECT_EQ(jsonField(all.lines[fixedSounds + 1], "summary"),
+            "{\"files\": 12, \"failed\": 4, \"skipped\": [], \"passed\": false}");
 }
 
 }  // namespace

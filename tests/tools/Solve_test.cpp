@@ -25,6 +25,7 @@ struct SolvableCase {
 TEST_F(SolveTest, FindsTheShortestSolutionAndItPlaysInTheSimulator) {
   for (const SolvableCase test : {SolvableCase{"gear-bridge.puzzle", "inventor", "[6, 3, 4]"},
                                   SolvableCase{"gear-bridge.puzzle", "move", "[6, 3, 4]"},
+                                  SolvableCase{"steam-bridge.puzzle", "inventor", "[6, 3, 4]"},
                                   SolvableCase{"tune-gear.puzzle", "inventor", "[1]"}}) {
     const ToolOutput output = solve({"--mode", test.mode}, test.puzzle);
     ASSERT_EQ(output.status, 0) << test.puzzle << "\n" << output.text();

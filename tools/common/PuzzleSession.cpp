@@ -108,6 +108,11 @@ bool PuzzleSession::load(const std::string& path, const BoardLayout* layout) {
   return flow_.load(path, gameFlow.rules(), layout);
 }
 
+bool PuzzleSession::loadCopy(const Puzzle& loaded, const BoardLayout& layout) {
+  hud_.restart();
+  return flow_.loadCopy(loaded, layout);
+}
+
 void PuzzleSession::wait(int64_t milliseconds) {
   while (milliseconds > 0) {
     const int32_t step = static_cast<int32_t>(std::min<int64_t>(milliseconds, FrameMs));

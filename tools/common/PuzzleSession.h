@@ -25,6 +25,10 @@ class PuzzleSession {
   // Loads the puzzle through the puzzle flow with the game flow's rules in the session's mode
   // (see PuzzleFlow::load); false, with no puzzle loaded, when it fails.
   bool load(const std::string& path, const BoardLayout* layout = nullptr);
+  // Starts over from a copy of the loaded puzzle with the tiles on the layout, as a new
+  // session's load of its file would (see PuzzleFlow::loadCopy), the display and its clock
+  // started again; false, with no puzzle loaded, when the layout does not fit.
+  bool loadCopy(const Puzzle& loaded, const BoardLayout& layout);
   // Queues a click on a tile, as a left press over it would; ignored while the iris is shut.
   void click(int32_t tile) { flow_.click(tile); }
   // Runs frames of 10 ms (the last one shorter) for the milliseconds.

@@ -9,6 +9,13 @@ void SimulatedHud::reset() {
   notes_.clear();
 }
 
+void SimulatedHud::restart() {
+  reset();
+  irisClosing_ = true;
+  irisOpennessMs_ = 0;
+  tickCountMs_ = StartTickCountMs;
+}
+
 void SimulatedHud::unpause() {
   running_ = true;
   irisClosing_ = false;

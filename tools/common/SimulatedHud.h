@@ -27,6 +27,9 @@ class SimulatedHud : public PuzzleHost {
   // The display after a load: counters at 0, the clock at its start, everything stopped; the
   // iris is left as it is.
   void reset() override;
+  // The display of a new session: as after reset, the iris shut and the tick count back at its
+  // start.
+  void restart();
   // Lets the time counter and the clock run and opens the iris.
   void unpause() override;
   // One frame of the interface's update: the running counters and the iris move on by the

@@ -5,10 +5,12 @@
 #include <unordered_set>
 
 #include "common/ToolProcess.h"
+#include "game/GameFlow.h"
 #include "mechanisms/BoardSpace.h"
 #include "mechanisms/FinishCondition.h"
 #include "mechanisms/PowerNetwork.h"
 #include "puzzle/Puzzle.h"
+#include "solve/QuietErrors.h"
 
 namespace {
 
@@ -51,22 +53,32 @@ std::string layoutKey(const BoardLayout& layout) {
 }  // namespace
 
 bool Solver::loadStart() {
-  PuzzleSession session(process_, mode_);
-  if (!session.load(path_)) {
-    return false;
+  {
+    PuzzleSession session(process_, mode_);
+    if (!session.load(path_)) {
+      return false;
+    }
+    start_ = session.layout();
+    board_ = session.puzzle()->boardSpaces();
+    tileCount_ = static_cast<int32_t>(session.puzzle()->tiles().size());
+    int32_t window = 0;
+    for (const auto& condition : session.puzzle()->conditions()) {
+      window = std::max(window, longestTuneWindow(*condition));
+    }
+    settleMs_ = session.puzzle()->hasPlayTune() ? TuneSettleMs + 2 * window : EngineSettleMs;
+    // A machine may play its tune without a single move.
+    settle(session);
+    startSolved_ = session.puzzle()->solved();
   }
-  start_ = session.layout();
-  board_ = session.puzzle()->boardSpaces();
-  tileCount_ = static_cast<int32_t>(session.puzzle()->tiles().size());
-  int32_t window = 0;
-  for (const auto& condition : session.puzzle()->conditions()) {
-    window = std::max(window, longestTuneWindow(*condition));
-  }
-  settleMs_ = session.puzzle()->hasPlayTune() ? TuneSettleMs + 2 * window : EngineSettleMs;
-  // A machine may play its tune without a single move.
-  settle(session);
-  startSolved_ = session.puzzle()->solved();
-  return true;
+  // The session above has let go of its puzzle's sounds; this read gives the sound manager
+  // the entries the candidates play, read as the session read them. Its error lines were the
+  // session's.
+  const QuietErrors quiet;
+  GameFlow& gameFlow = process_.gameFlow();
+  gameFlow.mode = mode_;
+  loaded_ = std::make_unique<Puzzle>();
+  loaded_->setSoundManager(process_.soundManager());
+  return loaded_->load(path_, gameFlow.rules());
 }
 
 void Solver::settle(PuzzleSession& session) const {
@@ -80,25 +92,24 @@ void Solver::settle(PuzzleSession& session) const {
 }
 
 Solver::Outcome Solver::play(const BoardLayout& layout, int32_t movesMade, int32_t tile) {
-  PuzzleSession session(process_, mode_);
   Outcome outcome;
-  if (!session.load(path_, &layout)) {
+  if (!session_.loadCopy(*loaded_, layout)) {
     outcome.failed = true;
     return outcome;
   }
-  session.hud().setMoveCount(movesMade);
-  session.click(tile);
-  for (int32_t waited = 0; waited < MaxSlideWaitMs && !session.settled();
+  session_.hud().setMoveCount(movesMade);
+  session_.click(tile);
+  for (int32_t waited = 0; waited < MaxSlideWaitMs && !session_.settled();
        waited += PuzzleSession::FrameMs) {
-    session.frame(PuzzleSession::FrameMs);
+    session_.frame(PuzzleSession::FrameMs);
   }
-  outcome.layout = session.layout();
+  outcome.layout = session_.layout();
   if (outcome.layout != layout) {
-    settle(session);
+    settle(session_);
   }
-  outcome.solved = session.puzzle()->solved();
-  outcome.failed = session.puzzle()->failed();
-  // The search repeats the same load thousands of times; its lines were shown once.
+  outcome.solved = session_.puzzle()->solved();
+  outcome.failed = session_.puzzle()->failed();
+  // The search starts the same puzzle thousands of times; its lines were shown once.
   process_.takeLog();
   return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/GameMode.h"
 #include "mechanisms/BoardSpace.h"
 #include "mechanisms/Tile.h"
+#include "puzzle/Puzzle.h"
 
 class ToolProcess;
 
@@ -22,18 +24,21 @@ struct SolveResult {
   bool exhausted = false;
 };
 
-// Breadth-first search over board layouts with the real runtime. Every candidate is a fresh
-// load of the puzzle with its tiles put on the layout, as the game places a start layout, so
-// no state of an earlier candidate (turning gears, hammers, chime histories, the finish) leaks
-// into the next; the click is played through the per-frame update, jam take-backs included,
-// and the machine then runs long enough for steam starts, engine easing, hammers and tunes to
-// settle, the goals being checked as the game checks them. Layouts are tried once each.
+// Breadth-first search over board layouts with the real runtime. Every candidate starts from
+// a copy of the puzzle as it was read, before anything ran, with its tiles put on the layout
+// as the game places a start layout and every step of a load after the read, so no state of
+// an earlier candidate (turning gears, hammers, chime histories, the finish) leaks into the
+// next, and the file is read only once; the click is played through the per-frame update, jam
+// take-backs included, and the machine then runs long enough for steam starts, engine
+// easing, hammers and tunes to settle, the goals being checked as the game checks them.
+// Layouts are tried once each.
 class Solver {
  public:
   Solver(ToolProcess& process, GameMode mode, std::string path)
-      : process_(process), mode_(mode), path_(std::move(path)) {}
+      : process_(process), mode_(mode), path_(std::move(path)), session_(process, mode) {}
 
-  // Loads the puzzle once as the game does; false, with its log lines kept, when it fails.
+  // Loads the puzzle once as the game does, then reads it once more for the candidates to
+  // copy; false, with its log lines kept, when it fails.
   bool loadStart();
   // Searches from the start layout for at most maxMoves moves.
   SolveResult solve(int32_t maxMoves);
@@ -41,8 +46,9 @@ class Solver {
   int32_t settleMs() const { return settleMs_; }
 
  private:
-  // Plays one click on a fresh load of the layout; the layout after it, and whether the
-  // puzzle was solved. Nothing when the click moved no tile for good or failed a challenge.
+  // Plays one click on a copy of the puzzle as read with the layout; the layout after it, and
+  // whether the puzzle was solved. Nothing when the click moved no tile for good or failed a
+  // challenge.
   struct Outcome {
     BoardLayout layout;
     bool solved = false;
@@ -55,6 +61,10 @@ class Solver {
   ToolProcess& process_;
   GameMode mode_;
   std::string path_;
+  // The puzzle as read, which every candidate copies; it outlives the session's copy.
+  std::unique_ptr<Puzzle> loaded_;
+  // The session every candidate plays in.
+  PuzzleSession session_;
   BoardLayout start_;
   // The board's links and slide rules, for the slide rule's test of which tiles can move; a
   // space holding a tile points at the stand-in tile.

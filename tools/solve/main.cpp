@@ -1,8 +1,5 @@
 // tarn-solve: finds the shortest list of tile clicks that solves a puzzle, playing every
 // candidate through the game's own runtime.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -10,6 +7,7 @@
 #include "common/CommandLine.h"
 #include "common/JsonWriter.h"
 #include "common/ToolProcess.h"
+#include "solve/QuietErrors.h"
 #include "solve/Solver.h"
 
 namespace {
@@ -19,32 +17,6 @@ constexpr const char* Usage =
 constexpr int64_t DefaultMaxMoves = 20;
 // The exit status when no solution exists within the limit.
 constexpr int NoSolutionStatus = 3;
-
-// Sends standard error to nowhere while it lives: every candidate reloads the puzzle, and the
-// error lines of the first load would otherwise repeat for each of them.
-class QuietErrors {
- public:
-  QuietErrors() : saved_(dup(STDERR_FILENO)) {
-    const int nowhere = open("/dev/null", O_WRONLY);
-    if (nowhere >= 0) {
-      std::fflush(stderr);
-      dup2(nowhere, STDERR_FILENO);
-      close(nowhere);
-    }
-  }
-  ~QuietErrors() {
-    if (saved_ >= 0) {
-      std::fflush(stderr);
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-    }
-  }
-  QuietErrors(const QuietErrors&) = delete;
-  QuietErrors& operator=(const QuietErrors&) = delete;
-
- private:
-  int saved_;
-};
 
 }  // namespace
 

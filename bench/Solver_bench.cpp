@@ -1,0 +1,148 @@
+// The solver's candidates on the tool fixtures' boards: each started from a fresh read of the
+// puzzle file, as the solver once did, against each started from a copy of the puzzle as
+// read; first the start alone (the board laid out and every step of a load after the read),
+// then the whole candidate with its click and the frames until the machine has settled. The
+// "layouts" counter is candidates per second.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/PuzzleSession.h"
+#include "common/ToolProcess.h"
+#include "core/ProcessObjects.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+struct Board {
+  const char* puzzle;
+  // A click that moves a tile from the start layout.
+  int32_t click;
+  // How long the solver lets the machine run after the move, ms.
+  int32_t settleMs;
+};
+
+// gear-bridge: gears and an engine; tune-gear: a hammer, a chime and a sound.
+constexpr Board Boards[] = {{"data/puzzles/gear-bridge.puzzle", 6, 550},
+                            {"data/puzzles/tune-gear.puzzle", 1, 5500}};
+
+// The tools' process in the fixtures' game folder, and the working folder back afterwards.
+class FixtureGame {
+ public:
+  explicit FixtureGame(const Board& board) : before_(std::filesystem::current_path()) {
+    process_.enterGameFolder(TARN_FIXTURES_DIR "/tools");
+    process_.startGame();
+    PuzzleSession session(process_, Mode);
+    if (session.load(board.puzzle)) {
+      start_ = session.layout();
+    }
+  }
+  ~FixtureGame() { std::filesystem::current_path(before_); }
+  FixtureGame(const FixtureGame&) = delete;
+  FixtureGame& operator=(const FixtureGame&) = delete;
+
+  static constexpr GameMode Mode = GameMode::Inventor;
+
+  ToolProcess& process() { return process_; }
+  // The mode's start layout; empty when the puzzle did not load.
+  const BoardLayout& start() const { return start_; }
+
+  // The puzzle as read, as the solver reads it for its candidates to copy; null when it
+  // fails. Read after every session that loaded it has gone, as those let go of its sounds.
+  std::unique_ptr<Puzzle> read(const Board& board) {
+    processObjects().gameMode = Mode;
+    auto puzzle = std::make_unique<Puzzle>();
+    puzzle->setSoundManager(process_.soundManager());
+    return puzzle->load(board.puzzle) ? std::move(puzzle) : nullptr;
+  }
+
+ private:
+  std::filesystem::path before_;
+  ToolProcess process_;
+  BoardLayout start_;
+};
+
+// The click, the frames until the slide is over and the settling, as the solver plays them.
+void playCandidate(PuzzleSession& session, const Board& board) {
+  session.click(board.click);
+  for (int32_t waited = 0; waited < 1000 && !session.settled(); waited += PuzzleSession::FrameMs) {
+    session.frame(PuzzleSession::FrameMs);
+  }
+  for (int32_t passed = 0; passed < board.settleMs && !session.puzzle()->solved();
+       passed += PuzzleSession::FrameMs) {
+    session.frame(PuzzleSession::FrameMs);
+  }
+}
+
+void countLayouts(benchmark::State& state, const Board& board) {
+  state.SetLabel(board.puzzle);
+  state.counters["layouts"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void freshReads(benchmark::State& state, bool play) {
+  const Board& board = Boards[state.range(0)];
+  FixtureGame game(board);
+  if (game.start().empty()) {
+    state.SkipWithError("the fixture did not load");
+    return;
+  }
+  for (auto _ : state) {
+    PuzzleSession session(game.process(), FixtureGame::Mode);
+    if (!session.load(board.puzzle, &game.start())) {
+      state.SkipWithError("the fixture did not load");
+      break;
+    }
+    if (play) {
+      playCandidate(session, board);
+    }
+    benchmark::DoNotOptimize(session.puzzle()->solved());
+    game.process().takeLog();
+  }
+  countLayouts(state, board);
+}
+
+void copies(benchmark::State& state, bool play) {
+  const Board& board = Boards[state.range(0)];
+  FixtureGame game(board);
+  const std::unique_ptr<Puzzle> loaded = game.read(board);
+  if (game.start().empty() || !loaded) {
+    state.SkipWithError("the fixture did not load");
+    return;
+  }
+  PuzzleSession session(game.process(), FixtureGame::Mode);
+  for (auto _ : state) {
+    if (!session.loadCopy(*loaded, game.start())) {
+      state.SkipWithError("the layout did not fit");
+      break;
+    }
+    if (play) {
+      playCandidate(session, board);
+    }
+    benchmark::DoNotOptimize(session.puzzle()->solved());
+    game.process().takeLog();
+  }
+  countLayouts(state, board);
+}
+
+void BM_layoutFromFreshRead(benchmark::State& state) {
+  freshReads(state, false);
+}
+void BM_layoutFromCopy(benchmark::State& state) {
+  copies(state, false);
+}
+void BM_candidateFromFreshRead(benchmark::State& state) {
+  freshReads(state, true);
+}
+void BM_candidateFromCopy(benchmark::State& state) {
+  copies(state, true);
+}
+BENCHMARK(BM_layoutFromFreshRead)->DenseRange(0, 1);
+BENCHMARK(BM_layoutFromCopy)->DenseRange(0, 1);
+BENCHMARK(BM_candidateFromFreshRead)->DenseRange(0, 1);
+BENCHMARK(BM_candidateFromCopy)->DenseRange(0, 1);
+
+}  // namespace
