@@ -1,7 +1,12 @@
 # Shared settings for every target of ours: strict warnings, optional sanitizers.
 
+# Every build shows every warning; only the test script (and whoever asks) turns them into
+# errors, so a new compiler's new warning does not stop someone building the game.
 set(TARN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-    -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2 -Werror)
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2)
+if(TARN_WERROR)
+  list(APPEND TARN_WARNINGS -Werror)
+endif()
 
 if(TARN_SANITIZE)
   set(TARN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
