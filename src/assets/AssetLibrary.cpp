@@ -127,16 +127,3 @@ Animation* AssetLibrary::findAnimation(std::string_view name) {
   }
   return found;
 }
-
-bool AssetLibrary::initGL() {
-  for (Texture& texture : textures_) {
-    texture.load();
-  }
-  return true;
-}
-
-void AssetLibrary::releaseGL() {
-  for (Texture& texture : textures_) {
-    texture.release();
-  }
-}

@@ -1,7 +1,5 @@
 #include "assets/DdsTexture.h"
 
-#include <GL/glew.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -75,13 +73,13 @@ std::unique_ptr<DdsTextureData> loadDDSTextureFile(std::string_view path) {
   }
   const std::string_view fourCC(reinterpret_cast<const char*>(header.data() + 80), 4);
   if (fourCC == "DXT1") {
-    texture->glFormat = GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
+    texture->compression = DxtCompression::Dxt1;
     texture->blockBytes = 8;
   } else if (fourCC == "DXT3") {
-    texture->glFormat = GL_COMPRESSED_RGBA_S3TC_DXT3_EXT;
+    texture->compression = DxtCompression::Dxt3;
     texture->blockBytes = 16;
   } else if (fourCC == "DXT5") {
-    texture->glFormat = GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    texture->compression = DxtCompression::Dxt5;
     texture->blockBytes = 16;
   } else {
     logError("The file \"%s\" doesn't appear to be compressed\nusing DXT1, DXT3, or DXT5!\n",

@@ -5,11 +5,14 @@
 #include <string_view>
 #include <vector>
 
+// The block compressions a DDS file may use; the upload maps them to GL's S3TC formats.
+enum class DxtCompression { Dxt1, Dxt3, Dxt5 };
+
 // A DXT-compressed image read from a DDS file, kept only while its GL texture is made.
 struct DdsTextureData {
-  int32_t width = 0;        // pixels of level 0
-  int32_t height = 0;       // pixels of level 0
-  uint32_t glFormat = 0;    // GL_COMPRESSED_RGBA_S3TC_DXT1/3/5_EXT
+  int32_t width = 0;   // pixels of level 0
+  int32_t height = 0;  // pixels of level 0
+  DxtCompression compression = DxtCompression::Dxt1;
   int32_t blockBytes = 0;   // bytes per 4x4 block: 8 for DXT1, 16 for DXT3 and DXT5
   int32_t mipmapCount = 0;  // as the file states it; 0 means one level
   // Levels of the first face that lie wholly inside the data, at most the stated count.

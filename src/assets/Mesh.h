@@ -10,9 +10,13 @@
 
 class TokenReader;
 
+// How a primitive group's indices make triangles: every three, a strip, or a fan around the
+// first. Drawing maps it to GL's primitive; the reader and the picking never need GL.
+enum class PrimitiveKind { Triangles, TriangleStrip, TriangleFan };
+
 // One indexed draw call of a strip mesh.
 struct PrimitiveGroup {
-  uint32_t type = 0;              // GL_TRIANGLES, GL_TRIANGLE_STRIP or GL_TRIANGLE_FAN
+  PrimitiveKind kind = PrimitiveKind::Triangles;
   std::vector<uint16_t> indices;  // every one below the mesh's strip vertex count
 };
 

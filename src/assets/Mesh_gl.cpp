@@ -5,6 +5,22 @@
 #include "assets/Mesh.h"
 #include "core/Log.h"
 
+namespace {
+
+GLenum glPrimitive(PrimitiveKind kind) {
+  switch (kind) {
+    case PrimitiveKind::Triangles:
+      return GL_TRIANGLES;
+    case PrimitiveKind::TriangleStrip:
+      return GL_TRIANGLE_STRIP;
+    case PrimitiveKind::TriangleFan:
+      return GL_TRIANGLE_FAN;
+  }
+  return GL_TRIANGLES;
+}
+
+}  // namespace
+
 void Mesh::draw() const {
   if (groups_.empty()) {
     logError("Drawing %s as .obj file in Mesh::draw.  Strip files preferred\n", name().c_str());
@@ -38,8 +54,8 @@ void Mesh::draw() const {
     glTexCoordPointer(2, GL_FLOAT, 0, transformedTexCoords_.data());
   }
   for (const PrimitiveGroup& group : groups_) {
-    glDrawElements(group.type, static_cast<GLsizei>(group.indices.size()), GL_UNSIGNED_SHORT,
-                   group.indices.data());
+    glDrawElements(glPrimitive(group.kind), static_cast<GLsizei>(group.indices.size()),
+                   GL_UNSIGNED_SHORT, group.indices.data());
   }
   glDisableClientState(GL_VERTEX_ARRAY);
   glDisableClientState(GL_NORMAL_ARRAY);

@@ -1,8 +1,8 @@
 // Mesh: ray picking against the bounding box and the triangles.
-#include <GL/glew.h>
+#include <array>
+#include <optional>
 
 #include "assets/Mesh.h"
-#include "core/Log.h"
 
 namespace {
 
@@ -111,21 +111,13 @@ float Mesh::intersectRay(const Vector3& origin, const Vector3& direction,
   };
   for (const PrimitiveGroup& group : groups_) {
     const auto count = static_cast<int64_t>(group.indices.size());
-    int64_t triangles = 0;
-    if (group.type == GL_TRIANGLES) {
-      triangles = count / 3;
-    } else if (group.type == GL_TRIANGLE_STRIP || group.type == GL_TRIANGLE_FAN) {
-      triangles = count - 2;
-    } else {
-      logError("ERROR: Unexpected primGroup type in .strip file.\n");
-      continue;
-    }
+    const int64_t triangles = group.kind == PrimitiveKind::Triangles ? count / 3 : count - 2;
     for (int64_t triangle = 0; triangle < triangles; ++triangle) {
       const auto i = static_cast<std::size_t>(triangle);
       std::array<std::size_t, 3> at{};
-      if (group.type == GL_TRIANGLES) {
+      if (group.kind == PrimitiveKind::Triangles) {
         at = {3 * i, 3 * i + 1, 3 * i + 2};
-      } else if (group.type == GL_TRIANGLE_FAN) {
+      } else if (group.kind == PrimitiveKind::TriangleFan) {
         at = {0, i + 1, i + 2};
       } else if (triangle % 2 == 0) {
         at = {i, i + 1, i + 2};

@@ -1,6 +1,4 @@
 // Mesh: reading binary .strip files.
-#include <GL/glew.h>
-
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -23,14 +21,15 @@ std::optional<uint32_t> readUnsigned(FileHandle& file) {
          (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
-uint32_t primitiveType(uint32_t code) {
+// The file's group code: 0 triangles, 2 a fan, anything else a strip.
+PrimitiveKind primitiveKind(uint32_t code) {
   if (code == 0) {
-    return GL_TRIANGLES;
+    return PrimitiveKind::Triangles;
   }
   if (code == 2) {
-    return GL_TRIANGLE_FAN;
+    return PrimitiveKind::TriangleFan;
   }
-  return GL_TRIANGLE_STRIP;
+  return PrimitiveKind::TriangleStrip;
 }
 
 // The bytes left between the read position and the end of the file.
@@ -138,7 +137,7 @@ bool Mesh::loadStrips(std::string_view path) {
       return truncated();
     }
     PrimitiveGroup primitive;
-    primitive.type = primitiveType(*code);
+    primitive.kind = primitiveKind(*code);
     primitive.indices.resize(*indexCount);
     for (uint16_t& index : primitive.indices) {
       uint8_t bytes[2] = {};

@@ -1,20 +1,9 @@
 #include "assets/ParticleManager.h"
 
-#include "core/Log.h"
 #include "core/ProcessObjects.h"
 #include "core/TypedCommands.h"
 
 namespace {
-
-// A texture read from a fixed path, or null when it cannot be loaded.
-std::unique_ptr<Texture> loadParticleTexture(const char* path) {
-  auto texture = std::make_unique<Texture>();
-  texture->setFile(path);
-  if (!texture->load()) {
-    return nullptr;
-  }
-  return texture;
-}
 
 bool fireSwitchOn() {
   const TypedCommands* commands = processObjects().typedCommands;
@@ -24,26 +13,6 @@ bool fireSwitchOn() {
 }  // namespace
 
 ParticleManager::ParticleManager() : emitters_(EmitterCount) {}
-
-bool ParticleManager::loadTextures() {
-  bool loaded = true;
-  steamTexture_ = loadParticleTexture(SteamTexturePath);
-  if (!steamTexture_) {
-    logError("Error loading steam particle texture.\n");
-    loaded = false;
-  }
-  fireTexture_ = loadParticleTexture(FireTexturePath);
-  if (!fireTexture_) {
-    logError("Error loading fire particle texture.\n");
-    loaded = false;
-  }
-  return loaded;
-}
-
-void ParticleManager::releaseTextures() {
-  steamTexture_.reset();
-  fireTexture_.reset();
-}
 
 int32_t ParticleManager::addEmitter(int32_t particleCount, int32_t lifetimeMs, Vector3 origin,
                                     Vector3 direction, int32_t startDelayMs, ParticleKind kind) {

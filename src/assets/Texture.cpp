@@ -11,6 +11,7 @@ Texture::Texture(Texture&& other) noexcept
     : Asset(std::move(other)),
       localized_(other.localized_),
       glName_(std::exchange(other.glName_, NoGlTexture)),
+      deleteGlTexture_(std::exchange(other.deleteGlTexture_, nullptr)),
       cubeMap_(other.cubeMap_),
       volume_(other.volume_),
       width_(other.width_),
@@ -22,6 +23,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     release();
     localized_ = other.localized_;
     glName_ = std::exchange(other.glName_, NoGlTexture);
+    deleteGlTexture_ = std::exchange(other.deleteGlTexture_, nullptr);
     cubeMap_ = other.cubeMap_;
     volume_ = other.volume_;
     width_ = other.width_;
@@ -34,6 +36,14 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 
 Texture::~Texture() {
   release();
+}
+
+void Texture::release() {
+  if (glName_ != NoGlTexture && deleteGlTexture_ != nullptr) {
+    deleteGlTexture_(glName_);
+  }
+  glName_ = NoGlTexture;
+  deleteGlTexture_ = nullptr;
 }
 
 bool Texture::readBlock(TokenReader& reader) {

@@ -35,7 +35,8 @@ class Texture : public Asset {
   const std::optional<std::string>& file() const { return file_; }
 
   // Reads the image file and creates the GL texture; false, with a log line, when the file
-  // cannot be read or its format is not supported. Needs a current GL context.
+  // cannot be read or its format is not supported. Needs a current GL context; defined with the
+  // GL code (tarn_assets_gl).
   bool load();
 
   // Deletes the GL texture if there is one; a later load reads the file anew.
@@ -55,11 +56,17 @@ class Texture : public Asset {
   int32_t height() const { return height_; }
 
  private:
+  // Deletes one GL texture name.
+  using GlTextureDeleter = void (*)(uint32_t name);
+
   bool uploadTga();
   void uploadDds();
 
   bool localized_ = false;
   uint32_t glName_ = NoGlTexture;
+  // Set by load together with the name it made, so that the texture can delete its GL texture
+  // while only the code that uploads links GL.
+  GlTextureDeleter deleteGlTexture_ = nullptr;
   bool cubeMap_ = false;
   bool volume_ = false;
   int32_t width_ = 0;

@@ -13,15 +13,24 @@ bool endsWith(std::string_view text, std::string_view ending) {
   return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
 }
 
-}  // namespace
-
-void Texture::release() {
-  if (glName_ != NoGlTexture) {
-    const GLuint name = glName_;
-    glDeleteTextures(1, &name);
-    glName_ = NoGlTexture;
+GLenum glCompressedFormat(DxtCompression compression) {
+  switch (compression) {
+    case DxtCompression::Dxt1:
+      return GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
+    case DxtCompression::Dxt3:
+      return GL_COMPRESSED_RGBA_S3TC_DXT3_EXT;
+    case DxtCompression::Dxt5:
+      return GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
   }
+  return GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
 }
+
+void deleteGlTexture(uint32_t name) {
+  const GLuint glName = name;
+  glDeleteTextures(1, &glName);
+}
+
+}  // namespace
 
 bool Texture::load() {
   if (!file_) {
@@ -65,6 +74,7 @@ bool Texture::uploadTga() {
   GLuint name = 0;
   glGenTextures(1, &name);
   glName_ = name;
+  deleteGlTexture_ = deleteGlTexture;
   glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -95,6 +105,7 @@ void Texture::uploadDds() {
   GLuint name = 0;
   glGenTextures(1, &name);
   glName_ = name;
+  deleteGlTexture_ = deleteGlTexture;
   glBindTexture(GL_TEXTURE_2D, name);
   width_ = dds->width;
   height_ = dds->height;
@@ -110,8 +121,8 @@ void Texture::uploadDds() {
     levelHeight = levelHeight < 1 ? 1 : levelHeight;
     const auto size =
         static_cast<std::size_t>(ddsLevelBytes(levelWidth, levelHeight, dds->blockBytes));
-    glCompressedTexImage2D(GL_TEXTURE_2D, level, dds->glFormat, levelWidth, levelHeight, 0,
-                           static_cast<GLsizei>(size), dds->data.data() + offset);
+    glCompressedTexImage2D(GL_TEXTURE_2D, level, glCompressedFormat(dds->compression), levelWidth,
+                           levelHeight, 0, static_cast<GLsizei>(size), dds->data.data() + offset);
     offset += size;
     levelWidth /= 2;
     levelHeight /= 2;

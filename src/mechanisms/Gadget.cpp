@@ -1,6 +1,7 @@
 #include "mechanisms/Gadget.h"
 
 #include "assets/Mesh.h"
+#include "assets/Occluder.h"
 #include "core/Log.h"
 #include "core/ProcessObjects.h"
 #include "mechanisms/CopiedBoard.h"
@@ -89,4 +90,16 @@ Gadget::KeywordResult Gadget::readCommonKeyword(const std::string& keyword, Toke
     return KeywordResult::Unknown;
   }
   return KeywordResult::Read;
+}
+
+bool Gadget::isOccluded(const Matrix4& matrix, const GadgetView* view) const {
+  if (view == nullptr || mesh_ == nullptr) {
+    return true;
+  }
+  for (const Occluder& occluder : view->occluders) {
+    if (occluder.hides(matrix, mesh_->boundsMin(), mesh_->boundsMax())) {
+      return true;
+    }
+  }
+  return false;
 }

@@ -45,9 +45,12 @@ class Gadget {
   // Advances the gadget by the elapsed milliseconds; the tile matrix places its tile.
   virtual void update(int32_t elapsedMs, const Matrix4& tileMatrix) = 0;
 
-  // Draws the mesh with the material at the matrix, unless an occluder hides it. Without a
-  // mesh or a material logs "WARNING: Call to Gadget::draw with null mesh or material\n".
-  virtual void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view);
+  // Draws the gadget as its kind does (a chime, a balloon and a scroller their own way), the
+  // other kinds as the mesh with the material at the matrix, unless an occluder hides it.
+  // Without a mesh or a material logs "WARNING: Call to Gadget::draw with null mesh or
+  // material\n". Drawing is defined with the GL code (tarn_mechanisms_gl), which tells the kinds
+  // apart by getType, so that the gadget classes link no GL.
+  void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view);
 
   // True when the gadget need not be drawn: no view, no mesh, or an occluder hides the mesh's
   // bounding box placed by the matrix.
@@ -112,6 +115,9 @@ class Gadget {
   virtual bool appliesScale() const { return true; }
 
   void setDisplayMode(int32_t displayMode) { displayMode_ = displayMode; }
+
+  // The drawing of the plain kinds, which draw, a balloon and a scroller build on.
+  void drawMesh(const Matrix4& matrix, bool highlight, const GadgetView& view);
 
  private:
   KeywordResult readCommonKeyword(const std::string& keyword, TokenReader& reader);

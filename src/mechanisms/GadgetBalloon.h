@@ -23,8 +23,8 @@ class GadgetBalloon : public Gadget {
   void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
 
   // Draws the base mesh scaled by the size, with normals renormalized for the fixed-function
-  // lighting.
-  void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view) override;
+  // lighting. Gadget::draw comes here for a balloon.
+  void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view);
 
   // STEAMPOWER tile index, -1 none, and gadget index.
   int32_t steamPowerTile() const { return steamPowerTile_; }

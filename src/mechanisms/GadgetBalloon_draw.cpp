@@ -4,14 +4,13 @@
 #include "core/ProcessObjects.h"
 #include "mechanisms/GadgetBalloon.h"
 
-void GadgetBalloon::draw(bool mainPass, const Matrix4& matrix, bool highlight,
-                         const GadgetView& view) {
+void GadgetBalloon::draw(bool, const Matrix4& matrix, bool highlight, const GadgetView& view) {
   const Matrix4 scaled = product(matrix, scaling(size_, size_, size_));
   const bool fixedFunction = !processObjects().shaderEffects;
   if (fixedFunction) {
     glEnable(GL_NORMALIZE);
   }
-  Gadget::draw(mainPass, scaled, highlight, view);
+  drawMesh(scaled, highlight, view);
   if (fixedFunction) {
     glDisable(GL_NORMALIZE);
   }

@@ -21,8 +21,8 @@ class GadgetChime : public Gadget {
 
   // Draws the mesh shaken by shakeOffset; the chime ignores highlight, occluders and attached
   // animations. Without a material logs "ERROR: NULL material for GadgetChime\n" and draws
-  // nothing.
-  void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view) override;
+  // nothing. Gadget::draw comes here for a chime.
+  void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view);
 
   // Plays the chime's puzzle sound from its beginning; when record is set a new interval
   // starts in the history. Then the strike events (when connected) show the note and check

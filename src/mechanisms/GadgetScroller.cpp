@@ -94,8 +94,8 @@ void GadgetScroller::update(int32_t elapsedMs, const Matrix4&) {
     }
   }
 
-  if (needsRedraw_ && font_ != nullptr && text_ != nullptr && texture_ != 0) {
-    redrawText();
+  if (needsRedraw_ && font_ != nullptr && text_ != nullptr && redrawText_ != nullptr) {
+    (this->*redrawText_)();
     needsRedraw_ = false;
   }
 }

@@ -39,17 +39,19 @@ class GadgetScroller : public Gadget {
   void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
 
   // Draws the sign's body with its own texture rolled by the position, then, in the main pass,
-  // the text texture over it. Draws nothing without a mesh or a material.
-  void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view) override;
+  // the text texture over it. Draws nothing without a mesh or a material. Gadget::draw comes
+  // here for a scroller.
+  void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view);
 
   // The scrollerSpeed finish action: a positive speed scrolls forward up to it, a negative one
   // back up to its size, 0 brakes to a stop.
   void setSpeed(float speed);
 
   // Makes the 512 x 512 RGBA text texture (linear filtering, repeating) without contents and
-  // asks for a redraw. A scroller that has one keeps it.
+  // asks for a redraw. A scroller that has one keeps it. Needs a current GL context; defined
+  // with the GL code (tarn_mechanisms_gl).
   void createTexture();
-  // Releases the text texture, if there is one.
+  // Releases the text texture, if there is one. Defined with the GL code.
   void deleteTexture();
 
   // LIBSTRING: the name of the string library text the sign shows.
@@ -100,6 +102,9 @@ class GadgetScroller : public Gadget {
   const CustomFont* font_ = nullptr;
   const StringMultiLine* text_ = nullptr;
   uint32_t texture_ = 0;
+  // redrawText, set by createTexture together with the texture, so that update can redraw the
+  // text while only the GL code links GL.
+  void (GadgetScroller::*redrawText_)() = nullptr;
   // Set when the texture is made: the smallest power of two of at least 16 that holds the
   // text area both ways.
   int32_t textureWidth_ = 0;

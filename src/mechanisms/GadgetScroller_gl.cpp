@@ -45,6 +45,7 @@ void GadgetScroller::createTexture() {
   GLuint name = 0;
   glGenTextures(1, &name);
   texture_ = name;
+  redrawText_ = &GadgetScroller::redrawText;
   glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -62,6 +63,7 @@ void GadgetScroller::deleteTexture() {
   const GLuint name = texture_;
   glDeleteTextures(1, &name);
   texture_ = 0;
+  redrawText_ = nullptr;
 }
 
 void GadgetScroller::redrawText() {
@@ -108,7 +110,7 @@ void GadgetScroller::draw(bool mainPass, const Matrix4& matrix, bool highlight,
   glAlphaFunc(GL_GREATER, 0.5f);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  Gadget::draw(mainPass, matrix, highlight, view);
+  drawMesh(matrix, highlight, view);
   glDisable(GL_ALPHA_TEST);
 
   if (mainPass) {

@@ -1,14 +1,33 @@
-// Gadget: drawing with its material, and the occluder test that may skip it.
+// Gadget: drawing each kind, the plain ones with their material.
 #include <GL/glew.h>
 
 #include "assets/Animation.h"
 #include "assets/Material.h"
 #include "assets/Mesh.h"
-#include "assets/Occluder.h"
 #include "core/Log.h"
 #include "mechanisms/Gadget.h"
+#include "mechanisms/GadgetBalloon.h"
+#include "mechanisms/GadgetChime.h"
+#include "mechanisms/GadgetScroller.h"
 
-void Gadget::draw(bool, const Matrix4& matrix, bool highlight, const GadgetView& view) {
+void Gadget::draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view) {
+  switch (getType()) {
+    case GadgetType::Chime:
+      static_cast<GadgetChime&>(*this).draw(mainPass, matrix, highlight, view);
+      return;
+    case GadgetType::Balloon:
+      static_cast<GadgetBalloon&>(*this).draw(mainPass, matrix, highlight, view);
+      return;
+    case GadgetType::Scroller:
+      static_cast<GadgetScroller&>(*this).draw(mainPass, matrix, highlight, view);
+      return;
+    default:
+      drawMesh(matrix, highlight, view);
+      return;
+  }
+}
+
+void Gadget::drawMesh(const Matrix4& matrix, bool highlight, const GadgetView& view) {
   if (mesh_ == nullptr || material_ == nullptr) {
     logError("WARNING: Call to Gadget::draw with null mesh or material\n");
     return;
@@ -36,16 +55,4 @@ void Gadget::draw(bool, const Matrix4& matrix, bool highlight, const GadgetView&
   if (alphaTest) {
     glDisable(GL_ALPHA_TEST);
   }
-}
-
-bool Gadget::isOccluded(const Matrix4& matrix, const GadgetView* view) const {
-  if (view == nullptr || mesh_ == nullptr) {
-    return true;
-  }
-  for (const Occluder& occluder : view->occluders) {
-    if (occluder.hides(matrix, mesh_->boundsMin(), mesh_->boundsMax())) {
-      return true;
-    }
-  }
-  return false;
 }

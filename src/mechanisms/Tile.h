@@ -114,7 +114,8 @@ class Tile : public Asset {
   void draw(bool mainPass, const Matrix4& parent, bool highlight, const GadgetView& view) const;
 
   // Makes, or releases, the text textures of the tile's scrollers: the puzzle calls these when
-  // its graphics resources are made or released.
+  // its graphics resources are made or released. Drawing and these two are defined with the GL
+  // code (tarn_mechanisms_gl).
   void createScrollerTextures();
   // Releases the text textures of the tile's scrollers.
   void deleteScrollerTextures();

@@ -1,7 +1,6 @@
-// Tile: drawing its gadgets, picking them with a ray, and its scrollers' text textures.
+// Tile: drawing its gadgets and its scrollers' text textures.
 #include <GL/glew.h>
 
-#include "assets/Mesh.h"
 #include "core/ProcessObjects.h"
 #include "mechanisms/GadgetScroller.h"
 #include "mechanisms/Tile.h"
@@ -31,29 +30,6 @@ void Tile::draw(bool mainPass, const Matrix4& parent, bool highlight,
   if (fixedFunction) {
     glPopMatrix();
   }
-}
-
-float Tile::pickDistance(Vector3 origin, Vector3 direction) const {
-  const Matrix4 tileMatrix =
-      product(translation(location_.x, location_.y, location_.z), rotationMatrix(orientation_));
-  float nearest = -1.0f;
-  for (const std::unique_ptr<Gadget>& gadget : gadgets_) {
-    if (!gadget || gadget->mesh() == nullptr || gadget->isHidden()) {
-      continue;
-    }
-    Matrix4 toModel;
-    if (!inverse(product(tileMatrix, gadgetMatrix(*gadget)), toModel)) {
-      continue;
-    }
-    Vector3 modelDirection = transformDirection(toModel, direction);
-    normalize(modelDirection);
-    const float distance =
-        gadget->mesh()->intersectRay(transformPoint(toModel, origin), modelDirection);
-    if (distance > 0.0f && (nearest < 0.0f || distance < nearest)) {
-      nearest = distance;
-    }
-  }
-  return nearest;
 }
 
 void Tile::createScrollerTextures() {

@@ -1,6 +1,5 @@
 #include "assets/Mesh.h"
 
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,10 +72,10 @@ TEST_F(MeshTest, GroupTypeCodesGiveTheirPrimitives) {
   Mesh mesh;
   ASSERT_TRUE(mesh.loadStrips(path));
   ASSERT_EQ(mesh.groups().size(), 4u);
-  EXPECT_EQ(mesh.groups()[0].type, static_cast<uint32_t>(GL_TRIANGLES));
-  EXPECT_EQ(mesh.groups()[1].type, static_cast<uint32_t>(GL_TRIANGLE_STRIP));
-  EXPECT_EQ(mesh.groups()[2].type, static_cast<uint32_t>(GL_TRIANGLE_FAN));
-  EXPECT_EQ(mesh.groups()[3].type, static_cast<uint32_t>(GL_TRIANGLE_STRIP));
+  EXPECT_EQ(mesh.groups()[0].kind, PrimitiveKind::Triangles);
+  EXPECT_EQ(mesh.groups()[1].kind, PrimitiveKind::TriangleStrip);
+  EXPECT_EQ(mesh.groups()[2].kind, PrimitiveKind::TriangleFan);
+  EXPECT_EQ(mesh.groups()[3].kind, PrimitiveKind::TriangleStrip);
 }
 
 TEST_F(MeshTest, NormalsBendOutwardExceptOnPipesAndWithShaderEffects) {

@@ -36,7 +36,9 @@ class ParticleGlTest : public GlContextTest {
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
+  // The textures go while their context is still current.
   void TearDown() override {
+    manager.releaseTextures();
     if (!gameFolder_.empty()) {
       std::filesystem::current_path(gameFolder_);
     }

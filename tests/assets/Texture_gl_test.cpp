@@ -1,6 +1,9 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "AssetTestFiles.h"
 #include "assets/AssetLibrary.h"
 #include "assets/Texture.h"
@@ -21,6 +24,39 @@ class TextureGlTest : public LogPieces<GlContextTest> {
     return value;
   }
 };
+
+// Loading paths that never reach GL: they need no context, so this fixture makes none.
+class TextureLoadTest : public LogPieces<> {};
+
+TEST_F(TextureLoadTest, LoadFailsAndSkipsWithoutTouchingGl) {
+  struct Case {
+    std::optional<std::string> path;
+    bool result;
+    std::string messages;
+  } cases[] = {
+      {std::nullopt, false, ""},
+      {"data/textures/brass-normal.dds", true, ""},
+      {"data/textures/brass-bump.bmp", true, ""},
+      {"data/textures/brass.TGA", false,
+       "Warning: Unsupported texture format for data/textures/brass.TGA\n"
+       "Error loading texture data/textures/brass.TGA\n"},
+      {fixturePath("assets/rle.tga"), false,
+       "Error loading targa file " + fixturePath("assets/rle.tga") + "\n."},
+      {"missing.tga", false, "Error loading targa file missing.tga\n."},
+      {"missing.dds", false,
+       "loadDDSTextureFile couldn't find, or failed to load \"missing.dds\"\n"
+       "Error loading texture missing.dds\n"},
+  };
+  for (const auto& c : cases) {
+    Texture texture;
+    if (c.path) {
+      texture.setFile(*c.path);
+    }
+    EXPECT_EQ(texture.load(), c.result) << c.path.value_or("(none)");
+    EXPECT_FALSE(texture.hasGlTexture());
+    EXPECT_EQ(newLogText(), c.messages) << c.path.value_or("(none)");
+  }
+}
 
 TEST_F(TextureGlTest, TgaFilesUploadAsRgbAndRgba) {
   struct Case {

@@ -71,37 +71,6 @@ TEST_F(TextureTest, LocalizedPathTakesTheLanguageAsPlainText) {
   EXPECT_EQ(longPath.file(), "data/loc/deutsch/" + longName + ".tga");
 }
 
-// Loading paths that never reach GL: they need no context.
-TEST_F(TextureTest, LoadFailsAndSkipsWithoutTouchingGl) {
-  struct Case {
-    std::optional<std::string> path;
-    bool result;
-    std::string messages;
-  } cases[] = {
-      {std::nullopt, false, ""},
-      {"data/textures/brass-normal.dds", true, ""},
-      {"data/textures/brass-bump.bmp", true, ""},
-      {"data/textures/brass.TGA", false,
-       "Warning: Unsupported texture format for data/textures/brass.TGA\n"
-       "Error loading texture data/textures/brass.TGA\n"},
-      {fixturePath("assets/rle.tga"), false,
-       "Error loading targa file " + fixturePath("assets/rle.tga") + "\n."},
-      {"missing.tga", false, "Error loading targa file missing.tga\n."},
-      {"missing.dds", false,
-       "loadDDSTextureFile couldn't find, or failed to load \"missing.dds\"\n"
-       "Error loading texture missing.dds\n"},
-  };
-  for (const auto& c : cases) {
-    Texture texture;
-    if (c.path) {
-      texture.setFile(*c.path);
-    }
-    EXPECT_EQ(texture.load(), c.result) << c.path.value_or("(none)");
-    EXPECT_FALSE(texture.hasGlTexture());
-    EXPECT_EQ(newLogText(), c.messages) << c.path.value_or("(none)");
-  }
-}
-
 TEST_F(TextureTest, TgaFilesFromImageMagickReadWithRedAndBlueSwapped) {
   auto rgb = readTgaImage(fixturePath("assets/rgb24.tga"));
   ASSERT_TRUE(rgb);
@@ -182,23 +151,23 @@ TEST_F(TextureTest, DamagedImagesAreReadWithinTheirFiles) {
 TEST_F(TextureTest, DdsFilesFromImageMagickRead) {
   struct Case {
     const char* file;
-    uint32_t format;
+    DxtCompression compression;
     int32_t blockBytes;
     int32_t mipmaps;
     std::size_t dataBytes;
   } cases[] = {
-      {"assets/dxt1.dds", 0x83F1, 8, 1, 32},
+      {"assets/dxt1.dds", DxtCompression::Dxt1, 8, 1, 32},
       // Four DXT1 levels need 32 + 8 + 8 + 8 bytes: more than the file's linear-size estimate.
-      {"assets/dxt1-mipmaps.dds", 0x83F1, 8, 4, 56},
-      {"assets/dxt5.dds", 0x83F3, 16, 1, 64},
-      {"assets/dxt5-mipmaps.dds", 0x83F3, 16, 4, 112},
+      {"assets/dxt1-mipmaps.dds", DxtCompression::Dxt1, 8, 4, 56},
+      {"assets/dxt5.dds", DxtCompression::Dxt5, 16, 1, 64},
+      {"assets/dxt5-mipmaps.dds", DxtCompression::Dxt5, 16, 4, 112},
   };
   for (const auto& c : cases) {
     auto dds = loadDDSTextureFile(fixturePath(c.file));
     ASSERT_TRUE(dds) << c.file;
     EXPECT_EQ(dds->width, 8);
     EXPECT_EQ(dds->height, 8);
-    EXPECT_EQ(dds->glFormat, c.format) << c.file;
+    EXPECT_EQ(dds->compression, c.compression) << c.file;
     EXPECT_EQ(dds->blockBytes, c.blockBytes);
     EXPECT_EQ(dds->mipmapCount, c.mipmaps) << c.file;
     EXPECT_EQ(dds->completeLevels, c.mipmaps) << c.file;

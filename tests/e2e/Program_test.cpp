@@ -107,6 +107,8 @@ class ProgramTest : public ProcessObjectsTest {
         _exit(126);
       }
       setenv("LSAN_OPTIONS", "suppressions=" TARN_E2E_LEAK_SUPPRESSIONS, 1);
+      // The program plays into OpenAL Soft's null output, however the test was started.
+      setenv("ALSOFT_DRIVERS", "null", 1);
       execl(TARNVEE_PROGRAM, TARNVEE_PROGRAM, static_cast<char*>(nullptr));
       _exit(127);
     }

@@ -2,6 +2,11 @@
 
 #include <GL/glew.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 // The display, bus and GL driver libraries keep allocations until the process ends; the leak
 // check is for our code, so it passes over theirs. The sanitizer runtime looks the function up
@@ -15,6 +20,42 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libLLVM\n"
          "leak:libSDL2\n";
 }
+
+namespace {
+
+// Keeps every library loaded so far mapped until the process ends. Quitting SDL unloads the GL
+// driver, and the leak check, which runs at exit, could then name neither the driver nor the
+// libraries it loaded, so the suppressions above would no longer match their allocations.
+void keepLoadedLibrariesMapped() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* found) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+          static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+        }
+        return 0;
+      },
+      &names);
+  // Opened again outside the walk, which holds the loader's lock.
+  for (const std::string& name : names) {
+    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
+
+// Shuts SDL down once every test of the program has run, so that the program ends with the
+// display connection and the GL driver closed, as the game does.
+class SdlShutdown : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    keepLoadedLibrariesMapped();
+    SDL_Quit();
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const sdlShutdown =
+    ::testing::AddGlobalTestEnvironment(new SdlShutdown);
+
+}  // namespace
 
 void GlContextTest::SetUp() {
   ProcessObjectsTest::SetUp();
@@ -50,8 +91,8 @@ void GlContextTest::TearDown() {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
   }
-  // SDL stays initialised: quitting would unload the GL driver before the leak check can name
-  // the driver's own lasting allocations.
+  // SDL stays initialised until the last test has run (see SdlShutdown): quitting between tests
+  // would load and unload the GL driver for every test.
   ProcessObjectsTest::TearDown();
 }
 

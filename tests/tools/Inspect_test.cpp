@@ -94,7 +94,7 @@ TEST_F(InspectTest, EachFileIsReadByTheGamesReaderForItsKind) {
     ASSERT_EQ(output.lines.size(), 1u) << test.file << "\n" << output.text();
     const std::string& line = output.lines[0];
     EXPECT_EQ(output.status, test.passes ? 0 : 1) << line;
-    EXPECT_EQ(jsonField(line, "kind"), "\"" + std::string(test.kind) + "\"") << line;
+    EXPECT_EQ(jsonField(line, "kind"), quoted(test.kind)) << line;
     EXPECT_EQ(jsonField(line, "passed"), test.passes ? "true" : "false") << line;
     for (const auto& [name, value] : test.fields) {
       EXPECT_EQ(jsonField(line, name), value) << test.file << " " << name;
@@ -216,7 +216,7 @@ TEST_F(InspectTest, AllChecksTheWholeDataFolderOrSaysThereIsNone) {
                                                 {"data/textures/wall.tga", true}};
   ASSERT_EQ(all.lines.size(), std::size(files) + 2) << all.text();
   for (std::size_t line = 0; line < std::size(files); ++line) {
-    EXPECT_EQ(jsonField(all.lines[line], "file"), "\"" + std::string(files[line].first) + "\"");
+    EXPECT_EQ(jsonField(all.lines[line], "file"), quoted(files[line].first));
     EXPECT_EQ(jsonField(all.lines[line], "passed"), files[line].second ? "true" : "false")
         << all.lines[line];
   }

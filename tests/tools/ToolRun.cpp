@@ -17,7 +17,7 @@ ToolOutput ToolTest::run(const char* program, const std::vector<std::string>& ar
                          std::string_view input) {
   const std::filesystem::path in = writeTempFile("tool-input.txt", input);
   const std::filesystem::path out = tempFolder() / "tool-output.txt";
-  std::string command = "'" + std::string(program) + "'";
+  std::string command = quoted(program, '\'');
   for (const std::string& argument : arguments) {
     command += " '" + argument + "'";
   }
@@ -40,8 +40,17 @@ std::string ToolTest::puzzle(std::string_view name) {
   return fixturePath("tools/data/puzzles/" + std::string(name));
 }
 
+std::string quoted(std::string_view text, char quote) {
+  std::string result;
+  result.reserve(text.size() + 2);
+  result += quote;
+  result += text;
+  result += quote;
+  return result;
+}
+
 std::string jsonField(const std::string& line, std::string_view name) {
-  const std::string key = "\"" + std::string(name) + "\": ";
+  const std::string key = quoted(name) + ": ";
   const std::size_t start = line.find(key);
   if (start == std::string::npos) {
     return {};

@@ -29,6 +29,10 @@ class ToolTest : public ProcessObjectsTest {
   static std::string puzzle(std::string_view name);
 };
 
+// The text between two copies of the quote: a JSON string or a shell word. Built by appending,
+// as GCC 12 wrongly reports -Wrestrict where a one-character literal is put before a string.
+std::string quoted(std::string_view text, char quote = '"');
+
 // The text after "name": in a line of JSON, up to the next comma or closing bracket at the
 // same depth; empty when the name is not in the line.
 std::string jsonField(const std::string& line, std::string_view name);

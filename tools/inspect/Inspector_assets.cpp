@@ -21,19 +21,16 @@ void writeVector(JsonWriter& json, std::string_view name, const Vector3& vector)
   json.key(name).beginArray().number(vector.x).number(vector.y).number(vector.z).endArray();
 }
 
-const char* ddsFormatName(int32_t blockBytes, uint32_t glFormat) {
-  // GL_COMPRESSED_RGBA_S3TC_DXT1/3/5_EXT.
-  switch (glFormat) {
-    case 0x83F1:
+const char* ddsFormatName(DxtCompression compression) {
+  switch (compression) {
+    case DxtCompression::Dxt1:
       return "DXT1";
-    case 0x83F2:
+    case DxtCompression::Dxt3:
       return "DXT3";
-    case 0x83F3:
+    case DxtCompression::Dxt5:
       return "DXT5";
-    default:
-      break;
   }
-  return blockBytes == 8 ? "DXT1" : "DXT";
+  return "DXT";
 }
 
 // The language folder a path fills into a localized pattern's "%s", when the path matches it.
@@ -91,7 +88,7 @@ bool readTextureImage(const std::string& path, JsonWriter* json) {
     if (json) {
       json->member("width", image->width)
           .member("height", image->height)
-          .member("format", ddsFormatName(image->blockBytes, image->glFormat))
+          .member("format", ddsFormatName(image->compression))
           .member("mipLevels", std::max(image->mipmapCount, 1))
           .member("completeLevels", image->completeLevels)
           .member("cubeMap", image->cubeMap);

@@ -1,7 +1,6 @@
-#include "assets/GlErrorCheck.h"
-
 #include <GL/glew.h>
 
+#include "assets/GlErrorCheck.h"
 #include "core/Log.h"
 
 bool checkGLError() {

@@ -1,0 +1,30 @@
+# Fails when a program needs a library of GL, GLEW, X11, SDL or OpenAL directly, as readelf's
+# NEEDED entries tell. PROGRAMS holds the programs' paths separated by "|"; READELF may name
+# the readelf to use.
+#   cmake -DPROGRAMS=build/tools/sim/tarn-sim|... -P CheckHeadless.cmake
+if(NOT READELF)
+  find_program(READELF NAMES readelf llvm-readelf REQUIRED)
+endif()
+string(REPLACE "|" ";" programs "${PROGRAMS}")
+if(NOT programs)
+  message(FATAL_ERROR "no programs to check")
+endif()
+foreach(program IN LISTS programs)
+  execute_process(COMMAND ${READELF} -d ${program} OUTPUT_VARIABLE dynamic
+                  RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(SEND_ERROR "${READELF} cannot read ${program}: ${errors}")
+    continue()
+  endif()
+  string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*" entries "${dynamic}")
+  set(needed "")
+  foreach(entry IN LISTS entries)
+    string(REGEX REPLACE ".*\\[(.*)\\].*" "\\1" library "${entry}")
+    list(APPEND needed ${library})
+    if(library MATCHES "^lib(GL|GLX|GLU|OpenGL|EGL|GLEW|X11|xcb|SDL2?|openal)[.-]")
+      message(SEND_ERROR "${program} needs ${library}")
+    endif()
+  endforeach()
+  list(JOIN needed " " needed)
+  message(STATUS "${program} needs ${needed}")
+endforeach()
