@@ -13,6 +13,7 @@
 #include "assets/Occluder.h"
 #include "assets/Texture.h"
 #include "core/TokenReader.h"
+#include "math/Matrix4.h"
 #include "math/Vector3.h"
 #include "mechanisms/BoardSpace.h"
 #include "mechanisms/FinishAction.h"
@@ -21,6 +22,7 @@
 #include "mechanisms/NetworkBoard.h"
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/Tile.h"
+#include "platform/WindowGeometry.h"
 #include "puzzle/PuzzlePlayState.h"
 #include "puzzle/PuzzleRules.h"
 
@@ -163,6 +165,50 @@ class Puzzle : public StrikeEvents {
   // Where the finish sequence has moved the whole board this frame.
   const Matrix4& finishTransform() const { return play_.finishTransform; }
 
+  // The camera's vertical field of view, degrees.
+  float fieldOfView() const { return fieldOfView_; }
+  // Fills projection, view and cameraRotation from CAMERA, LOOKAT, the camera angles and the
+  // viewport's aspect (field of view 45 degrees, near 0.5, far 30, x mirrored). A viewport
+  // without width or height keeps the projection it had.
+  void computeCameraMatrices(const platform::Viewport& viewport);
+  // The tile under the window pixel (relative to the viewport origin), or -1: none is hit, the
+  // one hit stands off the board or on a space it can never leave, the puzzle is solved or
+  // failed, or the viewport is empty. Updates the hovered tile and, when it changes, the
+  // highlight of the tiles a click would move.
+  int32_t pick(int32_t x, int32_t y, const platform::Viewport& viewport);
+  // True when the index is a tile marked in the current hover group; never once the puzzle
+  // is solved or failed.
+  bool isHighlighted(int32_t tile) const;
+  // The tile the last pick found, or -1.
+  int32_t hoveredTile() const { return play_.hoveredTile; }
+  // Grows with every change of the hovered tile and every move; tiles marked with its
+  // current value are highlighted.
+  int32_t hoverStamp() const { return play_.hoverStamp; }
+  // Turns the camera by the steps (radians): yaw wraps into [0, 2pi], pitch is held in
+  // [-pi/2, pi/2] (pi/2 and 2pi as single-precision values).
+  void turnCamera(float yawStep, float pitchStep);
+  // The camera's projection, as the last computeCameraMatrices made it.
+  const Matrix4& projection() const { return projection_; }
+  // The mirrored look-at view of CAMERA and LOOKAT, as the last computeCameraMatrices made it.
+  const Matrix4& view() const { return view_; }
+  // The turn of the board by the camera angles (pitch after yaw), as the last
+  // computeCameraMatrices made it; the parent matrix of the tiles' update and draw.
+  const Matrix4& cameraRotation() const { return cameraRotation_; }
+
+  // computeCameraMatrices, then, unless shader effects are on, loads projection and view into
+  // GL's projection and model-view matrices. Needs a current GL context; this and the three
+  // below are defined with the GL code (tarn_puzzle_gl).
+  void computeCamera(const platform::Viewport& viewport, bool shaderEffects);
+  // Draws every tile (pass 1, the parent matrix, highlighted when in the hover group), then
+  // computeCamera again, so that what follows draws with the plain camera.
+  void draw(const Matrix4& parent, const platform::Viewport& viewport, bool shaderEffects);
+  // Creates the tiles' scroller textures and loads every puzzle texture; false when one
+  // failed (logged by the texture), drawing still goes on without it.
+  bool createGraphics();
+  // Releases the scroller textures and the puzzle textures' GL objects; a later createGraphics
+  // makes them anew.
+  void releaseGraphics();
+
  private:
   bool readHeader(TokenReader& reader);
   bool readCamera(TokenReader& reader);
@@ -183,6 +229,7 @@ class Puzzle : public StrikeEvents {
   void playConnectionSounds(int32_t start, int32_t direction, int32_t count, int32_t takenBack);
   void stepTunePreview(int32_t elapsedMs);
   bool inTimeMode() const;
+  void markHoverGroup();
   ConditionContext conditionContext() const;
   void runFinishActions(int32_t elapsedMs, Matrix4& board);
   void runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs, Matrix4& board);
@@ -209,6 +256,11 @@ class Puzzle : public StrikeEvents {
   // CAMERAROTATE, radians.
   float yaw_ = -0.1f;
   float pitch_ = 0.0f;
+  // Degrees.
+  float fieldOfView_ = 45.0f;
+  Matrix4 projection_;
+  Matrix4 view_;
+  Matrix4 cameraRotation_;
   std::vector<Occluder> occluders_;
   std::vector<std::unique_ptr<FinishCondition>> conditions_;
   std::vector<std::unique_ptr<FinishAction>> actions_;

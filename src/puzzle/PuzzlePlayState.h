@@ -14,8 +14,11 @@ struct PuzzlePlayState {
   int32_t slideCooldownMs = 0;
   // System tick count of the last click on the board, milliseconds.
   uint32_t lastClickTime = 0;
-  // Grows with every move, so the hover highlight ends until the cursor moves.
+  // Grows with every change of the hovered tile, which marks the tiles a click would move
+  // with it, and with every move, so the highlight ends until the cursor finds another tile.
   int32_t hoverStamp = 0;
+  // The tile the last pick found; -1 = none.
+  int32_t hoveredTile = -1;
   // Milliseconds since the puzzle was solved or failed.
   int32_t finishTimeMs = 0;
   // Milliseconds into the tune preview; -1 = no preview.

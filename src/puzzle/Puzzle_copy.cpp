@@ -16,6 +16,10 @@ void Puzzle::copyFrom(const Puzzle& loaded) {
   lookAt_ = loaded.lookAt_;
   yaw_ = loaded.yaw_;
   pitch_ = loaded.pitch_;
+  fieldOfView_ = loaded.fieldOfView_;
+  projection_ = loaded.projection_;
+  view_ = loaded.view_;
+  cameraRotation_ = loaded.cameraRotation_;
   occluders_ = loaded.occluders_;
   boardSpaces_ = loaded.boardSpaces_;
   background_ = loaded.background_;
