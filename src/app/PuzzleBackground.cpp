@@ -55,6 +55,9 @@ void PuzzleBackground::drawBackground(const platform::Viewport& viewport) const 
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, texture_->glName());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // The picture's top row is the top of the window: a repeating texture would blend the
+  // picture's bottom row into it.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
   const std::array<float, 12> corners = {
       0.0f,  0.0f, BackgroundDepth, 0.0f,  height, BackgroundDepth,
