@@ -9,6 +9,7 @@ packages=(
   libopenal-dev libopenal1 libogg-dev libvorbis-dev
   libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libpng-dev
   xvfb xauth x11-utils imagemagick libx11-dev
 )
 

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <array>
+
 #include "core/Log.h"
 #include "math/Matrix4.h"
 
@@ -29,4 +31,28 @@ bool initGLState() {
   glDepthFunc(GL_LEQUAL);
   glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
   return true;
+}
+
+void loadSceneView() {
+  const Matrix4 view = product(lookAt({0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}),
+                               scaling(-1.0f, 1.0f, 1.0f));
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixf(view.data());
+}
+
+void setupLight() {
+  const std::array<float, 4> position = {-4.0f, 5.0f, -12.0f, 1.0f};
+  const std::array<float, 4> white = {1.0f, 1.0f, 1.0f, 1.0f};
+  const std::array<float, 4> warm = {1.0f, 0.8f, 0.5f, 1.0f};
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  glLightfv(GL_LIGHT0, GL_POSITION, position.data());
+  glLightfv(GL_LIGHT0, GL_AMBIENT, white.data());
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, white.data());
+  glLightfv(GL_LIGHT0, GL_SPECULAR, warm.data());
+}
+
+void clearFrame() {
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

@@ -1,16 +1,20 @@
 #include "app/MainLoop.h"
 
-#include <GL/glew.h>
+#include <string>
 
+#include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
-#include "app/GlState.h"
-#include "app/Graphics.h"
+#include "app/GameGraphics.h"
 #include "assets/GlErrorCheck.h"
 #include "audio/SoundManager.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
+#include "game/GameFlow.h"
+#include "game/PuzzleFlow.h"
 #include "platform/Clock.h"
+#include "puzzle/Puzzle.h"
+#include "puzzle/PuzzleHost.h"
 
 namespace {
 
@@ -34,10 +38,13 @@ bool MainLoop::runPass() {
     return false;
   }
   frameTimeMs_ = clock_.measure();
+  loadPendingPuzzle();
+  unloadFinishedPuzzle();
   if (procedure_.minimized()) {
     platform::sleepMs(MinimizedSleepMs);
-  } else {
-    renderFrame();
+  } else if (window_.exists()) {
+    renderer_.render(window_.viewport(), flow_ != nullptr ? &flow_->host() : nullptr,
+                     static_cast<int32_t>(frameTimeMs_));
   }
   if (SoundManager* sounds = processObjects().soundManager) {
     sounds->tick(static_cast<int32_t>(frameTimeMs_));
@@ -59,7 +66,7 @@ bool MainLoop::recreateWindow() {
   if (sounds != nullptr) {
     sounds->pauseMusic();
   }
-  releaseGraphics();
+  graphics_.releaseGraphics();
   killGLWindow(window_);
   bool created = createWindow(preferences);
   if (!created) {
@@ -78,7 +85,7 @@ bool MainLoop::recreateWindow() {
     return false;
   }
   windowSettings_ = {preferences.resolution, preferences.fullscreen};
-  initGraphics();
+  graphics_.initGraphics();
   if (sounds != nullptr) {
     sounds->resumeMusic();
   }
@@ -90,11 +97,36 @@ bool MainLoop::createWindow(const Preferences& preferences) {
                         preferences.fullscreen);
 }
 
-void MainLoop::renderFrame() {
-  if (window_.exists()) {
-    // Every frame starts from black, whatever the last frame left set.
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void MainLoop::loadPendingPuzzle() {
+  GameFlow* gameFlow = processObjects().gameFlow;
+  if (flow_ == nullptr || gameFlow == nullptr || !gameFlow->pendingPuzzleName) {
+    return;
+  }
+  PuzzleHost& host = flow_->host();
+  host.closeIris();
+  if (!gameFlow->pendingPuzzleName || !host.irisShut()) {
+    return;
+  }
+  const std::string name = *gameFlow->pendingPuzzleName;
+  gameFlow->pendingPuzzleName.reset();
+  flow_->load(name, gameFlow->rules());
+  // The time the load took is not the game's: the pass goes on with none.
+  clock_.restart();
+  frameTimeMs_ = 0;
+}
+
+void MainLoop::unloadFinishedPuzzle() {
+  if (flow_ == nullptr || flow_->puzzle() == nullptr || !flow_->host().irisShut()) {
+    return;
+  }
+  const Puzzle& puzzle = *flow_->puzzle();
+  if (puzzle.solved()) {
+    if (levelCompleteHandler_) {
+      levelCompleteHandler_(puzzle);
+    }
+    flow_->unload();
+  } else if (puzzle.failed()) {
+    flow_->unload();
   }
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "app/FrameClock.h"
 #include "app/WindowProcedure.h"
 #include "platform/Window.h"
 
+class FrameRenderer;
+class GameGraphics;
 class Preferences;
+class Puzzle;
+class PuzzleFlow;
 
 // The preferences a window is made from.
 struct WindowSettings {
@@ -15,15 +20,30 @@ struct WindowSettings {
 };
 
 // The main loop: one pass per frame re-creates the window when the options asked for it,
-// measures the frame time, draws, takes the window's messages and presents the frame, until a
-// quit message arrives.
+// measures the frame time, loads the puzzle the game flow asked for once the iris has shut,
+// unloads a solved or failed one, draws, ticks the sound, takes the window's messages and
+// presents the frame, until a quit message arrives.
 class MainLoop {
  public:
-  // Borrows the window, made with the settings given, the procedure its messages go to and the
-  // frame clock.
+  // Borrows the window, made with the settings given, the procedure its messages go to, the
+  // frame clock, the graphics of every holder (made again with the window) and the frame
+  // renderer.
   MainLoop(platform::Window& window, WindowProcedure& procedure, FrameClock& clock,
-           WindowSettings windowSettings = {})
-      : window_(window), procedure_(procedure), clock_(clock), windowSettings_(windowSettings) {}
+           GameGraphics& graphics, FrameRenderer& renderer, WindowSettings windowSettings = {})
+      : window_(window),
+        procedure_(procedure),
+        clock_(clock),
+        graphics_(graphics),
+        renderer_(renderer),
+        windowSettings_(windowSettings) {}
+
+  // The puzzle flow the game flow's puzzles are loaded and unloaded through (borrowed); without
+  // one no puzzle is loaded.
+  void setPuzzleFlow(PuzzleFlow* flow) { flow_ = flow; }
+  // Called with a solved puzzle once the iris has shut over it, before it is unloaded.
+  void setLevelCompleteHandler(std::function<void(const Puzzle&)> handler) {
+    levelCompleteHandler_ = std::move(handler);
+  }
 
   // Runs passes from now until a quit message is taken, or until no window can be made again;
   // the quit message's exit status, 0 in the second case.
@@ -36,7 +56,7 @@ class MainLoop {
 
   // The status of the quit message the loop ended on; 0 before.
   int32_t exitStatus() const { return exitStatus_; }
-  // The frame time of the last pass, ms.
+  // The frame time of the last pass, ms; 0 in the pass that loaded a puzzle.
   uint32_t frameTimeMs() const { return frameTimeMs_; }
 
  private:
@@ -44,14 +64,21 @@ class MainLoop {
   // fail ("Warning: Going back to the previous window settings.\n"); false when both fail.
   bool recreateWindow();
   bool createWindow(const Preferences& preferences);
-  void renderFrame();
+  // Loads the pending puzzle once the iris has shut over the scene.
+  void loadPendingPuzzle();
+  // Unloads a solved or failed puzzle once the iris has shut over it.
+  void unloadFinishedPuzzle();
   // Hands every waiting message to the window procedure; false at a quit message.
   bool takeMessages();
 
   platform::Window& window_;
   WindowProcedure& procedure_;
   FrameClock& clock_;
+  GameGraphics& graphics_;
+  FrameRenderer& renderer_;
   WindowSettings windowSettings_;
+  PuzzleFlow* flow_ = nullptr;
+  std::function<void(const Puzzle&)> levelCompleteHandler_;
   uint32_t frameTimeMs_ = 0;
   int32_t exitStatus_ = 0;
 };

@@ -1,9 +1,22 @@
 #include "app/WindowProcedure.h"
 
+#include "audio/SoundManager.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
+#include "game/PuzzleFlow.h"
+#include "puzzle/Puzzle.h"
+#include "puzzle/PuzzleHost.h"
 
 using namespace platform;
+
+namespace {
+
+// The characters that cut a finish sequence short: Space, Escape and Enter.
+constexpr uint64_t SpaceCharacter = 32;
+constexpr uint64_t EscapeCharacter = 27;
+constexpr uint64_t EnterCharacter = 13;
+
+}  // namespace
 
 WindowProcedure::CursorPosition WindowProcedure::positionOf(int64_t lParam) const {
   const Viewport viewport = window_.viewport();
@@ -11,17 +24,60 @@ WindowProcedure::CursorPosition WindowProcedure::positionOf(int64_t lParam) cons
           static_cast<int16_t>(highWord(lParam) - viewport.y)};
 }
 
+bool WindowProcedure::turnCamera() {
+  Puzzle* puzzle = flow_ != nullptr ? flow_->puzzle() : nullptr;
+  if (puzzle == nullptr || puzzle->solved() || flow_->host().irisShut()) {
+    return false;
+  }
+  puzzle->turnCamera(static_cast<float>(previousCursor_.x - cursor_.x) * TurnPerPixel,
+                     static_cast<float>(previousCursor_.y - cursor_.y) * TurnPerPixel);
+  return true;
+}
+
 void WindowProcedure::mouseMove(const WindowMessage& message) {
   if ((message.wParam & MK_RBUTTON) == 0) {
     mouseMode_ = MouseMode::None;
   }
   cursor_ = positionOf(message.lParam);
-  // Turning the camera and picking a tile under the cursor need a loaded puzzle; without one
-  // the cursor is the arrow.
+  if ((mouseMode_ == MouseMode::Right || window_.shiftHeld()) && turnCamera()) {
+    previousCursor_ = cursor_;
+    return;
+  }
   if (mouseMode_ == MouseMode::None) {
-    window_.setCursor(CursorShape::Arrow);
+    // The hand shows over a tile that a click would move.
+    bool overMovingTile = false;
+    Puzzle* puzzle = flow_ != nullptr ? flow_->puzzle() : nullptr;
+    if (puzzle != nullptr && !flow_->host().irisShut()) {
+      const int32_t tile = puzzle->pick(cursor_.x, cursor_.y, window_.viewport());
+      overMovingTile = tile >= 0 && puzzle->isHighlighted(tile);
+    }
+    window_.setCursor(overMovingTile ? CursorShape::Hand : CursorShape::Arrow);
   }
   previousCursor_ = cursor_;
+}
+
+void WindowProcedure::character(uint64_t code) {
+  if (TypedCommands* commands = processObjects().typedCommands) {
+    const auto effect = commands->onChar(static_cast<uint32_t>(code));
+    if (effect && typedCommandHandler_) {
+      typedCommandHandler_(*effect);
+    }
+  }
+  Puzzle* puzzle = flow_ != nullptr ? flow_->puzzle() : nullptr;
+  if (puzzle != nullptr &&
+      (code == SpaceCharacter || code == EscapeCharacter || code == EnterCharacter)) {
+    puzzle->skipFinish();
+  }
+}
+
+void WindowProcedure::leftPress(const WindowMessage& message) {
+  Puzzle* puzzle = flow_ != nullptr ? flow_->puzzle() : nullptr;
+  if (puzzle != nullptr && !flow_->host().irisShut()) {
+    cursor_ = positionOf(message.lParam);
+    flow_->click(puzzle->pick(cursor_.x, cursor_.y, window_.viewport()));
+  }
+  previousCursor_ = cursor_;
+  mouseMode_ = MouseMode::Left;
 }
 
 bool WindowProcedure::handle(const WindowMessage& message) {
@@ -45,19 +101,18 @@ bool WindowProcedure::handle(const WindowMessage& message) {
       window_.postQuit(0);
       return true;
     case WM_CHAR:
-      if (TypedCommands* commands = processObjects().typedCommands) {
-        const auto effect = commands->onChar(static_cast<uint32_t>(message.wParam));
-        if (effect && typedCommandHandler_) {
-          typedCommandHandler_(*effect);
-        }
+      character(message.wParam);
+      return false;
+    case WM_KEYDOWN:
+      if (message.wParam == VK_F12 && screenshotHandler_) {
+        screenshotHandler_();
       }
       return false;
     case WM_MOUSEMOVE:
       mouseMove(message);
       return false;
     case WM_LBUTTONDOWN:
-      previousCursor_ = cursor_;
-      mouseMode_ = MouseMode::Left;
+      leftPress(message);
       return false;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
@@ -67,7 +122,15 @@ bool WindowProcedure::handle(const WindowMessage& message) {
       previousCursor_ = positionOf(message.lParam);
       mouseMode_ = MouseMode::Right;
       return false;
+    case WM_ENTERSIZEMOVE:
+      if (SoundManager* sounds = processObjects().soundManager) {
+        sounds->pauseMusic();
+      }
+      return false;
     case WM_EXITSIZEMOVE:
+      if (SoundManager* sounds = processObjects().soundManager) {
+        sounds->resumeMusic();
+      }
       if (preferences != nullptr) {
         preferences->save();
       }

@@ -6,10 +6,16 @@
 #include "core/TypedCommands.h"
 #include "platform/Window.h"
 
+class PuzzleFlow;
+
 // Turns the window's messages into game input: typed characters, the window's position in
-// the preferences, minimising, closing, and the mouse modes and cursor over the game.
+// the preferences, minimising, closing, the mouse modes, clicks on the puzzle's tiles, turning
+// its camera, the cursor over the game, skipping a finish and the screenshot key.
 class WindowProcedure {
  public:
+  // The camera turns this far for each pixel the mouse moves while turning it, radians.
+  static constexpr float TurnPerPixel = 0.005f;
+
   // Which mouse button is held for the game.
   enum class MouseMode { None, Left, Right };
 
@@ -32,6 +38,15 @@ class WindowProcedure {
     typedCommandHandler_ = std::move(handler);
   }
 
+  // The puzzle flow whose loaded puzzle the mouse and keys play (borrowed); without one they
+  // only move the cursor.
+  void setPuzzleFlow(PuzzleFlow* flow) { flow_ = flow; }
+
+  // Called when the screenshot key (F12) is pressed.
+  void setScreenshotHandler(std::function<void()> handler) {
+    screenshotHandler_ = std::move(handler);
+  }
+
   // True while the window is minimised; the main loop then draws nothing.
   bool minimized() const { return minimized_; }
   // The button held for the game since its press, None once it is let go.
@@ -45,9 +60,15 @@ class WindowProcedure {
   // lParam's position relative to the viewport origin.
   CursorPosition positionOf(int64_t lParam) const;
   void mouseMove(const platform::WindowMessage& message);
+  // Turns the camera of a puzzle in play by the cursor's move; false when no camera can turn.
+  bool turnCamera();
+  void character(uint64_t code);
+  void leftPress(const platform::WindowMessage& message);
 
   platform::Window& window_;
+  PuzzleFlow* flow_ = nullptr;
   std::function<void(const TypedCommandEffect&)> typedCommandHandler_;
+  std::function<void()> screenshotHandler_;
   bool minimized_ = false;
   MouseMode mouseMode_ = MouseMode::None;
   CursorPosition cursor_;

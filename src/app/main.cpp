@@ -6,9 +6,13 @@
 
 #include "app/ExpansionPacks.h"
 #include "app/FrameClock.h"
+#include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
-#include "app/Graphics.h"
+#include "app/GameGraphics.h"
 #include "app/MainLoop.h"
+#include "app/PlayWithoutTitle.h"
+#include "app/ScreenFade.h"
+#include "app/Screenshot.h"
 #include "app/WindowProcedure.h"
 #include "assets/AssetLibrary.h"
 #include "assets/ParticleManager.h"
@@ -23,12 +27,16 @@
 #include "core/TypedCommands.h"
 #include "game/GameFlow.h"
 #include "game/LevelList.h"
+#include "game/PuzzleFlow.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
 #include "platform/openal/OpenAlAudioBackend.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
+
+// How long the game takes to come up out of black, ms.
+constexpr int32_t StartFadeMs = 300;
 
 // Clears the borrowed pointers of the process-wide objects before their owners release them.
 struct ProcessObjectsRelease {
@@ -76,7 +84,10 @@ int main() {
   objects.stringLibrary = stringLibrary.get();
   objects.assetLibrary = assetLibrary.get();
 
-  if (!platform::pinToFirstProcessor()) {
+  // The process is not pinned to one processor (that would pin the threads of the software
+  // renderer and the sound mixer with it, and the monotonic clock is the same on every
+  // processor); a system that cannot even say where the process runs gets the old warning.
+  if (!platform::readProcessorAffinity()) {
     logError(
         "Error calling SetProcessAffinityMask().\n"
         "  Frame timing may suffer on a multi-core CPU.\n");
@@ -126,18 +137,38 @@ int main() {
   loadExpansionPacks();
   objects.gameFlow = gameFlow.get();
 
-  initGraphics();
+  GameGraphics graphics(*window);
+  graphics.initGraphics();
+
+  ScreenFade fade(platform::readCounter, platform::counterFrequency());
+  fade.start(StartFadeMs);
   playTitleSounds(*sound->manager);
 
+  PlayWithoutTitle play;
+  PuzzleServices services{sound->manager.get(), sound->device.get(), particleManager.get(),
+                          &graphics, true};
+  PuzzleFlow flow(play, services);
+  play.askForFirstPuzzle(*gameFlow, levelList.get());
+
   WindowProcedure procedure(*window);
+  procedure.setPuzzleFlow(&flow);
+  procedure.setScreenshotHandler([&window] { takeScreenshot(window->viewport()); });
   FrameClock clock(platform::readCounter, platform::counterFrequency(), platform::sleepMs);
+  FrameRenderer renderer(graphics.background(), fade);
+  MainLoop loop(*window, procedure, clock, graphics, renderer,
+                {preferences->resolution, preferences->fullscreen});
+  loop.setPuzzleFlow(&flow);
+  loop.setLevelCompleteHandler([&play, &gameFlow, &levelList](const Puzzle&) {
+    play.askForNextPuzzle(*gameFlow, levelList.get());
+  });
   logInfo("Starting main render loop.\n");
-  MainLoop loop(*window, procedure, clock, {preferences->resolution, preferences->fullscreen});
   const int32_t exitStatus = loop.run();
 
-  // A window that could not be made again has released its graphics already.
+  // A window that could not be made again has released its graphics already, and a puzzle's
+  // released textures are not released twice.
+  flow.unload();
   if (window->exists()) {
-    releaseGraphics();
+    graphics.releaseGraphics();
   }
   killGLWindow(*window);
   return exitStatus;

@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "core/Log.h"
 #include "core/ProcessObjects.h"
+#include "game/PuzzleGraphics.h"
 #include "math/Matrix4.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/PuzzleHost.h"
@@ -37,6 +38,9 @@ void PuzzleFlow::unload() {
   processObjects().puzzle = nullptr;
   if (services_.sounds) {
     services_.sounds->reset();
+  }
+  if (services_.graphics) {
+    services_.graphics->releaseGraphics(*puzzle_);
   }
   puzzle_.reset();
 }
@@ -72,6 +76,8 @@ bool PuzzleFlow::loadCopy(const Puzzle& loaded, const BoardLayout& layout) {
   }
   if (!puzzle_) {
     puzzle_ = std::make_unique<Puzzle>();
+  } else if (services_.graphics) {
+    services_.graphics->releaseGraphics(*puzzle_);
   }
   puzzle_->copyFrom(loaded);
   puzzle_->setSoundManager(services_.sounds);
@@ -89,13 +95,22 @@ void PuzzleFlow::startPlay(const PuzzleRules& rules) {
   if (services_.sounds && services_.soundDevice) {
     startPuzzleSounds(*services_.sounds, *services_.soundDevice);
   }
+  if (services_.graphics) {
+    services_.graphics->createGraphics(*puzzle_);
+  }
   // A jam in the start layout is the designer's to see, not the loader's to undo.
   bool jammed = false;
   puzzle_->recomputeNetworks(jammed);
   puzzle_->refreshSteam();
   host_.reset();
 
-  puzzle_->update(Matrix4{}, LoadUpdateMs);
+  // Without a window the camera is never turned: the tools update with no rotation.
+  Matrix4 cameraRotation;
+  if (services_.graphics) {
+    services_.graphics->computeCamera(*puzzle_);
+    cameraRotation = puzzle_->cameraRotation();
+  }
+  puzzle_->update(cameraRotation, LoadUpdateMs);
   if (services_.particles) {
     services_.particles->update(0);
   }
@@ -104,7 +119,9 @@ void PuzzleFlow::startPlay(const PuzzleRules& rules) {
   }
   host_.unpause();
   // The pass that loaded the puzzle goes on to draw with a frame time of 0.
-  frame(0);
+  if (!services_.mainLoopRunsFrames) {
+    frame(0);
+  }
 }
 
 bool PuzzleFlow::placeLayout(const BoardLayout& layout) {

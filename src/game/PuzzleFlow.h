@@ -9,6 +9,7 @@
 
 class ParticleManager;
 class Puzzle;
+class PuzzleGraphics;
 class PuzzleHost;
 class SoundDevice;
 class SoundManager;
@@ -17,12 +18,18 @@ class SoundManager;
 using BoardLayout = std::vector<int32_t>;
 
 // What the puzzle flow plays a puzzle through, all borrowed: the sound manager, the device the
-// puzzle's sounds are made on and the particle manager. Each may be null; what it would do is
-// then left out.
+// puzzle's sounds are made on, the particle manager and the game's drawing. Each may be null;
+// what it would do is then left out.
 struct PuzzleServices {
   SoundManager* sounds = nullptr;
   SoundDevice* soundDevice = nullptr;
   ParticleManager* particles = nullptr;
+  PuzzleGraphics* graphics = nullptr;
+  // The game's main loop runs every pass's frame itself, the one of the pass that loads a
+  // puzzle included: its frame rendering updates the puzzle with the camera's rotation and it
+  // ticks the sound manager once a pass. A tool leaves it false and the load runs that first
+  // frame with no time as the rest of the pass would.
+  bool mainLoopRunsFrames = false;
 };
 
 // One puzzle loaded and played the way the game's main loop loads and plays it: the load with
@@ -44,12 +51,13 @@ class PuzzleFlow {
 
   // Loads the puzzle as the main loop does once the iris is shut, after unloading the one
   // before: logs "Loading puzzle %s.\n", reads the file with the rules (or, when a layout is
-  // given, puts the tiles on it instead of the mode's start layout), creates its sounds,
-  // recomputes the networks once, refreshes the steam, resets the display, runs one update of
-  // 200 ms, advances the particles by 0, plays the opening sounds and music, lets the display
-  // run and runs the first frame with no time. False, with no puzzle loaded and the display
-  // left as it was, when the file fails to load ("Error loading puzzle data file\n" after the
-  // reader's lines) or the layout does not fit.
+  // given, puts the tiles on it instead of the mode's start layout), creates its sounds and its
+  // graphics, recomputes the networks once, refreshes the steam, resets the display, computes
+  // the camera, runs one update of 200 ms, advances the particles by 0, plays the opening
+  // sounds and music, lets the display run and, unless the main loop runs its frames itself,
+  // runs the first frame with no time. False, with no puzzle loaded and the display left as it
+  // was, when the file fails to load ("Error loading puzzle data file\n" after the reader's
+  // lines) or the layout does not fit.
   bool load(const std::string& path, const PuzzleRules& rules, const BoardLayout* layout = nullptr);
   // Starts over from a copy of a loaded puzzle instead of a read (see Puzzle::copyFrom), with
   // its rules and the tiles on the layout: the puzzle of an earlier load or copy goes (its
@@ -58,8 +66,8 @@ class PuzzleFlow {
   // must outlive this flow's puzzle. False, with no puzzle loaded, when the layout does not
   // fit.
   bool loadCopy(const Puzzle& loaded, const BoardLayout& layout);
-  // Drops the loaded puzzle and takes the sound manager back to the state between puzzles;
-  // nothing when none is loaded.
+  // Takes the sound manager back to the state between puzzles, releases the loaded puzzle's
+  // graphics and drops it; nothing when none is loaded.
   void unload();
   // Queues a click on a tile, as a left press over it does; ignored while the iris is shut or
   // no puzzle is loaded.
@@ -74,6 +82,8 @@ class PuzzleFlow {
   bool settled() const;
   // The loaded puzzle (borrowed); null before a load or after a failed one.
   Puzzle* puzzle() const { return puzzle_.get(); }
+  // The display the puzzle reports to, with its iris.
+  PuzzleHost& host() const { return host_; }
 
  private:
   bool placeLayout(const BoardLayout& layout);

@@ -4,6 +4,12 @@
 
 namespace platform {
 
+bool readProcessorAffinity() {
+  cpu_set_t processors;
+  CPU_ZERO(&processors);
+  return sched_getaffinity(0, sizeof processors, &processors) == 0;
+}
+
 bool pinToFirstProcessor() {
   cpu_set_t processors;
   CPU_ZERO(&processors);

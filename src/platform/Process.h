@@ -3,8 +3,13 @@
 // The program's process.
 namespace platform {
 
-// Keeps the process on the first processor, so the high-resolution counter is always read on
-// the same core; false when the system refuses.
+// True when the system tells which processors the process may run on. The game only asks:
+// pinning the process would pin the threads of the software renderer and the sound mixer too,
+// and the monotonic clock reads the same on every processor.
+bool readProcessorAffinity();
+
+// Keeps the process, and every thread it starts afterwards, on the first processor; false when
+// the system refuses. The frame benchmark measures the game with and without it.
 bool pinToFirstProcessor();
 
 }  // namespace platform

@@ -19,15 +19,23 @@ std::optional<std::filesystem::path> absoluteFromVariable(const char* variable) 
 }  // namespace
 
 std::optional<std::filesystem::path> userFolderRoot(UserFolder folder) {
-  const bool local = folder == UserFolder::Local;
-  if (auto root = absoluteFromVariable(local ? "XDG_CONFIG_HOME" : "XDG_DATA_HOME")) {
+  const char* variable = "XDG_CONFIG_HOME";
+  std::filesystem::path underHome = ".config";
+  if (folder == UserFolder::Roaming) {
+    variable = "XDG_DATA_HOME";
+    underHome = std::filesystem::path(".local") / "share";
+  } else if (folder == UserFolder::Pictures) {
+    variable = "XDG_PICTURES_DIR";
+    underHome = "Pictures";
+  }
+  if (auto root = absoluteFromVariable(variable)) {
     return root;
   }
   auto home = absoluteFromVariable("HOME");
   if (!home) {
     return std::nullopt;
   }
-  return local ? *home / ".config" : *home / ".local" / "share";
+  return *home / underHome;
 }
 
 }  // namespace platform

@@ -70,6 +70,10 @@ class Window {
   // Shows the frame drawn since the last call.
   virtual void present() = 0;
 
+  // How many display refreshes a present waits for, 0 for none (a benchmark draws as fast as it
+  // can); false when the driver refuses, and presenting then goes on as before.
+  virtual bool setSwapInterval(int32_t refreshes) = 0;
+
   // Iconifies the window; nothing when there is no window.
   virtual void minimize() = 0;
 

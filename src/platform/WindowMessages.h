@@ -12,6 +12,7 @@ constexpr uint32_t WM_SIZE = 0x0005;
 constexpr uint32_t WM_KILLFOCUS = 0x0008;
 constexpr uint32_t WM_CLOSE = 0x0010;
 constexpr uint32_t WM_QUIT = 0x0012;
+constexpr uint32_t WM_KEYDOWN = 0x0100;
 constexpr uint32_t WM_CHAR = 0x0102;
 constexpr uint32_t WM_MOUSEMOVE = 0x0200;
 constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
@@ -22,6 +23,9 @@ constexpr uint32_t WM_RBUTTONUP = 0x0205;
 constexpr uint32_t WM_MOUSEWHEEL = 0x020A;
 constexpr uint32_t WM_ENTERSIZEMOVE = 0x0231;
 constexpr uint32_t WM_EXITSIZEMOVE = 0x0232;
+
+// Virtual-key codes, in the wParam of WM_KEYDOWN.
+constexpr uint64_t VK_F12 = 0x7B;
 
 // Mouse buttons held, in the wParam of mouse messages.
 constexpr uint64_t MK_LBUTTON = 0x0001;

@@ -38,6 +38,10 @@ class FakeWindow : public platform::Window {
     queue.push_back({platform::WM_QUIT, static_cast<uint64_t>(exitStatus), 0});
   }
   void present() override { ++presented; }
+  bool setSwapInterval(int32_t refreshes) override {
+    swapInterval = refreshes;
+    return true;
+  }
   void minimize() override { ++minimized; }
   bool shiftHeld() const override { return shift; }
   void setCursor(platform::CursorShape shape) override { cursors.push_back(shape); }
@@ -56,6 +60,7 @@ class FakeWindow : public platform::Window {
   std::vector<std::string> warnings;
   int destroyed = 0;
   int presented = 0;
+  int32_t swapInterval = 1;
   int minimized = 0;
   bool shift = false;
 };

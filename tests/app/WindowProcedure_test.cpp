@@ -1,14 +1,21 @@
 #include "app/WindowProcedure.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <vector>
 
 #include "FakeWindow.h"
+#include "app/PlayWithoutTitle.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 #include "core/TypedCommands.h"
+#include "game/PuzzleFlow.h"
+#include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
@@ -127,6 +134,145 @@ TEST_F(WindowProcedureTest, MessagesWithoutTheirObjectsAreHarmless) {
   send(WM_EXITSIZEMOVE);
   EXPECT_EQ(window.minimized, 0);
   EXPECT_EQ(loggedText(), "");
+}
+
+TEST_F(WindowProcedureTest, TheScreenshotKeyReachesItsHandler) {
+  int screenshots = 0;
+  send(WM_KEYDOWN, VK_F12, 1);
+  procedure.setScreenshotHandler([&screenshots] { ++screenshots; });
+  send(WM_KEYDOWN, 0x7A, 1);  // F11 does nothing
+  send(WM_KEYDOWN, VK_F12, 1);
+  EXPECT_EQ(screenshots, 1);
+}
+
+// A puzzle in play through the puzzle flow, with the stand-in display and its iris.
+class WindowProcedurePuzzleTest : public WindowProcedureTest {
+ protected:
+  void SetUp() override {
+    WindowProcedureTest::SetUp();
+    procedure.setPuzzleFlow(&flow);
+  }
+  void TearDown() override {
+    flow.unload();
+    if (!startFolder.empty()) {
+      std::filesystem::current_path(startFolder);
+    }
+    WindowProcedureTest::TearDown();
+  }
+
+  // Loads a puzzle of the fixture game folder, whose meshes the build makes, from that folder
+  // as the game does.
+  void loadFixtureGamePuzzle(const char* name) {
+    startFolder = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(TARN_BINARY_DIR) / "fixture-game");
+    ASSERT_TRUE(flow.load(std::string("data/puzzles/") + name, PuzzleRules{})) << loggedText();
+  }
+
+  void moveTo(int32_t x, int32_t y, uint64_t buttons = 0) {
+    send(WM_MOUSEMOVE, buttons, packLowHigh(x, y));
+  }
+
+  PlayWithoutTitle play;
+  PuzzleFlow flow{play, PuzzleServices{}};
+  std::filesystem::path startFolder;
+};
+
+TEST_F(WindowProcedurePuzzleTest, DraggingTurnsTheCameraWithinItsLimits) {
+  ASSERT_TRUE(flow.load(fixturePath("runtime/shuttle.puzzle"), PuzzleRules{}));
+  const Puzzle& puzzle = *flow.puzzle();
+  ASSERT_EQ(puzzle.yaw(), 0.0f);
+  ASSERT_EQ(puzzle.pitch(), 0.0f);
+  constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
+  constexpr float HalfPi = std::numbers::pi_v<float> / 2.0f;
+
+  // 0.005 rad a pixel: left and up turn the yaw and pitch up.
+  send(WM_RBUTTONDOWN, MK_RBUTTON, packLowHigh(300, 200));
+  moveTo(280, 190, MK_RBUTTON);
+  EXPECT_NEAR(puzzle.yaw(), 0.1f, 1e-6f);
+  EXPECT_NEAR(puzzle.pitch(), 0.05f, 1e-6f);
+  // The yaw wraps below 0 to near 2 pi; the pitch stops at pi/2.
+  moveTo(320, -500, MK_RBUTTON);
+  EXPECT_NEAR(puzzle.yaw(), TwoPi - 0.1f, 1e-5f);
+  EXPECT_EQ(puzzle.pitch(), HalfPi);
+  moveTo(320, 2000, MK_RBUTTON);
+  EXPECT_EQ(puzzle.pitch(), -HalfPi);
+  // And past 2 pi to near 0.
+  moveTo(280, 2000, MK_RBUTTON);
+  EXPECT_NEAR(puzzle.yaw(), 0.1f, 1e-5f);
+  EXPECT_TRUE(window.cursors.empty()) << "turning leaves the cursor alone";
+
+  // Shift turns it without a button; a move without the right button ends the drag.
+  send(WM_RBUTTONUP, 0, packLowHigh(280, 2000));
+  window.shift = true;
+  moveTo(260, 2000);
+  EXPECT_NEAR(puzzle.yaw(), 0.2f, 1e-5f);
+  window.shift = false;
+  moveTo(200, 2000);
+  EXPECT_NEAR(puzzle.yaw(), 0.2f, 1e-5f);
+
+  // With the iris shut the camera stays, and the cursor is chosen instead.
+  play.closeIris();
+  send(WM_RBUTTONDOWN, MK_RBUTTON, packLowHigh(200, 200));
+  moveTo(100, 100, MK_RBUTTON);
+  EXPECT_NEAR(puzzle.yaw(), 0.2f, 1e-5f);
+  EXPECT_EQ(puzzle.pitch(), -HalfPi);
+}
+
+TEST_F(WindowProcedurePuzzleTest, TheHandShowsOverATileThatWouldMoveAndAClickMovesIt) {
+  ASSERT_NO_FATAL_FAILURE(loadFixtureGamePuzzle("gear-bench.puzzle"));
+  Puzzle& puzzle = *flow.puzzle();
+  // Where the 640 x 480 window shows the middle of a tile's front face: the camera looks
+  // straight at the board's centre from 6.5 in front, at 45 degrees, with x mirrored.
+  const auto windowPoint = [](float x, float y) {
+    const float focal = 1.0f / std::tan(std::numbers::pi_v<float> / 8.0f);
+    const float depth = 6.5f - 0.2f;
+    return std::pair{static_cast<int32_t>(std::lround(320.0f * (1.0f - focal * 0.75f * x / depth))),
+                     static_cast<int32_t>(std::lround(240.0f * (1.0f - focal * y / depth)))};
+  };
+  // Tile 6, the block on space 1 above the free space 4, slides down when clicked.
+  const auto [blockX, blockY] = windowPoint(0.0f, 0.5f);
+  moveTo(blockX, blockY);
+  ASSERT_EQ(window.cursors.back(), CursorShape::Hand);
+  EXPECT_EQ(puzzle.hoveredTile(), 6);
+  EXPECT_TRUE(puzzle.isHighlighted(6));
+  // The fixed engine on space 6 never moves: the arrow, and no highlight.
+  const auto [engineX, engineY] = windowPoint(-2.0f, 0.5f);
+  moveTo(engineX, engineY);
+  EXPECT_EQ(window.cursors.back(), CursorShape::Arrow);
+  EXPECT_FALSE(puzzle.isHighlighted(0));
+
+  send(WM_LBUTTONDOWN, MK_LBUTTON, packLowHigh(blockX, blockY));
+  send(WM_LBUTTONUP, 0, packLowHigh(blockX, blockY));
+  for (int32_t frame = 0; frame < 30; ++frame) {
+    flow.frame(10);
+  }
+  EXPECT_EQ(puzzle.tiles()[6]->position(), 4);
+  EXPECT_EQ(play.moveCount(), 1);
+
+  // While the iris is shut a click reaches no tile.
+  play.closeIris();
+  const auto [gearX, gearY] = windowPoint(1.0f, -0.5f);
+  send(WM_LBUTTONDOWN, MK_LBUTTON, packLowHigh(gearX, gearY));
+  EXPECT_TRUE(flow.settled());
+}
+
+TEST_F(WindowProcedurePuzzleTest, SpaceEscapeAndEnterCutASolvedPuzzlesFinishShort) {
+  ASSERT_TRUE(flow.load(fixturePath("runtime/speed.puzzle"), PuzzleRules{}));
+  send(WM_CHAR, ' ');
+  EXPECT_FALSE(play.irisShut()) << "nothing to skip before the puzzle is solved";
+  flow.puzzle()->checkFinished();
+  ASSERT_TRUE(flow.puzzle()->solved());
+  for (const uint64_t key : {uint64_t{'a'}, uint64_t{' '}, uint64_t{27}, uint64_t{13}}) {
+    play.unpause();
+    send(WM_CHAR, key);
+    EXPECT_EQ(play.irisShut(), key != 'a') << key;
+  }
+  // A solved puzzle's camera no longer turns.
+  const float yaw = flow.puzzle()->yaw();
+  play.unpause();
+  send(WM_RBUTTONDOWN, MK_RBUTTON, packLowHigh(100, 100));
+  moveTo(50, 100, MK_RBUTTON);
+  EXPECT_EQ(flow.puzzle()->yaw(), yaw);
 }
 
 }  // namespace

@@ -51,6 +51,14 @@ struct WindowImage {
     return std::all_of(pixels.begin(), pixels.end(),
                        [colour](Rgb pixel) { return pixel == colour; });
   }
+  bool anyOf(Rgb colour) const {
+    return std::any_of(pixels.begin(), pixels.end(),
+                       [colour](Rgb pixel) { return pixel == colour; });
+  }
+  Rgb at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
   // How many pixels show each colour, for a failure message.
   std::string describe() const {
     std::map<std::tuple<int, int, int>, int> counts;
@@ -76,8 +84,9 @@ int ignoreVanishedWindows(Display* /*display*/, XErrorEvent* error) {
   return 0;
 }
 
-// Starts the real program in the repository folder (where it finds data/), with the test's
-// own user folders, and talks to its window through the X display.
+// Starts the real program in the fixture game folder the build makes (where it finds data/),
+// on one of its puzzles, with the test's own user folders, and talks to its window through
+// the X display.
 class ProgramTest : public ProcessObjectsTest {
  protected:
   void SetUp() override {
@@ -99,13 +108,14 @@ class ProgramTest : public ProcessObjectsTest {
     ProcessObjectsTest::TearDown();
   }
 
-  void start() {
+  void start(const char* puzzle) {
     child_ = fork();
     ASSERT_GE(child_, 0);
     if (child_ == 0) {
-      if (chdir(TARN_SOURCE_DIR) != 0) {
+      if (chdir(TARN_FIXTURE_GAME) != 0) {
         _exit(126);
       }
+      setenv("TARN_PUZZLE", puzzle, 1);
       setenv("LSAN_OPTIONS", "suppressions=" TARN_E2E_LEAK_SUPPRESSIONS, 1);
       // The program plays into OpenAL Soft's null output, however the test was started.
       setenv("ALSOFT_DRIVERS", "null", 1);
@@ -304,8 +314,14 @@ class ProgramTest : public ProcessObjectsTest {
   pid_t child_ = -1;
 };
 
-TEST_F(ProgramTest, DrawsItsFramesIntoAWindowThatClosesWithItsCloseButton) {
-  start();
+// How far apart two colours are, the largest difference of a channel.
+int distance(Rgb a, Rgb b) {
+  return std::max(
+      {std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+TEST_F(ProgramTest, ShowsThePuzzleOverItsBackgroundInAWindowThatClosesWithItsCloseButton) {
+  start("data/puzzles/gear-bench.puzzle");
   const auto window = waitForWindow("Tarn Vee");
   ASSERT_TRUE(window.has_value()) << "no window titled Tarn Vee appeared";
 
@@ -315,13 +331,22 @@ TEST_F(ProgramTest, DrawsItsFramesIntoAWindowThatClosesWithItsCloseButton) {
   EXPECT_EQ(attributes.height, 480);
 
   ASSERT_NO_FATAL_FAILURE(paintWhileHeld(*window, TestPaint));
-  // Without a data folder nothing is drawn over the cleared frame yet, so the first frame drawn
-  // after the paint is black all over.
-  const auto frame = waitForImage(
-      *window, [](const WindowImage& image) { return image.allOf(ClearColour); }, 30s);
+  // The camera looks straight at the board, mirrored in x: the brass gear on space 0 shows
+  // right of the middle, just above it, and the top left corner shows only the wall behind the
+  // board. Once the game has come up out of black the two are told apart.
+  const auto tilePixel = [](const WindowImage& image) { return image.at(413, 195); };
+  const auto wallPixel = [](const WindowImage& image) { return image.at(8, 8); };
+  const auto drawn = [&](const WindowImage& image) {
+    return !image.anyOf(TestPaint) && tilePixel(image) != ClearColour &&
+           wallPixel(image) != ClearColour && distance(tilePixel(image), wallPixel(image)) > 20;
+  };
+  const auto frame = waitForImage(*window, drawn, 30s);
   ASSERT_TRUE(frame.has_value()) << "the window's image could not be taken";
-  EXPECT_TRUE(frame->allOf(ClearColour))
-      << "no frame cleared to black was drawn: " << frame->describe();
+  EXPECT_TRUE(drawn(*frame)) << "no frame showing a tile over the wall was drawn: " << frame->width
+                             << " x " << frame->height << ", tile (" << tilePixel(*frame).red
+                             << ", " << tilePixel(*frame).green << ", " << tilePixel(*frame).blue
+                             << "), wall (" << wallPixel(*frame).red << ", "
+                             << wallPixel(*frame).green << ", " << wallPixel(*frame).blue << ")";
 
   const std::string screenshot = std::string(TARN_BINARY_DIR) + "/tests/e2e/tarnvee-window.png";
   const std::string command = "import -window root '" + screenshot + "' 2>/dev/null";

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
+#include "game/PuzzleGraphics.h"
+#include "math/Matrix4.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/PuzzleHost.h"
 #include "support/ProcessObjectsFixture.h"
@@ -116,6 +118,46 @@ TEST_F(PuzzleFlowTest, ClicksReachTheBoardOnlyWhileTheIrisIsNotShut) {
   EXPECT_EQ(flow.layout(), (BoardLayout{0, -1, 1}));
   EXPECT_EQ(host.moves, 1);
   EXPECT_EQ(host.calls.back(), "advance 10");
+}
+
+// The game's drawing as the flow calls it, written into the display's record so the two
+// orders show together.
+class FlowGraphics : public PuzzleGraphics {
+ public:
+  explicit FlowGraphics(FlowHost& host) : host_(host) {}
+  void createGraphics(Puzzle& puzzle) override {
+    host_.calls.push_back(
+        std::string("create graphics") +
+        (puzzle.leakCount() == 0 && puzzle.newlyTurningLinks() == 0 ? "" : " after the recompute"));
+  }
+  // Turns the camera so the load's update can be seen to use its rotation.
+  void computeCamera(Puzzle& puzzle) override {
+    host_.calls.emplace_back("camera");
+    puzzle.turnCamera(0.5f, 0.0f);
+    puzzle.computeCameraMatrices(platform::Viewport{0, 0, 640, 480});
+  }
+  void releaseGraphics(Puzzle& /*puzzle*/) override {
+    host_.calls.emplace_back("release graphics");
+  }
+
+ private:
+  FlowHost& host_;
+};
+
+TEST_F(PuzzleFlowTest, TheGamesGraphicsComeAfterTheReadAndGoAtUnloadAndItsLoopRunsTheFrames) {
+  FlowGraphics graphics(host);
+  PuzzleFlow game(host, PuzzleServices{&sounds, nullptr, nullptr, &graphics, true});
+  ASSERT_TRUE(game.load(fixturePath("runtime/speed.puzzle"), PuzzleRules{})) << loggedText();
+  // The graphics are made before the networks are recomputed (nothing turns yet), the camera
+  // before the 200 ms update, and the main loop runs the pass's frame itself.
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"create graphics", "reset", "camera", "unpause"}));
+  EXPECT_NE(game.puzzle()->cameraRotation(), Matrix4{}) << "the camera the update turns with";
+
+  host.calls.clear();
+  game.unload();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"release graphics"}));
+  EXPECT_EQ(processObjects().puzzle, nullptr);
 }
 
 }  // namespace

@@ -121,6 +121,16 @@ TEST(WindowMessagesTest, TypingGivesOneCharacterMessagePerUtf16Unit) {
   letter.type = SDL_KEYDOWN;
   letter.key.keysym.sym = SDLK_a;  // arrives as text instead
   EXPECT_TRUE(translated(letter).empty());
+
+  // The screenshot key arrives as a key, with its virtual-key code.
+  SDL_Event screenshot{};
+  screenshot.type = SDL_KEYDOWN;
+  screenshot.key.keysym.sym = SDLK_F12;
+  const auto messages = translated(screenshot);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].message, WM_KEYDOWN);
+  EXPECT_EQ(messages[0].wParam, 0x7Bu);
+  EXPECT_EQ(WM_KEYDOWN, 0x100u);
 }
 
 TEST(WindowMessagesTest, WindowEventsBecomeWindowMessages) {

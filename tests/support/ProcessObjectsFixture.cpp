@@ -14,6 +14,7 @@ void ProcessObjectsTest::SetUp() {
   std::filesystem::create_directories(tempFolder_ / "data");
   setenv("XDG_CONFIG_HOME", (tempFolder_ / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (tempFolder_ / "data").c_str(), 1);
+  setenv("XDG_PICTURES_DIR", (tempFolder_ / "pictures").c_str(), 1);
 
   processObjects() = ProcessObjects{};
   log_ = std::make_unique<Log>();

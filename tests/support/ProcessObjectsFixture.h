@@ -30,7 +30,8 @@ class ProcessObjectsTest : public ::testing::Test {
   // so that each case's checks see only what that case logged.
   void clearLogged();
 
-  // The test's temporary folder, also the XDG configuration and data homes' parent.
+  // The test's temporary folder, also the parent of the XDG configuration and data homes and
+  // of the pictures folder ("pictures", made only when something is written there).
   const std::filesystem::path& tempFolder() const { return tempFolder_; }
   // Writes a file under the temporary folder and returns its full path.
   std::filesystem::path writeTempFile(std::string_view relativePath, std::string_view contents);

@@ -32,6 +32,11 @@ void buttonMessage(const SDL_MouseButtonEvent& button, const MouseSnapshot& mous
 }
 
 void keyMessage(const SDL_KeyboardEvent& key, std::vector<WindowMessage>& messages) {
+  // Keys the game reads as keys rather than as the text they type.
+  if (key.keysym.sym == SDLK_F12) {
+    messages.push_back({WM_KEYDOWN, VK_F12, 1});
+    return;
+  }
   // Keys that type a control character rather than text.
   uint64_t character = 0;
   switch (key.keysym.sym) {

@@ -20,7 +20,8 @@ struct MouseSnapshot {
 
 // Appends the window messages an SDL event stands for (none for events the game does not
 // read). A typed text gives one WM_CHAR per UTF-16 unit; Enter, Escape, Backspace and Tab give
-// their control characters; a second click gives a double-click.
+// their control characters, F12 a key-down of its virtual-key code; a second click gives a
+// double-click.
 void translateEvent(const SDL_Event& event, const MouseSnapshot& mouse,
                     std::vector<WindowMessage>& messages);
 

@@ -171,6 +171,10 @@ class SdlWindow final : public Window {
     }
   }
 
+  bool setSwapInterval(int32_t refreshes) override {
+    return context_ != nullptr && SDL_GL_SetSwapInterval(refreshes) == 0;
+  }
+
   void minimize() override {
     if (window_ != nullptr) {
       SDL_MinimizeWindow(window_);

@@ -1,0 +1,50 @@
+#include "app/FrameRenderer.h"
+
+#include <GL/glew.h>
+
+#include "app/GlState.h"
+#include "app/PuzzleBackground.h"
+#include "app/ScreenFade.h"
+#include "assets/ParticleManager.h"
+#include "core/ProcessObjects.h"
+#include "math/Matrix4.h"
+#include "puzzle/Puzzle.h"
+#include "puzzle/PuzzleHost.h"
+
+void FrameRenderer::render(const platform::Viewport& viewport, PuzzleHost* display,
+                           int32_t elapsedMs) {
+  const ProcessObjects& objects = processObjects();
+  const bool shaderEffects = objects.shaderEffects;
+  clearFrame();
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  Puzzle* puzzle = objects.puzzle;
+  if (puzzle != nullptr && display != nullptr && !display->irisShut()) {
+    puzzle->computeCamera(viewport, shaderEffects);
+    puzzle->update(puzzle->cameraRotation(), elapsedMs);
+    if (objects.particleManager != nullptr) {
+      objects.particleManager->update(static_cast<uint32_t>(elapsedMs));
+    }
+    background_.drawBackground(viewport);
+    puzzle->computeCamera(viewport, shaderEffects);
+    if (!shaderEffects) {
+      glMatrixMode(GL_MODELVIEW);
+      glMultMatrixf(puzzle->finishTransform().data());
+    }
+    puzzle->draw(product(puzzle->cameraRotation(), puzzle->finishTransform()), viewport,
+                 shaderEffects);
+  }
+  // While a puzzle is shown its steam thus moves on twice a frame, as the game has always
+  // shown it.
+  if (objects.particleManager != nullptr) {
+    objects.particleManager->update(static_cast<uint32_t>(elapsedMs));
+    objects.particleManager->draw(identity());
+  }
+  if (display != nullptr) {
+    display->advance(elapsedMs);
+  }
+  fade_.draw(viewport);
+}

@@ -1,0 +1,56 @@
+#include "app/GameGraphics.h"
+
+#include "app/GlState.h"
+#include "assets/AssetLibrary.h"
+#include "assets/ParticleManager.h"
+#include "core/Log.h"
+#include "core/ProcessObjects.h"
+#include "puzzle/Puzzle.h"
+
+void GameGraphics::initGraphics() {
+  const ProcessObjects& objects = processObjects();
+  if (objects.assetLibrary != nullptr) {
+    logInfo("Initializing asset library.\n");
+    objects.assetLibrary->initGL();
+  }
+  if (objects.particleManager != nullptr) {
+    logInfo("Initializing particle manager.\n");
+    objects.particleManager->loadTextures();
+  }
+  loadSceneView();
+  setupLight();
+  if (objects.puzzle != nullptr) {
+    createGraphics(*objects.puzzle);
+  }
+}
+
+void GameGraphics::releaseGraphics() {
+  const ProcessObjects& objects = processObjects();
+  if (objects.puzzle != nullptr) {
+    releaseGraphics(*objects.puzzle);
+  }
+  if (objects.particleManager != nullptr) {
+    objects.particleManager->releaseTextures();
+  }
+  background_.releaseBackground();
+  if (objects.assetLibrary != nullptr) {
+    objects.assetLibrary->releaseGL();
+  }
+}
+
+void GameGraphics::createGraphics(Puzzle& puzzle) {
+  puzzle.createGraphics();
+  if (const auto& picture = puzzle.background()) {
+    background_.setBackground(*picture);
+  } else {
+    background_.releaseBackground();
+  }
+}
+
+void GameGraphics::computeCamera(Puzzle& puzzle) {
+  puzzle.computeCamera(window_.viewport(), processObjects().shaderEffects);
+}
+
+void GameGraphics::releaseGraphics(Puzzle& puzzle) {
+  puzzle.releaseGraphics();
+}

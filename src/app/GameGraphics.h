@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/PuzzleBackground.h"
+#include "game/PuzzleGraphics.h"
+#include "platform/Window.h"
+
+// The GL resources of every holder of the game, made after each GL context is made current
+// and released before it goes away, and the loaded puzzle's part of them for the puzzle flow.
+class GameGraphics : public PuzzleGraphics {
+ public:
+  // Borrows the window whose viewport the puzzle's camera is made for.
+  explicit GameGraphics(const platform::Window& window) : window_(window) {}
+
+  // Creates the GL resources of every holder that exists: the asset library's textures, the
+  // particle textures, the fixed light and the loaded puzzle's textures with its background.
+  // Failures are logged by their holders and the rest goes on.
+  void initGraphics();
+  // Releases them all (the loaded puzzle's, the particles', the background and the asset
+  // library's) while the context is still current.
+  void releaseGraphics();
+
+  // The puzzle's scroller and puzzle textures, then its background picture (none when the
+  // puzzle has none, so the previous puzzle's picture is not shown behind it).
+  void createGraphics(Puzzle& puzzle) override;
+  // The puzzle's camera for the window's viewport, loaded into GL unless shader effects are on.
+  void computeCamera(Puzzle& puzzle) override;
+  // The puzzle's scroller and puzzle textures.
+  void releaseGraphics(Puzzle& puzzle) override;
+
+  // The picture behind the loaded puzzle.
+  PuzzleBackground& background() { return background_; }
+
+ private:
+  const platform::Window& window_;
+  PuzzleBackground background_;
+};

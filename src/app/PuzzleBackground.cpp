@@ -1,0 +1,80 @@
+#include "app/PuzzleBackground.h"
+
+#include <GL/glew.h>
+
+#include <array>
+
+#include "assets/Texture.h"
+#include "math/Matrix4.h"
+
+namespace {
+
+// Just in front of the far end of the orthographic depth range.
+constexpr float BackgroundDepth = -0.99f;
+
+}  // namespace
+
+PuzzleBackground::PuzzleBackground() = default;
+PuzzleBackground::~PuzzleBackground() = default;
+
+bool PuzzleBackground::setBackground(std::string_view path) {
+  texture_ = std::make_unique<Texture>();
+  texture_->setFile(path);
+  return texture_->load();
+}
+
+void PuzzleBackground::releaseBackground() {
+  texture_.reset();
+}
+
+bool PuzzleBackground::hasBackground() const {
+  return texture_ && texture_->hasGlTexture();
+}
+
+void PuzzleBackground::drawBackground(const platform::Viewport& viewport) const {
+  if (!hasBackground() || viewport.width <= 0) {
+    return;
+  }
+  const auto width = static_cast<float>(viewport.width);
+  const auto height = static_cast<float>(viewport.height);
+  // The picture is as wide as the viewport; of its height only the part that keeps its
+  // proportions shows, measured from its top.
+  const float bottom = 1.0f - (width - height) / width;
+
+  glDisable(GL_LIGHTING);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadMatrixf(ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f).data());
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, texture_->glName());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // The picture's top row is the top of the window: a repeating texture would blend the
+  // picture's bottom row into it.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  const std::array<float, 12> corners = {
+      0.0f,  0.0f, BackgroundDepth, 0.0f,  height, BackgroundDepth,
+      width, 0.0f, BackgroundDepth, width, height, BackgroundDepth};
+  const std::array<float, 8> texCoords = {0.0f, bottom, 0.0f, 0.0f, 1.0f, bottom, 1.0f, 0.0f};
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, corners.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glEnable(GL_LIGHTING);
+  glDepthMask(GL_TRUE);
+}

@@ -1,0 +1,73 @@
+#include "app/ScreenFade.h"
+
+#include <GL/glew.h>
+
+#include <array>
+#include <utility>
+
+#include "core/Timing.h"
+#include "math/Matrix4.h"
+
+namespace {
+
+constexpr float VeilDepth = -0.99f;
+
+}  // namespace
+
+ScreenFade::ScreenFade(std::function<int64_t()> readCounter, int64_t counterFrequency)
+    : readCounter_(std::move(readCounter)), counterFrequency_(counterFrequency) {}
+
+void ScreenFade::start(int32_t durationMs) {
+  durationMs_ = durationMs;
+  startReading_.reset();
+  active_ = true;
+}
+
+void ScreenFade::draw(const platform::Viewport& viewport) {
+  if (!active_) {
+    return;
+  }
+  const int64_t now = readCounter_();
+  if (!startReading_) {
+    startReading_ = now;
+  }
+  const int32_t elapsed = elapsedMs(*startReading_, now, counterFrequency_);
+  if (elapsed >= durationMs_) {
+    active_ = false;
+    return;
+  }
+  const float alpha = 1.0f - static_cast<float>(elapsed) / static_cast<float>(durationMs_);
+  const auto width = static_cast<float>(viewport.width);
+  const auto height = static_cast<float>(viewport.height);
+
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadMatrixf(ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f).data());
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glDisable(GL_LIGHTING);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(0.0f, 0.0f, 0.0f, alpha);
+
+  const std::array<float, 12> corners = {0.0f,  0.0f, VeilDepth, 0.0f,  height, VeilDepth,
+                                         width, 0.0f, VeilDepth, width, height, VeilDepth};
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, corners.data());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDisableClientState(GL_VERTEX_ARRAY);
+
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glEnable(GL_LIGHTING);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_TEXTURE_2D);
+}

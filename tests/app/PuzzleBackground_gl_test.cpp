@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <vector>
+
+#include "OffscreenFrame.h"
+#include "app/GlState.h"
+#include "app/PuzzleBackground.h"
+#include "platform/WindowGeometry.h"
+#include "support/GlContext.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+// Four bands of a picture from its top: only the first three may show in a 4:3 viewport.
+constexpr std::array<Rgb, 4> Bands = {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}};
+
+class PuzzleBackgroundTest : public GlContextTest {
+ protected:
+  // An 8 x 8 uncompressed TGA whose rows, from the first in the file, make the four bands.
+  std::string writeBandedPicture() {
+    std::vector<char> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 8, 0, 24, 0x20};
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 8; ++column) {
+        const Rgb& band = Bands[static_cast<std::size_t>(row / 2)];
+        bytes.push_back(static_cast<char>(band[2]));
+        bytes.push_back(static_cast<char>(band[1]));
+        bytes.push_back(static_cast<char>(band[0]));
+      }
+    }
+    return writeTempFile("bands.tga", std::string_view(bytes.data(), bytes.size())).string();
+  }
+};
+
+TEST_F(PuzzleBackgroundTest, ThePictureFillsTheViewportWithItsTopThreeQuartersAndBarsStayBlack) {
+  struct Case {
+    const char* name;
+    int32_t screenWidth;
+    int32_t screenHeight;
+    platform::Viewport viewport;
+  };
+  const Case cases[] = {
+      {"a 640 x 480 window", 640, 480, {0, 0, 640, 480}},
+      {"fullscreen on a wide screen", 1920, 1080, platform::fullscreenViewport(1920, 1080)},
+  };
+  ASSERT_EQ(cases[1].viewport, (platform::Viewport{240, 0, 1440, 1080}));
+
+  PuzzleBackground background;
+  EXPECT_FALSE(background.hasBackground());
+  ASSERT_TRUE(background.setBackground(writeBandedPicture())) << loggedText();
+  for (const Case& test : cases) {
+    OffscreenFrame frame(test.screenWidth, test.screenHeight);
+    if (!frame.ready()) {
+      GTEST_SKIP() << "no framebuffer objects";
+    }
+    glViewport(0, 0, test.screenWidth, test.screenHeight);
+    clearFrame();
+    const platform::Viewport& viewport = test.viewport;
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    background.drawBackground(viewport);
+
+    // The middle of each band shows at a sixth, a half and five sixths of the height: three
+    // bands fill the viewport, and the fourth is not seen anywhere.
+    const int32_t middle = viewport.x + viewport.width / 2;
+    const auto down = [&](double share) {
+      return static_cast<int32_t>(share * static_cast<double>(viewport.height));
+    };
+    EXPECT_EQ(frame.pixel(middle, down(1.0 / 6.0)), Bands[0]) << test.name;
+    EXPECT_EQ(frame.pixel(middle, down(0.5)), Bands[1]) << test.name;
+    EXPECT_EQ(frame.pixel(middle, down(5.0 / 6.0)), Bands[2]) << test.name;
+    for (const int32_t x : {viewport.x + 1, middle, viewport.x + viewport.width - 2}) {
+      EXPECT_NE(frame.pixel(x, viewport.height - 1), Bands[3]) << test.name << " at " << x;
+      EXPECT_EQ(frame.pixel(x, 0), Bands[0]) << test.name << " at " << x;
+    }
+    // The bars beside a fullscreen viewport keep the frame's black.
+    if (viewport.x > 0) {
+      EXPECT_EQ(frame.pixel(viewport.x - 1, test.screenHeight / 2), (Rgb{0, 0, 0}));
+      EXPECT_EQ(frame.pixel(viewport.x + viewport.width, test.screenHeight / 2), (Rgb{0, 0, 0}));
+    }
+  }
+  // Depth writes and lighting are back on for the board drawn next.
+  GLboolean depthWrites = GL_FALSE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+  EXPECT_EQ(depthWrites, GL_TRUE);
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+  EXPECT_TRUE(noGlError());
+
+  background.releaseBackground();
+  EXPECT_FALSE(background.hasBackground());
+}
+
+TEST_F(PuzzleBackgroundTest, APictureThatCannotBeLoadedShowsNothing) {
+  PuzzleBackground background;
+  EXPECT_FALSE(background.setBackground(tempFolder().string() + "/missing.tga"));
+  EXPECT_FALSE(background.hasBackground());
+  OffscreenFrame frame(64, 48);
+  if (!frame.ready()) {
+    GTEST_SKIP() << "no framebuffer objects";
+  }
+  glViewport(0, 0, 64, 48);
+  clearFrame();
+  background.drawBackground({0, 0, 64, 48});
+  EXPECT_EQ(frame.pixel(32, 24), (Rgb{0, 0, 0}));
+}
+
+}  // namespace
