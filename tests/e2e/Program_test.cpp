@@ -31,8 +31,8 @@ int ignoreVanishedWindows(Display* /*display*/, XErrorEvent* error) {
   return 0;
 }
 
-// Starts the real program in the repository folder (where it finds data/), with the test's
-// own user folders, and talks to its window through the X display.
+// Starts the real program in the build tree's top folder (where the build assembles data/),
+// with the test's own user folders, and talks to its window through the X display.
 class ProgramTest : public ProcessObjectsTest {
  protected:
   void SetUp() override {
@@ -58,7 +58,7 @@ class ProgramTest : public ProcessObjectsTest {
     child_ = fork();
     ASSERT_GE(child_, 0);
     if (child_ == 0) {
-      if (chdir(TARN_SOURCE_DIR) != 0) {
+      if (chdir(TARN_BINARY_DIR) != 0) {
         _exit(126);
       }
       setenv("LSAN_OPTIONS", "suppressions=" TARN_E2E_LEAK_SUPPRESSIONS, 1);
