@@ -8,7 +8,7 @@ namespace {
 constexpr float PressureAngle = 20.0f * 3.14159265f / 180.0f;
 constexpr float TwoPi = 2.0f * 3.14159265f;
 // Points on each flank and on each tip and root arc: enough to read as curves at 1024 x 768.
-constexpr int FlankPoints = 4;
+constexpr int FlankPoints = 3;
 constexpr int TipPoints = 2;
 constexpr int RootPoints = 2;
 // Tooth height above and depth below the pitch circle, in modules: a little short of the

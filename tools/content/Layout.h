@@ -26,6 +26,6 @@ inline constexpr float PipeRadius = 0.075f;
 inline constexpr float FlangeRadius = 0.105f;
 inline constexpr float PipeEnd = 0.495f;  // where an opening's flange ends, at the tile's side
 
-inline constexpr float GaugeRadius = 0.27f;
+inline constexpr float GaugeRadius = 0.31f;
 
 }  // namespace layout

@@ -108,7 +108,7 @@ Image paintWorkshopWall(int size) {
     }
   }
   // A wainscot rail and panels along the bottom.
-  const Colour rail = rgb(92, 60, 36);
+  const Colour rail = rgb(70, 47, 30);
   fillRectangle(image, 0.0f, scene.py(0.74f), scene.px(1.0f), scene.py(0.79f), rail);
   fillRectangle(image, 0.0f, scene.py(0.79f), scene.px(1.0f), scene.py(0.8f), shade(rail, 0.5f));
   fillRectangle(image, 0.0f, scene.py(0.735f), scene.px(1.0f), scene.py(0.745f), shade(rail, 1.4f));
@@ -123,11 +123,11 @@ Image paintWorkshopWall(int size) {
   const Colour shadow = {0.0f, 0.0f, 0.0f, 0.45f};
   fillRectangle(image, scene.px(0.05f), scene.py(0.215f), scene.px(0.95f), scene.py(0.26f), shadow);
   fillRectangle(image, scene.px(0.04f), scene.py(0.18f), scene.px(0.96f), scene.py(0.215f),
-                rgb(104, 70, 42));
+                rgb(80, 54, 34));
   fillRectangle(image, scene.px(0.04f), scene.py(0.18f), scene.px(0.96f), scene.py(0.186f),
-                rgb(150, 108, 66));
-  const Colour steel = rgb(88, 82, 74);
-  const Colour brass = rgb(132, 100, 50);
+                rgb(118, 84, 52));
+  const Colour steel = rgb(72, 68, 62);
+  const Colour brass = rgb(112, 86, 44);
   drawGear(image, scene.px(0.18f) + 6.0f, scene.py(0.4f) + 8.0f, scene.px(0.075f), 14, shadow,
            0.0f);
   drawGear(image, scene.px(0.18f), scene.py(0.4f), scene.px(0.075f), 14, brass, 0.0f);
@@ -154,7 +154,7 @@ Image paintWorkshopWall(int size) {
   for (float peg : {0.18f, 0.32f, 0.8f, 0.88f}) {
     fillDisc(image, scene.px(peg), scene.py(0.275f), 4.0f, rgb(150, 112, 70));
   }
-  light(image, 0.3f, 0.05f, 0.9f, 0.6f);
+  light(image, 0.3f, 0.05f, 0.7f, 0.65f);
   return image;
 }
 
@@ -198,9 +198,15 @@ Image paintNightSky(int size) {
   const float mx = scene.px(0.8f);
   const float my = scene.py(0.18f);
   const float mr = scene.px(0.045f);
-  for (int ring = 6; ring >= 1; --ring) {
-    fillDisc(image, mx, my, mr * (1.0f + 0.35f * static_cast<float>(ring)),
-             {0.7f, 0.75f, 0.9f, 0.025f});
+  const float glowRadius = 3.5f * mr;
+  for (int y = static_cast<int>(my - glowRadius); y <= static_cast<int>(my + glowRadius); ++y) {
+    for (int x = static_cast<int>(mx - glowRadius); x <= static_cast<int>(mx + glowRadius); ++x) {
+      const float distance = std::hypot(static_cast<float>(x) - mx, static_cast<float>(y) - my);
+      const float glow = 0.22f * (1.0f - smoothstep(mr, glowRadius, distance));
+      if (x >= 0 && y >= 0 && x < size && y < size && glow > 0.0f) {
+        image.blend(x, y, rgb(150, 160, 200), glow);
+      }
+    }
   }
   fillField(
       image, mx - mr, my - mr, mx + mr, my + mr,
@@ -243,7 +249,14 @@ Image paintNightSky(int size) {
 
 Image paintBrassRoom(int size) {
   const Scene scene = sceneOf(size);
-  Image image = paintBrass(size, true);
+  // Worn brass, a quarter of the wall's width to a repeat, so its blotches stay small.
+  const Image metal = paintBrass(256, true);
+  Image image(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      image.set(x, y, metal.wrapped(x, y));
+    }
+  }
   // Darken the metal to a wall and cut it into riveted plates.
   const int columns = 6;
   const int rows = 5;
@@ -364,8 +377,12 @@ Image paintBlueprint(int size) {
   strokeLine(image, bx, by, bx, scene.py(0.96f), 2.0f, line);
   strokeLine(image, bx, scene.py(0.96f), scene.px(0.96f), scene.py(0.96f), 2.0f, line);
   strokeLine(image, scene.px(0.96f), by, scene.px(0.96f), scene.py(0.96f), 2.0f, line);
-  const float letters = scene.py(0.06f);
-  const auto title = textSegments("TARN VEE", bx + 16.0f, by + 22.0f, letters, 0.15f);
+  const float letters = scene.py(0.045f);
+  float titleWidth = 0.0f;
+  textSegments("TARN VEE", 0.0f, 0.0f, letters, 0.15f, &titleWidth);
+  const float boxWidth = scene.px(0.26f);
+  const auto title = textSegments("TARN VEE", bx + 0.5f * (boxWidth - titleWidth),
+                                  0.5f * (by + scene.py(0.96f)) - 0.5f * letters, letters, 0.15f);
   fillField(
       image, bx, by, scene.px(0.96f), scene.py(0.96f),
       [&](float x, float y) { return segmentsDistance(title, x, y) - 1.6f; }, line);

@@ -52,10 +52,10 @@ Image paintSplash(int size) {
   }
 
   // The plate: bevelled brass with rivets, the name cut into it.
-  const float left = 0.1f * s;
-  const float right = 0.9f * s;
-  const float top = 0.38f * s;
-  const float bottom = 0.62f * s;
+  const float left = 0.08f * s;
+  const float right = 0.92f * s;
+  const float top = 0.39f * s;
+  const float bottom = 0.61f * s;
   const Image polished = paintBrass(256, false);
   fillRectangle(image, left + 6.0f, top + 8.0f, right + 6.0f, bottom + 8.0f,
                 {0.0f, 0.0f, 0.0f, 0.55f});
@@ -79,13 +79,13 @@ Image paintSplash(int size) {
       fillDisc(image, rx - 1.5f, ry - 1.5f, 3.5f, rgb(250, 220, 150));
     }
   }
-  const float height = 0.13f * s;
-  const float tracking = 0.16f;
+  const float height = 0.1f * s;
+  const float tracking = 0.14f;
   float width = 0.0f;
   textSegments("TARN VEE", 0.0f, 0.0f, height, tracking, &width);
   const auto title =
       textSegments("TARN VEE", cx - 0.5f * width, cy - 0.5f * height, height, tracking);
-  const float stroke = 0.012f * s;
+  const float stroke = 0.011f * s;
   for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y) {
     for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
       const float fx = static_cast<float>(x) + 0.5f;

@@ -8,45 +8,50 @@
 namespace {
 
 // The wood's shade at (x, y), both in [0, 1) of the picture: 0 light early wood, 1 dark.
+// Plain-sawn boards: growth rings run along the grain as thin dark late-wood lines that wander
+// and bunch, over long fine streaks of fibre and scattered pores.
 float grainShade(const WoodStyle& style, float x, float y) {
   const uint32_t seed = style.seed * 101u;
-  // Slow wander of the rings, and a faster ripple of figure along the grain.
-  const float wander = fractalNoise(x * 3.0f, y * 5.0f, 4, seed, 3, 5) - 0.5f;
-  const float ripple = valueNoise(x * 14.0f, y * 3.0f, seed + 7u, 14, 3) - 0.5f;
-  const float ring = y * style.rings + style.wobble * wander + 0.25f * ripple;
+  // Slow wander of the rings across the board, and a shorter ripple along it.
+  const float wander = fractalNoise(x * 2.0f, y * 3.0f, 4, seed, 2, 3) - 0.5f;
+  const float ripple = fractalNoise(x * 6.0f, y * 2.0f, 3, seed + 7u, 6, 2) - 0.5f;
+  const float ring = y * style.rings + style.wobble * (2.2f * wander + 0.6f * ripple);
   const float phase = ring - std::floor(ring);
-  // Late wood: a darker band at the end of each year's growth, soft on its early side.
-  const float late = smoothstep(0.55f, 0.9f, phase) * (1.0f - smoothstep(0.92f, 1.0f, phase));
+  // Early wood darkens slowly through the year, then the late-wood line.
+  const float late = smoothstep(0.62f, 0.86f, phase) * (1.0f - smoothstep(0.88f, 1.0f, phase));
+  const float year = 0.3f * phase;
   // Fine streaks along the grain, very long in x and thin in y.
-  const float streaks = valueNoise(x * 5.0f, y * 190.0f, seed + 13u, 5, 190);
-  const float fine = valueNoise(x * 11.0f, y * 420.0f, seed + 17u, 11, 420);
+  const float streaks = valueNoise(x * 3.0f, y * 240.0f, seed + 13u, 3, 240);
+  const float fine = valueNoise(x * 8.0f, y * 512.0f, seed + 17u, 8, 512);
   // Pores: short dark dashes scattered along the grain.
-  const float poreField = valueNoise(x * 90.0f, y * 300.0f, seed + 19u, 90, 300);
-  const float pore = smoothstep(0.78f, 0.9f, poreField);
-  return 0.55f * late + style.fibre * (0.6f * streaks + 0.4f * fine - 0.5f) + style.pores * pore +
-         0.15f * wander;
+  const float poreField = valueNoise(x * 64.0f, y * 400.0f, seed + 19u, 64, 400);
+  const float pore = smoothstep(0.8f, 0.92f, poreField);
+  // Whole boards vary a little in tone along their length.
+  const float tone = fractalNoise(x * 2.0f, y * 1.0f, 2, seed + 23u, 2, 1) - 0.5f;
+  return 0.32f * late + year + style.fibre * (0.8f * streaks + 0.6f * fine - 0.7f) +
+         style.pores * pore + 0.3f * tone;
 }
 
 }  // namespace
 
 WoodStyle walnutWood() {
-  return {rgb(120, 78, 46), rgb(58, 34, 20), 9.0f, 1.4f, 0.3f, 0.18f, 3};
+  return {rgb(128, 84, 52), rgb(50, 30, 18), 17.0f, 1.6f, 0.35f, 0.2f, 3};
 }
 
 WoodStyle oakWood() {
-  return {rgb(176, 132, 80), rgb(112, 76, 40), 12.0f, 1.0f, 0.3f, 0.3f, 5};
+  return {rgb(190, 146, 92), rgb(110, 74, 40), 22.0f, 1.2f, 0.35f, 0.35f, 5};
 }
 
 WoodStyle cherryWood() {
-  return {rgb(164, 86, 52), rgb(96, 42, 24), 8.0f, 1.6f, 0.22f, 0.08f, 7};
+  return {rgb(176, 94, 58), rgb(96, 44, 26), 15.0f, 1.1f, 0.3f, 0.1f, 7};
 }
 
 WoodStyle mapleWood() {
-  return {rgb(214, 178, 126), rgb(168, 128, 80), 10.0f, 0.9f, 0.18f, 0.05f, 11};
+  return {rgb(226, 192, 140), rgb(170, 128, 82), 19.0f, 1.0f, 0.22f, 0.06f, 11};
 }
 
 WoodStyle ebonyWood() {
-  return {rgb(52, 38, 30), rgb(22, 15, 12), 14.0f, 1.2f, 0.25f, 0.05f, 13};
+  return {rgb(58, 42, 32), rgb(20, 14, 11), 26.0f, 1.3f, 0.3f, 0.05f, 13};
 }
 
 Image paintWood(const WoodStyle& style, int size) {
@@ -56,7 +61,7 @@ Image paintWood(const WoodStyle& style, int size) {
     for (int x = 0; x < size; ++x) {
       const float shade = saturate(
           grainShade(style, static_cast<float>(x) * inverse, static_cast<float>(y) * inverse) +
-          0.2f);
+          0.1f);
       image.set(x, y, mix(style.light, style.dark, shade));
     }
   }

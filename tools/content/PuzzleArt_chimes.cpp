@@ -18,60 +18,65 @@ constexpr float LongestTube = 0.56f;
 constexpr std::array<float, 8> ScaleRatios = {1.0f,        9.0f / 8.0f, 5.0f / 4.0f,  4.0f / 3.0f,
                                               3.0f / 2.0f, 5.0f / 3.0f, 15.0f / 8.0f, 2.0f};
 
-// A chime: a brass tube, open at both ends, hanging on a cord from a small bar. Its top rim is
-// at y = 0 (where a hammer's head strikes it) and it hangs down its length; the bar is above.
+// A chime: an open brass tube lying along x, hung in cord loops between two small posts, so a
+// hammer's head falls onto the middle of its top. The origin is that point: the tube's top at
+// its middle; the posts stand below it.
 MeshBuilder chime(float length) {
-  const float outer = 0.04f;
-  const float inner = 0.032f;
-  MeshBuilder mesh = lathe(makeProfile({{outer, -length},
-                                        {outer, -0.004f},
-                                        {outer - 0.004f, 0.0f},
-                                        {inner + 0.002f, 0.0f},
-                                        {inner, -0.004f},
-                                        {inner, -length + 0.004f},
-                                        {inner + 0.002f, -length},
-                                        {outer - 0.004f, -length},
-                                        {outer, -length + 0.004f}},
+  const float outer = 0.05f;
+  const float inner = 0.041f;
+  const float half = 0.5f * length;
+  MeshBuilder mesh = lathe(makeProfile({{outer, -half},
+                                        {outer, half - 0.004f},
+                                        {outer - 0.004f, half},
+                                        {inner + 0.002f, half},
+                                        {inner, half - 0.004f},
+                                        {inner, -half + 0.004f},
+                                        {inner + 0.002f, -half},
+                                        {outer - 0.004f, -half},
+                                        {outer, -half + 0.004f}},
                                        0.6f),
                            16, 1.0f, 1.2f);
-  // The cord runs from a pin through the tube's top to the bar above.
-  const MeshBuilder pin = cylinder(0.006f, -0.05f, 0.05f, 6, {});
-  mesh.append(pin, product(translation(0.0f, -0.02f, 0.0f), rotationX(0.5f * Pi)));
+  // Made along y; laid along x with its top at the origin.
+  mesh.transform(product(translation(0.0f, -outer, 0.0f), rotationZ(-0.5f * Pi)));
+  const float post = half - 0.06f;
   for (float side : {-1.0f, 1.0f}) {
-    MeshBuilder cord = cylinder(0.004f, 0.0f, 0.2f, 5, {});
-    mesh.append(cord, product(translation(0.0f, -0.02f, 0.02f * side), rotationX(0.1f * side)));
+    MeshBuilder loop = torusArc({}, outer + 0.006f, 0.006f, 0.0f, 2.0f * Pi, 14, 5);
+    // The loop rings the tube, square to it.
+    mesh.append(loop, product(translation(side * post, -outer, 0.0f), rotationY(0.5f * Pi)));
+    MeshBuilder upright = cylinder(0.014f, -0.3f, -outer, 8, {0.004f, 1});
+    upright.append(cylinder(0.04f, -0.32f, -0.3f, 10, {0.006f, 1}));
+    mesh.append(upright, translation(side * post, 0.0f, 0.0f));
   }
-  MeshBuilder bar = roundedBox({0.16f, 0.03f, 0.05f}, {0.01f, 1}, 2.0f);
-  mesh.append(bar, translation(0.0f, 0.19f, 0.0f));
   return mesh;
 }
 
 // A helve hammer lying in the xz plane, swung about y through the origin (its pivot): a walnut
-// arm with an iron head at one end and a brass roller at the other, where a gear's peg pushes
+// arm with a brass head at one end and an iron roller at the other, where a gear's peg pushes
 // it. With tailSide -1 the tail reaches left over a gear on the left: a forward-turning gear's
 // peg presses it down on the gear's right side, the head rises and falls back onto a chime
-// below it. tailSide +1 is the mirror image, for a backward-turning gear on the right.
+// below it (a chime's top 0.1 below the pivot, 0.32 out on the head's side). tailSide +1 is
+// the mirror image, for a backward-turning gear on the right.
 MeshBuilder hammer(float tailSide) {
   MeshBuilder mesh;
   const float tail = 0.68f;
-  const float head = 0.44f;
+  const float head = 0.32f;
   // The arm runs along x; in the game's frame z turns up and y toward the viewer.
-  MeshBuilder arm = roundedBox({tail + head, 0.034f, 0.05f}, {0.012f, 2}, 1.0f);
+  MeshBuilder arm = roundedBox({tail + head, 0.045f, 0.085f}, {0.016f, 2}, 1.0f);
   arm.transform(translation(0.5f * (head - tail) * -tailSide, 0.0f, 0.0f));
   fit(arm, atlas::Walnut);
   mesh.append(arm);
 
-  MeshBuilder headPiece = cylinder(0.055f, -0.085f, 0.085f, 16, {0.018f, 2});
+  MeshBuilder headPiece = cylinder(0.07f, -0.1f, 0.1f, 16, {0.02f, 2});
   // The head's length runs up and down the board (z here), so its round side meets the chime.
   headPiece.transform(product(translation(-tailSide * head, 0.0f, 0.0f), rotationX(0.5f * Pi)));
-  fit(headPiece, atlas::Iron);
+  fit(headPiece, atlas::Brass);
   mesh.append(headPiece);
 
-  MeshBuilder roller = cylinder(0.03f, -0.05f, 0.05f, 12, {0.008f, 1});
+  MeshBuilder roller = cylinder(0.04f, -0.05f, 0.05f, 12, {0.01f, 1});
   roller.transform(translation(tailSide * (tail - 0.03f), 0.0f, 0.0f));
-  MeshBuilder pivot = cylinder(0.05f, -0.13f, 0.04f, 16, {0.01f, 1});
+  MeshBuilder pivot = cylinder(0.065f, -0.13f, 0.045f, 16, {0.012f, 1});
   roller.append(pivot);
-  fit(roller, atlas::Brass);
+  fit(roller, atlas::Iron);
   mesh.append(roller);
   return mesh;
 }

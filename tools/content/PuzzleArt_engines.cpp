@@ -57,10 +57,16 @@ MeshBuilder clockworkMotor() {
                                     0.0f, 0.0f, -0.13f);
   fit(barrel, atlas::Brass);
   mesh.append(barrel);
-  MeshBuilder key = roundedBox({0.2f, 0.07f, 0.02f}, {0.01f, 2});
-  key.append(cylinder(0.02f, -0.04f, 0.04f, 8, {}), rotationX(-0.5f * Pi));
-  key.transform(translation(0.0f, 0.0f, -0.235f));
-  fit(key, atlas::Iron);
+  // The winding key: a stem from the barrel and two rounded wings.
+  MeshBuilder key = cylinder(0.018f, 0.0f, 0.06f, 8, {});
+  key.transform(rotationX(-0.5f * Pi));
+  Extrusion wings;
+  wings.frontZ = -0.075f;
+  wings.backZ = -0.055f;
+  wings.frontBevel = {0.006f, 1};
+  key.append(extrudeOutline(roundedRectangle(0.22f, 0.07f, 0.034f, 4), wings));
+  key.transform(translation(0.0f, 0.0f, -0.215f));
+  fit(key, atlas::Brass);
   mesh.append(key);
   return mesh;
 }

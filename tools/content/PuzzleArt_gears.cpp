@@ -67,19 +67,17 @@ MeshBuilder rimAndSpokes(float pitchRadius, int teeth) {
   const float inner = root - 0.055f;
   const float top = HalfThickness + 0.01f;
   mesh.append(turned({{inner, HalfThickness - 0.002f},
-                      {inner, top - 0.003f},
-                      {inner + 0.006f, top},
-                      {outer - 0.006f, top},
-                      {outer, top - 0.003f},
+                      {inner + 0.004f, top},
+                      {outer - 0.004f, top},
                       {outer, HalfThickness - 0.002f}},
-                     40));
+                     28));
   const int spokes = pitchRadius > 0.6f ? 6 : 4;
   const float from = std::min(0.09f, 0.34f * pitchRadius) - 0.01f;
   const float length = inner - from + 0.01f;
   for (int spoke = 0; spoke < spokes; ++spoke) {
     // Spokes sit between the peg places (which are on the axes).
     const float angle = 2.0f * Pi * (static_cast<float>(spoke) + 0.5f) / static_cast<float>(spokes);
-    MeshBuilder bar = roundedBox({length, 0.045f, 0.022f}, {0.006f, 1}, 2.0f);
+    MeshBuilder bar = roundedBox({length, 0.075f, 0.022f}, {0.008f, 1}, 2.0f);
     // The bar lies along x, 0.022 deep in z; turned to lie on the face, along the spoke.
     const Matrix4 place = product(
         rotationY(-angle),
