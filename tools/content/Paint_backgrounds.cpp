@@ -268,7 +268,8 @@ Image paintBrassRoom(int size) {
       const float fu = u - std::floor(u);
       const float fv = v - std::floor(v);
       const float edge = std::min(std::min(fu, 1.0f - fu) * 1.33f, std::min(fv, 1.0f - fv));
-      float factor = 0.55f;
+      // Dim and a little grey, so that brass gears in front stand out from it.
+      float factor = 0.42f;
       // Light from the top left: the plates' upper and left edges are bright, the others dark.
       if (edge < 0.03f) {
         factor *= (fu < 0.5f || fv < 0.5f) && !(fu > 0.97f || fv > 0.97f) ? 1.5f : 0.45f;
@@ -276,7 +277,9 @@ Image paintBrassRoom(int size) {
       if (edge < 0.006f) {
         factor = 0.2f;
       }
-      image.set(x, y, shade(image.at(x, y), factor));
+      const Colour metalColour = image.at(x, y);
+      const float grey = 0.3f * metalColour.r + 0.59f * metalColour.g + 0.11f * metalColour.b;
+      image.set(x, y, shade(mix(metalColour, {grey, grey, grey, 1.0f}, 0.35f), factor));
     }
   }
   for (int column = 0; column < columns; ++column) {
@@ -303,7 +306,7 @@ Image paintBrassRoom(int size) {
       }
       const float lit = 0.35f + 0.65f * std::sqrt(1.0f - t * t) * (0.7f - 0.3f * t);
       for (int x = 0; x < size; ++x) {
-        image.set(x, y, shade(rgb(170, 96, 56), lit));
+        image.set(x, y, shade(rgb(130, 76, 46), lit));
       }
     }
     for (int joint = 0; joint < 4; ++joint) {
@@ -316,7 +319,7 @@ Image paintBrassRoom(int size) {
   const float dx = scene.px(0.16f);
   const float dy = scene.py(0.4f);
   fillDisc(image, dx, dy, scene.px(0.09f), rgb(70, 50, 24));
-  fillDisc(image, dx, dy, scene.px(0.078f), rgb(150, 140, 112));
+  fillDisc(image, dx, dy, scene.px(0.078f), rgb(104, 96, 76));
   for (int tick = 0; tick < 12; ++tick) {
     const float angle = static_cast<float>(tick) * 3.14159265f / 6.0f;
     strokeLine(image, dx + scene.px(0.06f) * std::cos(angle),
