@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,81 @@ TEST_F(MakeContentTest, PipesReachTheSidesTheyOpenToAndNoOthers) {
       }
     }
   }
+}
+
+// A ray the game's picking shoots at a mesh in its own frame, and what it must meet: the
+// distance to the nearest front face (-1 for none) and, where it matters, the texture
+// coordinates there.
+struct RayCase {
+  const char* mesh;
+  Vector3 origin;
+  Vector3 direction;
+  float distance;
+  std::optional<TexCoord> texCoord;
+};
+
+// The meshes face the way the game shows them: picking takes only front faces, so every ray
+// from outside meets the near surface where the shape has it (a mesh wound inside out would
+// show its far side or nothing). The rays also pin down what the rules depend on: a gear's
+// tooth 0 on +x with a gap half a tooth round, its face on +y; pipes along their openings;
+// the dial and the sign faces upright with u left to right and v top to bottom.
+TEST_F(MakeContentTest, MeshesFaceTheWayTheGameShowsThem) {
+  const std::filesystem::path folder = tempFolder() / "game";
+  ASSERT_EQ(make(folder, {"--only", "data/meshes/"}).status, 0);
+  const float gap = 15.0f * 3.14159265f / 180.0f;
+  const std::vector<RayCase> cases = {
+      {"tiles/tileA", {0.1f, 0.2f, -5.0f}, {0, 0, 1}, 5.0f, {}},
+      {"tiles/tileA", {5.0f, 0.0f, 0.16f}, {-1, 0, 0}, 5.0f - 0.47f, {}},
+      {"tiles/tileA", {0.0f, 0.0f, 5.0f}, {0, 0, -1}, 5.0f - 0.32f, {}},
+      {"tiles/tileFixed", {0.1f, -0.1f, -5.0f}, {0, 0, 1}, 5.0f, {}},
+      {"board/back3x2", {0.3f, 0.2f, -5.0f}, {0, 0, 1}, 5.33f, {}},
+      {"gears/gear1to1t12", {0.2f, 5.0f, 0.1f}, {0, -1, 0}, 4.97f, {}},
+      {"gears/gear1to1t12", {0.55f, 5.0f, 0.0f}, {0, -1, 0}, 4.97f, {}},
+      {"gears/gear1to1t12",
+       {0.55f * std::cos(gap), 5.0f, 0.55f * std::sin(gap)},
+       {0, -1, 0},
+       -1.0f,
+       {}},
+      {"gears/gear1to3t6", {0.3f, 5.0f, 0.0f}, {0, -1, 0}, 4.97f, {}},
+      {"pipes/pipeRL", {0.0f, 0.0f, -5.0f}, {0, 0, 1}, 5.0f - 0.075f, {}},
+      {"pipes/pipeRL", {0.0f, 0.3f, -5.0f}, {0, 0, 1}, -1.0f, {}},
+      {"pipes/pipeUD", {0.0f, 0.3f, -5.0f}, {0, 0, 1}, 5.0f - 0.075f, {}},
+      {"pipes/gaugeRL", {-0.1f, -0.1f, -5.0f}, {0, 0, 1}, 4.94f, TexCoord{0.3214f, 0.6786f}},
+      {"chimes/chime1", {0.0f, 5.0f, 0.0f}, {0, -1, 0}, 5.0f, {}},
+      {"chimes/hammerGearLeft", {-0.6f, 5.0f, 0.0f}, {0, -1, 0}, 5.0f - 0.0225f, {}},
+      {"signs/sign", {0.3f, 0.3f, -5.0f}, {0, 0, 1}, 5.0f, TexCoord{0.875f, 0.125f}},
+      {"signs/signLarge", {-1.05f, -0.7f, -5.0f}, {0, 0, 1}, 5.0f, TexCoord{0.125f, 0.75f}},
+  };
+  for (const RayCase& ray : cases) {
+    Mesh mesh;
+    const std::string path =
+        (folder / ("data/meshes/" + std::string(ray.mesh) + ".strip")).string();
+    ASSERT_TRUE(mesh.loadStrips(path)) << ray.mesh;
+    TexCoord hit{};
+    const float distance = mesh.intersectRay(ray.origin, ray.direction, &hit);
+    EXPECT_NEAR(distance, ray.distance, 0.003f) << ray.mesh << " " << ray.origin.x;
+    if (ray.texCoord) {
+      EXPECT_NEAR(hit[0], (*ray.texCoord)[0], 0.01f) << ray.mesh;
+      EXPECT_NEAR(hit[1], (*ray.texCoord)[1], 0.01f) << ray.mesh;
+    }
+  }
+}
+
+// Any mesh can be written as .obj for a modelling program, and the game's .obj reader takes it:
+// the same triangles, with texture coordinates and normals.
+TEST_F(MakeContentTest, ObjCopiesHoldTheSameTriangles) {
+  const std::filesystem::path folder = tempFolder() / "game";
+  const std::filesystem::path objFolder = tempFolder() / "obj";
+  ASSERT_EQ(make(folder, {"--only", "data/meshes/tiles/", "--obj", objFolder.string()}).status, 0);
+  Mesh strip;
+  ASSERT_TRUE(strip.loadStrips((folder / "data/meshes/tiles/tileA.strip").string()));
+  Mesh obj;
+  ASSERT_TRUE(obj.loadObj((objFolder / "data/meshes/tiles/tileA.obj").string()));
+  EXPECT_TRUE(obj.objHasTexCoords());
+  EXPECT_TRUE(obj.objHasNormals());
+  EXPECT_EQ(obj.objFaces().size(), 192u);
+  const Vector3 origin{0.1f, 0.2f, -5.0f};
+  EXPECT_NEAR(obj.intersectRay(origin, {0, 0, 1}), strip.intersectRay(origin, {0, 0, 1}), 1e-4f);
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ class Catalogue {
   // Any other file (sounds, the library text).
   void addFile(const std::string& path, std::function<std::vector<uint8_t>()> make);
 
+  // Every piece in the order added.
   const std::vector<Piece>& pieces() const { return pieces_; }
+  // The library's MODEL and TEXTURE entries in the order added.
   const std::vector<LibraryEntry>& models() const { return models_; }
   const std::vector<LibraryEntry>& textures() const { return textures_; }
 

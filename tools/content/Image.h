@@ -22,13 +22,17 @@ Colour rgb(int red, int green, int blue);
 // file stores, v = 0).
 class Image {
  public:
+  // A picture of the size in pixels, every pixel the fill colour.
   Image(int width, int height, Colour fill = {});
 
+  // The size in pixels.
   int width() const { return width_; }
   int height() const { return height_; }
+  // The pixel at (x, y), which must lie inside the picture.
   Colour at(int x, int y) const;
   // The pixel at (x, y) wrapped around both edges, so tiling pictures sample seamlessly.
   Colour wrapped(int x, int y) const;
+  // Replaces the pixel at (x, y), which must lie inside the picture.
   void set(int x, int y, Colour colour);
   // Lays colour over the pixel with the coverage (0 to 1) times the colour's alpha.
   void blend(int x, int y, Colour colour, float coverage);

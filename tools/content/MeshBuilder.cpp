@@ -63,17 +63,6 @@ void MeshBuilder::addQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   addTriangle(a, c, d);
 }
 
-void MeshBuilder::addTriangleFacingNormals(uint32_t a, uint32_t b, uint32_t c) {
-  const Vector3 pa = vertices_[a].position;
-  const Vector3 facing = cross(vertices_[b].position - pa, vertices_[c].position - pa);
-  const Vector3 normals = vertices_[a].normal + vertices_[b].normal + vertices_[c].normal;
-  if (dot(facing, normals) < 0.0f) {
-    addTriangle(a, c, b);
-  } else {
-    addTriangle(a, b, c);
-  }
-}
-
 void MeshBuilder::addQuadFacingNormals(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   const Vector3 pa = vertices_[a].position;
   // Either triangle may be degenerate where a ring meets an axis, so both are summed.
@@ -97,6 +86,81 @@ void MeshBuilder::addQuadFacingNormals(uint32_t a, uint32_t b, uint32_t c, uint3
   if (hasArea(a, c, d)) {
     addTriangle(a, c, d);
   }
+}
+
+void MeshBuilder::addBandFacingNormals(const std::vector<uint32_t>& first,
+                                       const std::vector<uint32_t>& second) {
+  const auto collapsed = [this](const std::vector<uint32_t>& row) {
+    for (uint32_t index : row) {
+      if (!(vertices_[index].position == vertices_[row.front()].position)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // Two rows at one place (the two frames of a mitre) make no band at all.
+  bool together = true;
+  for (std::size_t column = 0; column < first.size(); ++column) {
+    together = together && vertices_[first[column]].position == vertices_[second[column]].position;
+  }
+  if (together) {
+    return;
+  }
+  // A strip would draw a crease (two columns at one place) as triangles without area; such a
+  // band, and one whose row has shrunk to a point, is drawn as single triangles instead.
+  bool creased = false;
+  for (std::size_t column = 0; column + 1 < first.size(); ++column) {
+    creased = creased ||
+              vertices_[first[column]].position == vertices_[first[column + 1]].position ||
+              vertices_[second[column]].position == vertices_[second[column + 1]].position;
+  }
+  if (creased || collapsed(first) || collapsed(second)) {
+    for (std::size_t column = 0; column + 1 < first.size(); ++column) {
+      addQuadFacingNormals(first[column], first[column + 1], second[column + 1], second[column]);
+    }
+    return;
+  }
+  // The strip (second[0], first[0], second[1], first[1], ...) winds its quads as second[i],
+  // first[i], first[i + 1], second[i + 1]; which way that faces decides the order.
+  Vector3 facing;
+  Vector3 normals;
+  for (std::size_t column = 0; column + 1 < first.size(); ++column) {
+    const Vector3 s0 = vertices_[second[column]].position;
+    const Vector3 f0 = vertices_[first[column]].position;
+    const Vector3 f1 = vertices_[first[column + 1]].position;
+    const Vector3 s1 = vertices_[second[column + 1]].position;
+    facing = facing + cross(f0 - s0, f1 - s0) + cross(f1 - s0, s1 - s0);
+    normals = normals + vertices_[first[column]].normal + vertices_[second[column]].normal;
+  }
+  const bool secondLeads = dot(facing, normals) >= 0.0f;
+  std::vector<uint32_t> strip;
+  strip.reserve(2 * first.size());
+  for (std::size_t column = 0; column < first.size(); ++column) {
+    strip.push_back(secondLeads ? second[column] : first[column]);
+    strip.push_back(secondLeads ? first[column] : second[column]);
+  }
+  addStrip(std::move(strip));
+}
+
+void MeshBuilder::addFanFacingNormals(uint32_t centre, const std::vector<uint32_t>& ring) {
+  Vector3 facing;
+  Vector3 normals = vertices_[centre].normal;
+  const Vector3 origin = vertices_[centre].position;
+  for (std::size_t index = 0; index < ring.size(); ++index) {
+    const Vector3 a = vertices_[ring[index]].position - origin;
+    const Vector3 b = vertices_[ring[(index + 1) % ring.size()]].position - origin;
+    facing = facing + cross(a, b);
+    normals = normals + vertices_[ring[index]].normal;
+  }
+  std::vector<uint32_t> fan{centre};
+  if (dot(facing, normals) >= 0.0f) {
+    fan.insert(fan.end(), ring.begin(), ring.end());
+    fan.push_back(ring.front());
+  } else {
+    fan.insert(fan.end(), ring.rbegin(), ring.rend());
+    fan.push_back(ring.back());
+  }
+  addFan(std::move(fan));
 }
 
 void MeshBuilder::addStrip(std::vector<uint32_t> indices) {

@@ -35,12 +35,18 @@ class MeshBuilder {
   // The quad a b c d, wound so that it faces the way its corners' normals point; for shapes whose
   // winding is easier to check than to work out.
   void addQuadFacingNormals(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
-  // The triangle a b c, wound so that it faces the way its corners' normals point.
-  void addTriangleFacingNormals(uint32_t a, uint32_t b, uint32_t c);
   // A strip whose first triangle winds counter-clockwise; the game's strip rule alternates.
   void addStrip(std::vector<uint32_t> indices);
   // A fan around its first index, counter-clockwise seen from outside.
   void addFan(std::vector<uint32_t> indices);
+  // The band of quads between two rows of vertices of one length, as one strip wound the way
+  // the rows' normals point; as single triangles when a row has shrunk to one point (an axis)
+  // or holds a crease.
+  void addBandFacingNormals(const std::vector<uint32_t>& first,
+                            const std::vector<uint32_t>& second);
+  // A closed fan from the centre round the ring (in order round it), wound the way the
+  // normals point.
+  void addFanFacingNormals(uint32_t centre, const std::vector<uint32_t>& ring);
 
   // Adds every vertex and primitive of the other mesh, moved by the transform (normals by its
   // inverse transpose).

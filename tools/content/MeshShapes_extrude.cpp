@@ -69,9 +69,7 @@ void addCap(MeshBuilder& mesh, const Outline& outline, float inset, float z, flo
     }
     ring.push_back(capVertex(point.x - inset * point.offsetX, point.y - inset * point.offsetY));
   }
-  for (std::size_t index = 0; index < ring.size(); ++index) {
-    mesh.addTriangleFacingNormals(centre, ring[index], ring[(index + 1) % ring.size()]);
-  }
+  mesh.addFanFacingNormals(centre, ring);
 }
 
 }  // namespace
@@ -192,10 +190,7 @@ MeshBuilder extrudeOutline(const Outline& outline, const Extrusion& extrusion) {
     }
   }
   for (std::size_t ring = 0; ring + 1 < rings.size(); ++ring) {
-    for (std::size_t index = 0; index < count; ++index) {
-      mesh.addQuadFacingNormals(columns[ring][index], columns[ring][index + 1],
-                                columns[ring + 1][index + 1], columns[ring + 1][index]);
-    }
+    mesh.addBandFacingNormals(columns[ring], columns[ring + 1]);
   }
   if (extrusion.frontCap) {
     addCap(mesh, outline, rings.front().inset, rings.front().z, -1.0f, extrusion);

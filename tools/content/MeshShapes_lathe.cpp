@@ -67,11 +67,7 @@ MeshBuilder lathe(const Profile& profile, int segments, float uScale, float vSca
     rings.push_back(std::move(ring));
   }
   for (std::size_t index = 0; index + 1 < rings.size(); ++index) {
-    for (int step = 0; step < segments; ++step) {
-      const auto at = static_cast<std::size_t>(step);
-      mesh.addQuadFacingNormals(rings[index][at], rings[index][at + 1], rings[index + 1][at + 1],
-                                rings[index + 1][at]);
-    }
+    mesh.addBandFacingNormals(rings[index], rings[index + 1]);
   }
   return mesh;
 }
@@ -119,8 +115,6 @@ MeshBuilder disc(float radius, int segments, float z, bool facingViewer) {
     rim.push_back(
         mesh.addVertex({x, y, z}, normal, 0.5f + 0.5f * x / radius, 0.5f - 0.5f * y / radius));
   }
-  for (std::size_t index = 0; index < rim.size(); ++index) {
-    mesh.addTriangleFacingNormals(centre, rim[index], rim[(index + 1) % rim.size()]);
-  }
+  mesh.addFanFacingNormals(centre, rim);
   return mesh;
 }

@@ -36,10 +36,7 @@ MeshBuilder sweep(const Outline& section, const std::vector<PathFrame>& frames, 
     rings.push_back(std::move(ring));
   }
   for (std::size_t frame = 0; frame + 1 < rings.size(); ++frame) {
-    for (std::size_t index = 0; index < count; ++index) {
-      mesh.addQuadFacingNormals(rings[frame][index], rings[frame][index + 1],
-                                rings[frame + 1][index + 1], rings[frame + 1][index]);
-    }
+    mesh.addBandFacingNormals(rings[frame], rings[frame + 1]);
   }
   return mesh;
 }

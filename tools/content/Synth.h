@@ -11,12 +11,16 @@ inline constexpr int SampleRate = 22050;
 
 class Sound {
  public:
+  // Silence of the length (at least one sample).
   explicit Sound(float seconds);
 
+  // The length in samples and in seconds.
   int size() const { return static_cast<int>(samples_.size()); }
   float seconds() const { return static_cast<float>(size()) / SampleRate; }
+  // The sample at the index, which must lie inside the sound.
   float& at(int index) { return samples_[static_cast<std::size_t>(index)]; }
   float at(int index) const { return samples_[static_cast<std::size_t>(index)]; }
+  // Every sample in order.
   const std::vector<float>& samples() const { return samples_; }
 
   // Adds the other sound starting at the time, scaled by gain; with wrap, what runs past the
