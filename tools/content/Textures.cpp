@@ -28,12 +28,13 @@ void addMaterialTextures(Catalogue& catalogue) {
                                                                 {"Oak", oakWood()},
                                                                 {"Cherry", cherryWood()},
                                                                 {"Maple", mapleWood()}};
-  for (const auto& [name, style] : woods) {
-    std::string file = name;
+  for (const auto& wood : woods) {
+    std::string file = wood.first;
     file[0] = static_cast<char>(file[0] - 'A' + 'a');
+    const WoodStyle style = wood.second;
     catalogue.addDds(
-        "tx" + name, folder + "wood/" + file + ".dds", [style] { return paintWood(style, 512); },
-        DxtFormat::Dxt1);
+        "tx" + wood.first, folder + "wood/" + file + ".dds",
+        [style] { return paintWood(style, 512); }, DxtFormat::Dxt1);
   }
   catalogue.addDds(
       "txTileFixed", folder + "wood/tileFixed.dds", [] { return paintFixedTile(512); },
