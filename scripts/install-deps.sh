@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libglew-dev libgl-dev libgl1-mesa-dev libgl1-mesa-dri libglu1-mesa-dev
   libopenal-dev libopenal1 libogg-dev libvorbis-dev
-  libfreetype-dev fonts-dejavu-core
+  libfreetype-dev fonts-dejavu-core libsquish-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libpng-dev
   xvfb xauth x11-utils imagemagick libx11-dev

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what Tarn Vee needs, builds the release build in build/release and starts the game
-# from the top of the repository, where it finds its data/ folder.
+# Installs what Tarn Vee needs, builds the release build in build/release (which assembles the
+# game's data folder in build/release/data) and starts the game from build/release, the folder
+# holding data/, where the game looks for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,4 +12,5 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARN_BUILD_TESTS=OFF \
   -DTARN_BUILD_BENCHMARKS=OFF
 cmake --build "$build" -j "$(nproc)"
 
-exec "$build/src/app/tarnvee"
+cd "$build"
+exec src/app/tarnvee

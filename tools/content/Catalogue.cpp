@@ -1,0 +1,50 @@
+#include "Catalogue.h"
+
+#include <cstdio>
+#include <utility>
+
+void Catalogue::addMesh(const std::string& name, const std::string& path,
+                        std::function<MeshBuilder()> build, int32_t vertexFormat) {
+  pieces_.push_back({path, name, [build = std::move(build), vertexFormat, path](bool withObj) {
+                       const MeshBuilder mesh = build();
+                       MadePiece made;
+                       if (!mesh.fitsStripFile()) {
+                         std::fprintf(stderr, "%s: more vertices than a .strip file holds\n",
+                                      path.c_str());
+                         return made;
+                       }
+                       made.bytes = mesh.stripFile(vertexFormat);
+                       made.triangles = mesh.triangleCount();
+                       if (withObj) {
+                         made.objText = mesh.objText();
+                       }
+                       return made;
+                     }});
+  models_.push_back({name, path});
+}
+
+void Catalogue::addTga(const std::string& name, const std::string& path,
+                       std::function<Image()> paint, int bitsPerPixel) {
+  pieces_.push_back({path, name, [paint = std::move(paint), bitsPerPixel](bool) {
+                       return MadePiece{encodeTga(paint(), bitsPerPixel), -1, {}};
+                     }});
+  if (!name.empty()) {
+    textures_.push_back({name, path});
+  }
+}
+
+void Catalogue::addDds(const std::string& name, const std::string& path,
+                       std::function<Image()> paint, DxtFormat format) {
+  pieces_.push_back({path, name, [paint = std::move(paint), format](bool) {
+                       return MadePiece{encodeDds(paint(), format), -1, {}};
+                     }});
+  if (!name.empty()) {
+    textures_.push_back({name, path});
+  }
+}
+
+void Catalogue::addFile(const std::string& path, std::function<std::vector<uint8_t>()> make) {
+  pieces_.push_back({path, "", [make = std::move(make)](bool) {
+                       return MadePiece{make(), -1, {}};
+                     }});
+}

@@ -1,0 +1,98 @@
+// Puzzle art: chimes (hanging tubes) and the hammers that strike them.
+#include <cmath>
+#include <string>
+
+#include "AtlasRegions.h"
+#include "Catalogue.h"
+#include "MeshShapes.h"
+
+namespace {
+
+void fit(MeshBuilder& mesh, const atlas::Region& region) {
+  fitTextureRegion(mesh, region.u0, region.v0, region.u1, region.v1);
+}
+
+// Tube lengths for the eight notes of a major scale: a tube's note rises as the square of its
+// shortness, so each length is the longest over the square root of the note's ratio.
+constexpr float LongestTube = 0.56f;
+constexpr std::array<float, 8> ScaleRatios = {1.0f,        9.0f / 8.0f, 5.0f / 4.0f,  4.0f / 3.0f,
+                                              3.0f / 2.0f, 5.0f / 3.0f, 15.0f / 8.0f, 2.0f};
+
+// A chime: an open brass tube lying along x, hung in cord loops between two small posts, so a
+// hammer's head falls onto the middle of its top. The origin is that point: the tube's top at
+// its middle; the posts stand below it.
+MeshBuilder chime(float length) {
+  const float outer = 0.05f;
+  const float inner = 0.041f;
+  const float half = 0.5f * length;
+  MeshBuilder mesh = lathe(makeProfile({{outer, -half},
+                                        {outer, half - 0.004f},
+                                        {outer - 0.004f, half},
+                                        {inner + 0.002f, half},
+                                        {inner, half - 0.004f},
+                                        {inner, -half + 0.004f},
+                                        {inner + 0.002f, -half},
+                                        {outer - 0.004f, -half},
+                                        {outer, -half + 0.004f}},
+                                       0.6f),
+                           16, 1.0f, 1.2f);
+  // Made along y; laid along x with its top at the origin.
+  mesh.transform(product(translation(0.0f, -outer, 0.0f), rotationZ(-0.5f * Pi)));
+  const float post = half - 0.06f;
+  for (float side : {-1.0f, 1.0f}) {
+    MeshBuilder loop = torusArc({}, outer + 0.006f, 0.006f, 0.0f, 2.0f * Pi, 14, 5);
+    // The loop rings the tube, square to it.
+    mesh.append(loop, product(translation(side * post, -outer, 0.0f), rotationY(0.5f * Pi)));
+    MeshBuilder upright = cylinder(0.014f, -0.3f, -outer, 8, {0.004f, 1});
+    upright.append(cylinder(0.04f, -0.32f, -0.3f, 10, {0.006f, 1}));
+    mesh.append(upright, translation(side * post, 0.0f, 0.0f));
+  }
+  return mesh;
+}
+
+// A helve hammer lying in the xz plane, swung about y through the origin (its pivot): a walnut
+// arm with a brass head at one end and an iron roller at the other, where a gear's peg pushes
+// it. With tailSide -1 the tail reaches left over a gear on the left: a forward-turning gear's
+// peg presses it down on the gear's right side, the head rises and falls back onto a chime
+// below it (a chime's top 0.1 below the pivot, 0.32 out on the head's side). tailSide +1 is
+// the mirror image, for a backward-turning gear on the right.
+MeshBuilder hammer(float tailSide) {
+  MeshBuilder mesh;
+  const float tail = 0.68f;
+  const float head = 0.32f;
+  // The arm runs along x; in the game's frame z turns up and y toward the viewer.
+  MeshBuilder arm = roundedBox({tail + head, 0.045f, 0.085f}, {0.016f, 2}, 1.0f);
+  arm.transform(translation(0.5f * (head - tail) * -tailSide, 0.0f, 0.0f));
+  fit(arm, atlas::Walnut);
+  mesh.append(arm);
+
+  MeshBuilder headPiece = cylinder(0.07f, -0.1f, 0.1f, 16, {0.02f, 2});
+  // The head's length runs up and down the board (z here), so its round side meets the chime.
+  headPiece.transform(product(translation(-tailSide * head, 0.0f, 0.0f), rotationX(0.5f * Pi)));
+  fit(headPiece, atlas::Brass);
+  mesh.append(headPiece);
+
+  MeshBuilder roller = cylinder(0.04f, -0.05f, 0.05f, 12, {0.01f, 1});
+  roller.transform(translation(tailSide * (tail - 0.03f), 0.0f, 0.0f));
+  MeshBuilder pivot = cylinder(0.065f, -0.13f, 0.045f, 16, {0.012f, 1});
+  roller.append(pivot);
+  fit(roller, atlas::Iron);
+  mesh.append(roller);
+  return mesh;
+}
+
+}  // namespace
+
+void addChimeArt(Catalogue& catalogue) {
+  const std::string folder = "data/meshes/chimes/";
+  for (std::size_t note = 0; note < ScaleRatios.size(); ++note) {
+    const float length = LongestTube / std::sqrt(ScaleRatios[note]);
+    const std::string number = std::to_string(note + 1);
+    catalogue.addMesh("meshChime" + number, folder + "chime" + number + ".strip",
+                      [length] { return chime(length); });
+  }
+  catalogue.addMesh("meshHammerGearLeft", folder + "hammerGearLeft.strip",
+                    [] { return hammer(-1.0f); });
+  catalogue.addMesh("meshHammerGearRight", folder + "hammerGearRight.strip",
+                    [] { return hammer(1.0f); });
+}

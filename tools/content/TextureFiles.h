@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Image.h"
+
+// The bytes of an uncompressed TGA file of the picture, 24 bits (blue, green, red) or 32 bits
+// (with alpha), with the 12 header bytes the game accepts and the picture's top row stored
+// first: the game uploads rows in file order, so v = 0 is the top of the picture.
+std::vector<uint8_t> encodeTga(const Image& image, int bitsPerPixel);
+
+// The DXT compressions the game reads that we write.
+enum class DxtFormat { Dxt1, Dxt5 };
+
+// The bytes of a DDS file of the picture compressed with DXT1 or DXT5 by libsquish, with the
+// full chain of mipmap levels down to 1 x 1, each made from the one above by averaging. The
+// width and height must be powers of two.
+std::vector<uint8_t> encodeDds(const Image& image, DxtFormat format);
