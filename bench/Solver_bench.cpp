@@ -12,7 +12,7 @@
 
 #include "common/PuzzleSession.h"
 #include "common/ToolProcess.h"
-#include "core/ProcessObjects.h"
+#include "game/GameFlow.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
@@ -53,10 +53,11 @@ class FixtureGame {
   // The puzzle as read, as the solver reads it for its candidates to copy; null when it
   // fails. Read after every session that loaded it has gone, as those let go of its sounds.
   std::unique_ptr<Puzzle> read(const Board& board) {
-    processObjects().gameMode = Mode;
+    GameFlow& gameFlow = process_.gameFlow();
+    gameFlow.mode = Mode;
     auto puzzle = std::make_unique<Puzzle>();
     puzzle->setSoundManager(process_.soundManager());
-    return puzzle->load(board.puzzle) ? std::move(puzzle) : nullptr;
+    return puzzle->load(board.puzzle, gameFlow.rules()) ? std::move(puzzle) : nullptr;
   }
 
  private:
