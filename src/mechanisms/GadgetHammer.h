@@ -73,6 +73,9 @@ class GadgetHammer : public Gadget {
   bool dynamicChime() const { return dynamicChime_; }
   // The resolved static chime, null when none.
   GadgetChime* chime() const { return chime_; }
+  // The swing after the latest update, radians: the hammer strikes in the update that brings
+  // a swing wider than StrikeSwing back to 0.
+  float lastSwing() const { return lastSwing_; }
 
  protected:
   KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;

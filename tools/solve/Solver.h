@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/PuzzleSession.h"
@@ -30,8 +31,9 @@ struct SolveResult {
 // an earlier candidate (turning gears, hammers, chime histories, the finish) leaks into the
 // next, and the file is read only once; the click is played through the per-frame update, jam
 // take-backs included, and the machine then runs long enough for steam starts, engine
-// easing, hammers and tunes to settle, the goals being checked as the game checks them.
-// Layouts are tried once each.
+// easing, hammers and tunes to settle, the goals being checked as the game checks them; a
+// candidate stops early once no frame left to it can change its outcome. Layouts are tried
+// once each.
 class Solver {
  public:
   Solver(ToolProcess& process, GameMode mode, std::string path)
@@ -46,17 +48,22 @@ class Solver {
   int32_t settleMs() const { return settleMs_; }
 
  private:
-  // Plays one click on a copy of the puzzle as read with the layout; the layout after it, and
-  // whether the puzzle was solved. Nothing when the click moved no tile for good or failed a
-  // challenge.
+  // Plays one click on a copy of the puzzle as read with the layout; the layout after it with
+  // its key, and whether the puzzle was solved or a challenge failed. An empty layout when the
+  // copy could not take the layout. A click that reaches a layout among the seen ones stops as
+  // soon as the move is made, its solved and failed left false: its outcome is thrown away.
   struct Outcome {
     BoardLayout layout;
+    std::string key;
     bool solved = false;
     bool failed = false;
   };
-  Outcome play(const BoardLayout& layout, int32_t movesMade, int32_t tile);
-  // Runs the machine for the settle time, stopping early once solved or failed.
+  Outcome play(const BoardLayout& layout, int32_t movesMade, int32_t tile,
+               const std::unordered_set<std::string>& seen);
+  // Runs the machine for the settle time, stopping early once its outcome is final.
   void settle(PuzzleSession& session) const;
+  // True once no further frame can change the layout, the solved flag or the failed flag.
+  bool outcomeFinal(const Puzzle& puzzle) const;
 
   ToolProcess& process_;
   GameMode mode_;
@@ -72,5 +79,7 @@ class Solver {
   Tile occupied_;
   int32_t tileCount_ = 0;
   int32_t settleMs_ = 0;
+  // True when a Time challenge's clock may reach its limit within a candidate's frames.
+  bool clockMayRunOut_ = false;
   bool startSolved_ = false;
 };
