@@ -124,7 +124,11 @@ void SoundManager::updateSlot(SoundSlot& slot, int32_t elapsedMs) {
                      slot.pan);
     return;
   }
-  slot.sound->getBuffer(0)->setVolume(convertVolume(volume));
+  if (volume != slot.convertedVolume) {
+    slot.convertedVolume = volume;
+    slot.convertedHundredths = convertVolume(volume);
+  }
+  slot.sound->getBuffer(0)->setVolume(slot.convertedHundredths);
 }
 
 void SoundManager::fadeInLooping(SoundSlot& slot, float target, int32_t milliseconds) {
@@ -371,13 +375,20 @@ void SoundManager::tick(int32_t elapsedMs) {
       hushFactor_ = (1.0f - share) * hushFactor_ + share * hushTarget_;
     }
   }
-  updateSlot(fire_, elapsedMs);
+  // A slot without a sound has nothing to bring on, and the tools load none of the fixed
+  // sounds: such slots are passed over without a call.
+  const auto updateFilled = [this, elapsedMs](SoundSlot& slot) {
+    if (slot.sound != nullptr) {
+      updateSlot(slot, elapsedMs);
+    }
+  };
+  updateFilled(fire_);
   for (auto& gear : gears_) {
-    updateSlot(gear, elapsedMs);
+    updateFilled(gear);
   }
-  updateSlot(noChime_, elapsedMs);
+  updateFilled(noChime_);
   for (auto& slot : table_) {
-    updateSlot(slot, elapsedMs);
+    updateFilled(slot);
   }
   for (std::size_t track = 0; track < music_.size(); ++track) {
     if (musicStreams_[track] != nullptr) {
@@ -386,7 +397,7 @@ void SoundManager::tick(int32_t elapsedMs) {
     }
   }
   for (auto& slot : customSlots_) {
-    updateSlot(slot, elapsedMs);
+    updateFilled(slot);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/SoundIds.h"
+#include "platform/AudioBackend.h"
 
 class CSound;
 class CStreamingOgg;
@@ -34,6 +35,10 @@ struct SoundSlot {
   uint32_t playFlags = 0;
   int32_t frequency = -1;
   int32_t pan = 0;
+  // The volume the tick last turned into hundredths of a decibel, and what it gave: a steady
+  // volume is not worked out again every frame.
+  float convertedVolume = 0.0f;
+  int32_t convertedHundredths = platform::VolumeSilent;
 
   SoundSlot();
   ~SoundSlot();
