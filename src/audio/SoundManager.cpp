@@ -375,25 +375,27 @@ void SoundManager::tick(int32_t elapsedMs) {
       hushFactor_ = (1.0f - share) * hushFactor_ + share * hushTarget_;
     }
   }
-  // A slot without a sound has nothing to bring on, and the tools load none of the fixed
-  // sounds: such slots are passed over without a call.
+  // A slot without a sound has nothing to bring on: such slots are passed over without a
+  // call, and the fixed ones not looked at before they are loaded, which the tools never do.
   const auto updateFilled = [this, elapsedMs](SoundSlot& slot) {
     if (slot.sound != nullptr) {
       updateSlot(slot, elapsedMs);
     }
   };
-  updateFilled(fire_);
-  for (auto& gear : gears_) {
-    updateFilled(gear);
-  }
-  updateFilled(noChime_);
-  for (auto& slot : table_) {
-    updateFilled(slot);
-  }
-  for (std::size_t track = 0; track < music_.size(); ++track) {
-    if (musicStreams_[track] != nullptr) {
-      updateSlot(music_[track], elapsedMs);
-      musicStreams_[track]->Tick();
+  if (fixedSoundsLoaded_) {
+    updateFilled(fire_);
+    for (auto& gear : gears_) {
+      updateFilled(gear);
+    }
+    updateFilled(noChime_);
+    for (auto& slot : table_) {
+      updateFilled(slot);
+    }
+    for (std::size_t track = 0; track < music_.size(); ++track) {
+      if (musicStreams_[track] != nullptr) {
+        updateSlot(music_[track], elapsedMs);
+        musicStreams_[track]->Tick();
+      }
     }
   }
   for (auto& slot : customSlots_) {

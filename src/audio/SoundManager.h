@@ -204,6 +204,9 @@ class SoundManager {
   std::array<SoundSlot, TableSound::Count> table_;
   std::array<SoundSlot, GearSoundCount> gears_;
   std::array<SoundSlot, MusicTrack::Count> music_;
+  // True once loadSounds has run: until then the slots of the fixed sounds (the named ones,
+  // the table, the gears and the music) hold nothing.
+  bool fixedSoundsLoaded_ = false;
   // The streams in the music slots, borrowed from them.
   std::array<CStreamingOgg*, MusicTrack::Count> musicStreams_{};
   std::vector<SoundEntry> customEntries_;
