@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <unordered_set>
+#include <utility>
 
 #include "common/SimulatedHud.h"
 #include "common/ToolProcess.h"
@@ -70,16 +71,19 @@ bool mayStrikeAgain(const GadgetHammer& hammer) {
   return driven || swing > GadgetHammer::StrikeSwing || swing < -GadgetHammer::StrikeSwing;
 }
 
-bool anyHammerMayStrikeAgain(const Puzzle& puzzle) {
-  for (const std::unique_ptr<Tile>& tile : puzzle.tiles()) {
-    for (const std::unique_ptr<Gadget>& gadget : tile->gadgets()) {
-      if (gadget && gadget->getType() == GadgetType::Hammer &&
-          mayStrikeAgain(static_cast<const GadgetHammer&>(*gadget))) {
-        return true;
+// Where the puzzle's hammers stand among its tiles' gadgets.
+std::vector<GadgetReference> findHammers(const Puzzle& puzzle) {
+  std::vector<GadgetReference> hammers;
+  const auto& tiles = puzzle.tiles();
+  for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+    for (int32_t slot = 0; slot < tiles[tile]->layerCount(); ++slot) {
+      const Gadget* gadget = tiles[tile]->gadget(slot);
+      if (gadget && gadget->getType() == GadgetType::Hammer) {
+        hammers.push_back({static_cast<int32_t>(tile), slot});
       }
     }
   }
-  return false;
+  return hammers;
 }
 
 std::string layoutKey(const BoardLayout& layout) {
@@ -107,6 +111,8 @@ bool Solver::loadStart() {
       window = std::max(window, longestTuneWindow(*condition));
     }
     settleMs_ = session.puzzle()->hasPlayTune() ? TuneSettleMs + 2 * window : EngineSettleMs;
+    // Every copy holds the gadgets in the slots of the puzzle as read.
+    hammers_ = findHammers(*session.puzzle());
     // A candidate runs at most the slide wait and the settle time.
     clockMayRunOut_ =
         mode_ == GameMode::Time &&
@@ -136,8 +142,17 @@ bool Solver::outcomeFinal(const Puzzle& puzzle) const {
     return true;
   }
   const PuzzlePlayState& play = puzzle.playState();
-  return noClickWaits(play) && play.tunePreviewTimeMs < 0 && !clockMayRunOut_ &&
-         !anyHammerMayStrikeAgain(puzzle);
+  if (!noClickWaits(play) || play.tunePreviewTimeMs >= 0 || clockMayRunOut_) {
+    return false;
+  }
+  return std::none_of(hammers_.begin(), hammers_.end(), [&puzzle](const GadgetReference& place) {
+    const auto& tiles = puzzle.tiles();
+    const Gadget* gadget = static_cast<std::size_t>(place.tile) < tiles.size()
+                               ? tiles[static_cast<std::size_t>(place.tile)]->gadget(place.gadget)
+                               : nullptr;
+    return gadget && gadget->getType() == GadgetType::Hammer &&
+           mayStrikeAgain(static_cast<const GadgetHammer&>(*gadget));
+  });
 }
 
 void Solver::settle(PuzzleSession& session) const {
@@ -227,11 +242,11 @@ SolveResult Solver::solve(int32_t maxMoves) {
           !findSlide(board_, static_cast<int32_t>(found - node.layout.begin()))) {
         continue;
       }
-      const Outcome outcome = play(node.layout, node.depth, tile, seen);
-      if (outcome.layout.empty() || !seen.insert(outcome.key).second) {
+      Outcome outcome = play(node.layout, node.depth, tile, seen);
+      if (outcome.layout.empty() || !seen.insert(std::move(outcome.key)).second) {
         continue;
       }
-      nodes.push_back({outcome.layout, current, tile, node.depth + 1});
+      nodes.push_back({std::move(outcome.layout), current, tile, node.depth + 1});
       const int32_t added = static_cast<int32_t>(nodes.size()) - 1;
       result.layouts = static_cast<int64_t>(nodes.size());
       if (outcome.solved) {
