@@ -1,19 +1,23 @@
 // The solver's candidates on the tool fixtures' boards: each started from a fresh read of the
 // puzzle file, as the solver once did, against each started from a copy of the puzzle as
 // read; first the start alone (the board laid out and every step of a load after the read),
-// then the whole candidate with its click and the frames until the machine has settled. The
-// "layouts" counter is candidates per second.
+// then the whole candidate with its click and the frames until the machine has settled, and
+// the candidate as the solver plays it now, its frames stopped once they can no longer change
+// its outcome. The "layouts" counter is candidates per second there; for the whole searches
+// at the end it is layouts reached per second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "common/PuzzleSession.h"
 #include "common/ToolProcess.h"
+#include "game/GameFlow.h"
 #include "puzzle/Puzzle.h"
-#include "puzzle/PuzzleRules.h"
+#include "solve/Solver.h"
 
 namespace {
 
@@ -53,11 +57,11 @@ class FixtureGame {
   // The puzzle as read, as the solver reads it for its candidates to copy; null when it
   // fails. Read after every session that loaded it has gone, as those let go of its sounds.
   std::unique_ptr<Puzzle> read(const Board& board) {
-    PuzzleRules rules;
-    rules.mode = Mode;
+    GameFlow& gameFlow = process_.gameFlow();
+    gameFlow.mode = Mode;
     auto puzzle = std::make_unique<Puzzle>();
     puzzle->setSoundManager(process_.soundManager());
-    return puzzle->load(board.puzzle, rules) ? std::move(puzzle) : nullptr;
+    return puzzle->load(board.puzzle, gameFlow.rules()) ? std::move(puzzle) : nullptr;
   }
 
  private:
@@ -129,6 +133,44 @@ void copies(benchmark::State& state, bool play) {
   countLayouts(state, board);
 }
 
+void BM_candidateInSolver(benchmark::State& state) {
+  const Board& board = Boards[state.range(0)];
+  FixtureGame game(board);
+  Solver solver(game.process(), FixtureGame::Mode, board.puzzle);
+  if (game.start().empty() || !solver.loadStart()) {
+    state.SkipWithError("the fixture did not load");
+    return;
+  }
+  const std::unordered_set<std::string> noneSeen;
+  for (auto _ : state) {
+    const Solver::Outcome outcome = solver.play(game.start(), 0, board.click, noneSeen);
+    benchmark::DoNotOptimize(outcome.solved);
+  }
+  countLayouts(state, board);
+}
+
+// Whole searches from the start layout, the puzzle loaded once before them.
+constexpr const char* SearchedPuzzles[] = {
+    "data/puzzles/gear-bridge.puzzle", "data/puzzles/steam-bridge.puzzle",
+    "data/puzzles/tune-gear.puzzle", "data/puzzles/jam.puzzle"};
+
+void BM_search(benchmark::State& state) {
+  const char* puzzle = SearchedPuzzles[state.range(0)];
+  FixtureGame game({puzzle, 0, 0});
+  Solver solver(game.process(), FixtureGame::Mode, puzzle);
+  if (!solver.loadStart()) {
+    state.SkipWithError("the fixture did not load");
+    return;
+  }
+  int64_t layouts = 0;
+  for (auto _ : state) {
+    layouts += solver.solve(20).layouts;
+  }
+  state.SetLabel(puzzle);
+  state.counters["layouts"] =
+      benchmark::Counter(static_cast<double>(layouts), benchmark::Counter::kIsRate);
+}
+
 void BM_layoutFromFreshRead(benchmark::State& state) {
   freshReads(state, false);
 }
@@ -145,5 +187,7 @@ BENCHMARK(BM_layoutFromFreshRead)->DenseRange(0, 1);
 BENCHMARK(BM_layoutFromCopy)->DenseRange(0, 1);
 BENCHMARK(BM_candidateFromFreshRead)->DenseRange(0, 1);
 BENCHMARK(BM_candidateFromCopy)->DenseRange(0, 1);
+BENCHMARK(BM_candidateInSolver)->DenseRange(0, 1);
+BENCHMARK(BM_search)->DenseRange(0, 3);
 
 }  // namespace

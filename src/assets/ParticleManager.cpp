@@ -24,6 +24,7 @@ int32_t ParticleManager::addEmitter(int32_t particleCount, int32_t lifetimeMs, V
     const ParticleKind startedKind = fireSwitchOn() ? ParticleKind::Fire : kind;
     emitter.start(particleCount, lifetimeMs, origin, direction, startDelayMs, startedKind);
     ++activeCount(startedKind);
+    ++emittersInUse_;
     return index;
   }
   return -1;
@@ -50,7 +51,11 @@ void ParticleManager::stopEmitter(int32_t index) {
 
 void ParticleManager::releaseEmitter(int32_t index) {
   ParticleEmitter* emitter = findEmitter(index);
-  if (emitter != nullptr && emitter->release()) {
+  if (emitter == nullptr || emitter->isFree()) {
+    return;
+  }
+  --emittersInUse_;
+  if (emitter->release()) {
     --activeCount(emitter->kind());
   }
 }
@@ -60,6 +65,10 @@ int32_t ParticleManager::activeEmitters(ParticleKind kind) const {
 }
 
 void ParticleManager::update(uint32_t elapsedMs) {
+  // Most frames of most puzzles vent nothing; the pool is not worth a walk then.
+  if (emittersInUse_ == 0) {
+    return;
+  }
   for (ParticleEmitter& emitter : emitters_) {
     if (emitter.isFree()) {
       continue;
@@ -69,6 +78,7 @@ void ParticleManager::update(uint32_t elapsedMs) {
       // A stopped emitter left the active count when it was stopped.
       if (!anyAlive) {
         emitter.release();
+        --emittersInUse_;
       }
       continue;
     }

@@ -78,4 +78,6 @@ class ParticleManager {
   std::unique_ptr<Texture> steamTexture_;
   std::unique_ptr<Texture> fireTexture_;
   std::array<int32_t, 2> activeCounts_{};  // steam, fire
+  // Emitters not free: active ones and stopped ones whose particles still live.
+  int32_t emittersInUse_ = 0;
 };

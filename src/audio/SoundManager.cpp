@@ -124,7 +124,11 @@ void SoundManager::updateSlot(SoundSlot& slot, int32_t elapsedMs) {
                      slot.pan);
     return;
   }
-  slot.sound->getBuffer(0)->setVolume(convertVolume(volume));
+  if (volume != slot.convertedVolume) {
+    slot.convertedVolume = volume;
+    slot.convertedHundredths = convertVolume(volume);
+  }
+  slot.sound->getBuffer(0)->setVolume(slot.convertedHundredths);
 }
 
 void SoundManager::fadeInLooping(SoundSlot& slot, float target, int32_t milliseconds) {
@@ -371,22 +375,31 @@ void SoundManager::tick(int32_t elapsedMs) {
       hushFactor_ = (1.0f - share) * hushFactor_ + share * hushTarget_;
     }
   }
-  updateSlot(fire_, elapsedMs);
-  for (auto& gear : gears_) {
-    updateSlot(gear, elapsedMs);
-  }
-  updateSlot(noChime_, elapsedMs);
-  for (auto& slot : table_) {
-    updateSlot(slot, elapsedMs);
-  }
-  for (std::size_t track = 0; track < music_.size(); ++track) {
-    if (musicStreams_[track] != nullptr) {
-      updateSlot(music_[track], elapsedMs);
-      musicStreams_[track]->Tick();
+  // A slot without a sound has nothing to bring on: such slots are passed over without a
+  // call, and the fixed ones not looked at before they are loaded, which the tools never do.
+  const auto updateFilled = [this, elapsedMs](SoundSlot& slot) {
+    if (slot.sound != nullptr) {
+      updateSlot(slot, elapsedMs);
+    }
+  };
+  if (fixedSoundsLoaded_) {
+    updateFilled(fire_);
+    for (auto& gear : gears_) {
+      updateFilled(gear);
+    }
+    updateFilled(noChime_);
+    for (auto& slot : table_) {
+      updateFilled(slot);
+    }
+    for (std::size_t track = 0; track < music_.size(); ++track) {
+      if (musicStreams_[track] != nullptr) {
+        updateSlot(music_[track], elapsedMs);
+        musicStreams_[track]->Tick();
+      }
     }
   }
   for (auto& slot : customSlots_) {
-    updateSlot(slot, elapsedMs);
+    updateFilled(slot);
   }
 }
 

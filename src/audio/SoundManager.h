@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/SoundIds.h"
+#include "platform/AudioBackend.h"
 
 class CSound;
 class CStreamingOgg;
@@ -34,6 +35,10 @@ struct SoundSlot {
   uint32_t playFlags = 0;
   int32_t frequency = -1;
   int32_t pan = 0;
+  // The volume the tick last turned into hundredths of a decibel, and what it gave: a steady
+  // volume is not worked out again every frame.
+  float convertedVolume = 0.0f;
+  int32_t convertedHundredths = platform::VolumeSilent;
 
   SoundSlot();
   ~SoundSlot();
@@ -199,6 +204,9 @@ class SoundManager {
   std::array<SoundSlot, TableSound::Count> table_;
   std::array<SoundSlot, GearSoundCount> gears_;
   std::array<SoundSlot, MusicTrack::Count> music_;
+  // True once loadSounds has run: until then the slots of the fixed sounds (the named ones,
+  // the table, the gears and the music) hold nothing.
+  bool fixedSoundsLoaded_ = false;
   // The streams in the music slots, borrowed from them.
   std::array<CStreamingOgg*, MusicTrack::Count> musicStreams_{};
   std::vector<SoundEntry> customEntries_;

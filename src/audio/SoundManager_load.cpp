@@ -90,6 +90,7 @@ std::string gearFile(std::size_t gear) {
 bool SoundManager::loadSounds(SoundDevice& device, std::string_view folder) {
   const std::string base(folder);
   bool allLoaded = true;
+  fixedSoundsLoaded_ = true;
 
   for (std::size_t track = 0; track < MusicFiles.size(); ++track) {
     std::unique_ptr<CStreamingOgg> stream;

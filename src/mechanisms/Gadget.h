@@ -9,6 +9,7 @@
 #include "math/Matrix4.h"
 #include "math/Transform.h"
 #include "mechanisms/GadgetType.h"
+#include "mechanisms/TileMatrix.h"
 
 class Animation;
 class CopiedBoard;
@@ -43,7 +44,7 @@ class Gadget {
   virtual bool load(TokenReader& reader);
 
   // Advances the gadget by the elapsed milliseconds; the tile matrix places its tile.
-  virtual void update(int32_t elapsedMs, const Matrix4& tileMatrix) = 0;
+  virtual void update(int32_t elapsedMs, const TileMatrix& tileMatrix) = 0;
 
   // Draws the gadget as its kind does (a chime, a balloon and a scroller their own way), the
   // other kinds as the mesh with the material at the matrix, unless an occluder hides it.

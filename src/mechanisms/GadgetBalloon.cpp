@@ -29,7 +29,7 @@ void GadgetBalloon::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized balloon property, %s", keyword.c_str());
 }
 
-void GadgetBalloon::update(int32_t elapsedMs, const Matrix4&) {
+void GadgetBalloon::update(int32_t elapsedMs, const TileMatrix&) {
   SoundManager* sounds = soundManager();
   if (inflating_ && gauge_ != nullptr && !gauge_->isPressurized()) {
     inflating_ = false;

@@ -20,7 +20,7 @@ class GadgetBalloon : public Gadget {
   // when it holds pressure the inflate sound plays; then the size moves toward full or empty
   // by a share of the distance that grows with the elapsed time. Without a gauge the balloon
   // stays empty.
-  void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
+  void update(int32_t elapsedMs, const TileMatrix& tileMatrix) override;
 
   // Draws the base mesh scaled by the size, with normals renormalized for the fixed-function
   // lighting. Gadget::draw comes here for a balloon.

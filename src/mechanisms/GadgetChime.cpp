@@ -30,7 +30,7 @@ void GadgetChime::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized chime property, %s\n", keyword.c_str());
 }
 
-void GadgetChime::update(int32_t elapsedMs, const Matrix4&) {
+void GadgetChime::update(int32_t elapsedMs, const TileMatrix&) {
   history_.advance(elapsedMs);
   ringVector_ = -ringVector_;
 }

@@ -17,7 +17,7 @@ class GadgetChime : public Gadget {
 
   // Counts the time since the last strike and flips the shake direction (it alternates every
   // frame).
-  void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
+  void update(int32_t elapsedMs, const TileMatrix& tileMatrix) override;
 
   // Draws the mesh shaken by shakeOffset; the chime ignores highlight, occluders and attached
   // animations. Without a material logs "ERROR: NULL material for GadgetChime\n" and draws

@@ -66,7 +66,7 @@ void GadgetGauge::updateEmitters() {
   }
 }
 
-void GadgetGauge::update(int32_t elapsedMs, const Matrix4& tileMatrix) {
+void GadgetGauge::update(int32_t elapsedMs, const TileMatrix& tileMatrix) {
   GadgetPipe::update(elapsedMs, tileMatrix);
   placeVent(releaseEmitter_, releasePosition_, releaseDirection_, tileMatrix);
 }

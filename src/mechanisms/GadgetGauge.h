@@ -19,7 +19,7 @@ class GadgetGauge : public GadgetPipe {
   GadgetType getType() const override { return GadgetType::Gauge; }
 
   // Moves the opening emitters and the release emitter with the tile.
-  void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
+  void update(int32_t elapsedMs, const TileMatrix& tileMatrix) override;
 
   // Frees the opening emitters and the release emitter at once and forgets them.
   void releaseEmitters() override;

@@ -22,7 +22,7 @@ class GadgetGear : public Gadget {
 
   GadgetType getType() const override { return GadgetType::Gear; }
   // A gear turns with its tile's angle, which the tile draws; it has no state of its own.
-  void update(int32_t, const Matrix4&) override {}
+  void update(int32_t, const TileMatrix&) override {}
 
   // ENGINESPEED in radians per second; nonzero makes the tile an engine.
   float engineSpeed() const { return engineSpeed_; }

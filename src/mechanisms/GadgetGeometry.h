@@ -7,7 +7,7 @@ class GadgetGeometry : public Gadget {
  public:
   GadgetType getType() const override { return GadgetType::Geometry; }
   // Geometry never changes.
-  void update(int32_t, const Matrix4&) override {}
+  void update(int32_t, const TileMatrix&) override {}
 
  protected:
   KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;

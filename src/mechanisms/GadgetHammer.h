@@ -28,7 +28,7 @@ class GadgetHammer : public Gadget {
   // from the owner tile's update, after every tile advanced its spin. The hammer rests at 0
   // while its driving tile is missing, stands off the power source or has no driver; a gear
   // standing still leaves the hammer where it is.
-  void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
+  void update(int32_t elapsedMs, const TileMatrix& tileMatrix) override;
 
   // Strikes the chime with its history recorded: a dynamic chime is the chime now on the
   // DYNAMICCHIME board space and layer (the no-chime sound plays when there is none), a static
@@ -73,6 +73,9 @@ class GadgetHammer : public Gadget {
   bool dynamicChime() const { return dynamicChime_; }
   // The resolved static chime, null when none.
   GadgetChime* chime() const { return chime_; }
+  // The swing after the latest update, radians: the hammer strikes in the update that brings
+  // a swing wider than StrikeSwing back to 0.
+  float lastSwing() const { return lastSwing_; }
 
  protected:
   KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;

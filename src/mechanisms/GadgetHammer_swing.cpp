@@ -62,7 +62,7 @@ const PegChoice* choosePeg(std::span<const PegChoice> order, float position, uin
 
 }  // namespace
 
-void GadgetHammer::update(int32_t elapsedMs, const Matrix4&) {
+void GadgetHammer::update(int32_t elapsedMs, const TileMatrix&) {
   if (ownerTile_ == nullptr) {
     return;
   }

@@ -213,18 +213,18 @@ void GadgetPipe::updateEmitters() {
 }
 
 void GadgetPipe::placeVent(int32_t emitterIndex, Vector3 position, Vector3 direction,
-                           const Matrix4& tileMatrix) const {
+                           const TileMatrix& tileMatrix) const {
   ParticleManager* particles = processObjects().particleManager;
   if (emitterIndex == -1 || particles == nullptr) {
     return;
   }
   // The gadget's own rotation does not turn its openings; only its position moves them.
-  particles->placeEmitter(emitterIndex,
-                          transformPoint(tileMatrix, position + transform().position()),
-                          transformDirection(tileMatrix, direction));
+  const Matrix4& matrix = tileMatrix.matrix();
+  particles->placeEmitter(emitterIndex, transformPoint(matrix, position + transform().position()),
+                          transformDirection(matrix, direction));
 }
 
-void GadgetPipe::update(int32_t, const Matrix4& tileMatrix) {
+void GadgetPipe::update(int32_t, const TileMatrix& tileMatrix) {
   for (int32_t opening = 0; opening < 4; ++opening) {
     placeVent(emitters_[opening], openingPositions_[opening], openingDirections_[opening],
               tileMatrix);

@@ -39,7 +39,7 @@ class GadgetPipe : public Gadget {
 
   // Moves the pipe's emitters with its tile: each opening's position (plus the gadget's own
   // position) and direction are carried by the tile matrix.
-  void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
+  void update(int32_t elapsedMs, const TileMatrix& tileMatrix) override;
 
   // After a move: a pipe without steam stops all its emitters; a pipe with steam vents at
   // every opening that is not joined, in its steam's colour, and stops venting where it is.
@@ -120,7 +120,7 @@ class GadgetPipe : public Gadget {
   static void stopVent(int32_t& emitterIndex);
   // Moves an emitter, if there is one, to follow the tile.
   void placeVent(int32_t emitterIndex, Vector3 position, Vector3 direction,
-                 const Matrix4& tileMatrix) const;
+                 const TileMatrix& tileMatrix) const;
 
  private:
   bool pressurized_ = false;

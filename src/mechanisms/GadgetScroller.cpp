@@ -59,7 +59,7 @@ void GadgetScroller::setSpeed(float speed) {
   }
 }
 
-void GadgetScroller::update(int32_t elapsedMs, const Matrix4&) {
+void GadgetScroller::update(int32_t elapsedMs, const TileMatrix&) {
   const float elapsed = static_cast<float>(elapsedMs);
   switch (mode_) {
     case Mode::ScrollingBack:

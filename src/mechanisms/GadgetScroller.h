@@ -36,7 +36,7 @@ class GadgetScroller : public Gadget {
   // that fits the window does not move), moves the texture's band when the window leaves it,
   // and redraws the text into the texture when needed and possible (a font, a text and a
   // texture).
-  void update(int32_t elapsedMs, const Matrix4& tileMatrix) override;
+  void update(int32_t elapsedMs, const TileMatrix& tileMatrix) override;
 
   // Draws the sign's body with its own texture rolled by the position, then, in the main pass,
   // the text texture over it. Draws nothing without a mesh or a material. Gadget::draw comes

@@ -44,6 +44,45 @@ bool enterSpace(const NetworkBoard& board, int32_t space) {
   return true;
 }
 
+// A place on the power walk's stack: the space and the next link to try from it.
+struct PowerStep {
+  int32_t space;
+  int32_t direction;
+};
+
+// The walk keeps its own stack instead of recursing, so a long train cannot run out of stack;
+// it visits the spaces in the same order as the recursive rule: the left, right and up links
+// each open a walk of their own, and the down link carries the current walk on. The stack is
+// the caller's, so that the walks of one recompute share its storage.
+void walkPower(const NetworkBoard& board, int32_t space, bool& jammed,
+               std::vector<PowerStep>& steps) {
+  if (!enterSpace(board, space)) {
+    return;
+  }
+  steps.clear();
+  steps.push_back({space, Left});
+  while (!steps.empty()) {
+    const PowerStep step = steps.back();
+    const int32_t neighbour = spaceAt(board, step.space).neighbour(step.direction);
+    int32_t teethA = 0;
+    int32_t teethB = 0;
+    const bool meshes = gearsMesh(board, step.space, neighbour, jammed, teethA, teethB, false);
+    if (meshes) {
+      alignTeeth(board, step.space, neighbour, teethA, teethB);
+    }
+    if (step.direction != Down) {
+      ++steps.back().direction;
+      if (meshes && enterSpace(board, neighbour)) {
+        steps.push_back({neighbour, Left});
+      }
+    } else if (meshes && enterSpace(board, neighbour)) {
+      steps.back() = {neighbour, Left};
+    } else {
+      steps.pop_back();
+    }
+  }
+}
+
 // A hammer facing a gear on its layer takes that gear as the one whose pegs lift it.
 void recordHammerSource(Tile& tileA, int32_t indexA, Tile& tileB, int32_t indexB) {
   Gadget* gadgetA = tileA.gadget(indexA);
@@ -58,7 +97,7 @@ void recordHammerSource(Tile& tileA, int32_t indexA, Tile& tileB, int32_t indexB
 // Starts the engines in list order: each drives itself at ratio 1 and, if it runs, counts as
 // a newly turning link and demands its sound. A steam engine runs only while its gauge is
 // satisfied, and then waits before it speeds up.
-void startEngines(const NetworkBoard& board, bool& jammed) {
+void startEngines(const NetworkBoard& board, bool& jammed, std::vector<PowerStep>& steps) {
   for (const GadgetReference& entry : board.engines) {
     Tile* tile = board.tileAt(entry.tile);
     if (tile == nullptr) {
@@ -79,7 +118,7 @@ void startEngines(const NetworkBoard& board, bool& jammed) {
         ++board.totals.newlyTurningLinks;
       }
     }
-    propagatePower(board, tile->position(), jammed);
+    walkPower(board, tile->position(), jammed, steps);
   }
 }
 
@@ -107,7 +146,8 @@ void recomputeNetworks(const NetworkBoard& board, bool& jammed) {
   refreshGauges(board);
 
   board.totals.newlyTurningLinks = 0;
-  startEngines(board, jammed);
+  std::vector<PowerStep> steps;
+  startEngines(board, jammed, steps);
   // Trains no engine reaches still get consistent ratios, so their jams are found too.
   for (std::size_t index = 0; index < board.spaces.size(); ++index) {
     BoardSpace& space = board.spaces[index];
@@ -117,7 +157,7 @@ void recomputeNetworks(const NetworkBoard& board, bool& jammed) {
     if (space.tile != nullptr) {
       space.tile->power.ratio = 1.0f;
     }
-    propagatePower(board, static_cast<int32_t>(index), jammed);
+    walkPower(board, static_cast<int32_t>(index), jammed, steps);
   }
 
   if (sounds != nullptr) {
@@ -187,38 +227,9 @@ bool gearsMesh(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, bo
   return meshed;
 }
 
-// The walk keeps its own stack instead of recursing, so a long train cannot run out of stack;
-// it visits the spaces in the same order as the recursive rule: the left, right and up links
-// each open a walk of their own, and the down link carries the current walk on.
 void propagatePower(const NetworkBoard& board, int32_t space, bool& jammed) {
-  struct Step {
-    int32_t space;
-    int32_t direction;
-  };
-  if (!enterSpace(board, space)) {
-    return;
-  }
-  std::vector<Step> steps{{space, Left}};
-  while (!steps.empty()) {
-    const Step step = steps.back();
-    const int32_t neighbour = spaceAt(board, step.space).neighbour(step.direction);
-    int32_t teethA = 0;
-    int32_t teethB = 0;
-    const bool meshes = gearsMesh(board, step.space, neighbour, jammed, teethA, teethB, false);
-    if (meshes) {
-      alignTeeth(board, step.space, neighbour, teethA, teethB);
-    }
-    if (step.direction != Down) {
-      ++steps.back().direction;
-      if (meshes && enterSpace(board, neighbour)) {
-        steps.push_back({neighbour, Left});
-      }
-    } else if (meshes && enterSpace(board, neighbour)) {
-      steps.back() = {neighbour, Left};
-    } else {
-      steps.pop_back();
-    }
-  }
+  std::vector<PowerStep> steps;
+  walkPower(board, space, jammed, steps);
 }
 
 void alignTeeth(const NetworkBoard& board, int32_t fromSpace, int32_t toSpace, int32_t teethA,

@@ -324,9 +324,7 @@ void Tile::update(const Matrix4& parent, int32_t elapsedMs) {
     power.turnTimeLeftMs -= elapsedMs;
   }
   advanceSlide(elapsedMs);
-  const Matrix4 tileMatrix = product(
-      parent,
-      product(translation(location_.x, location_.y, location_.z), rotationMatrix(orientation_)));
+  const TileMatrix tileMatrix(parent, location_, orientation_);
   for (const std::unique_ptr<Gadget>& gadget : gadgets_) {
     if (gadget) {
       gadget->update(elapsedMs, tileMatrix);

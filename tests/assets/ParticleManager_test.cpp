@@ -267,6 +267,28 @@ TEST_F(ParticleManagerTest, ReleaseDropsParticlesAtOnceAndCountsOnlyAnActiveEmit
   }
 }
 
+TEST_F(ParticleManagerTest, EmittersStartedAfterThePoolEmptiedStillEmit) {
+  // The pool empties by a release, a release of a free slot and a stopped emitter freeing
+  // itself; whatever is started afterwards still moves on with every update.
+  manager.releaseEmitter(add(0));
+  const int32_t stopped = add(0);
+  manager.update(16);
+  manager.stopEmitter(stopped);
+  manager.update(PipeLifetime);
+  manager.update(16);
+  ASSERT_TRUE(manager.emitter(stopped)->isFree());
+  manager.releaseEmitter(stopped);
+
+  const int32_t first = add(0);
+  const int32_t second = add(0);
+  manager.update(16);
+  EXPECT_EQ(liveParticles(first), 1);
+  EXPECT_EQ(liveParticles(second), 1);
+  manager.releaseEmitter(first);
+  manager.update(16);
+  EXPECT_EQ(liveParticles(second), 2);
+}
+
 TEST_F(ParticleManagerTest, PlacedAndRecolouredEmittersChangeOnlyNewParticles) {
   const int32_t index = add(0);
   manager.setEmitterColour(index, 0x00FFFFFF);

@@ -212,6 +212,7 @@ TEST_F(InspectTest, AllChecksTheWholeDataFolderOrSaysThereIsNone) {
                                                 {"data/puzzles/steam-bridge.puzzle", true},
                                                 {"data/puzzles/tune-gear.puzzle", true},
                                                 {"data/puzzles/tune-quiet.puzzle", true},
+                                                {"data/puzzles/tune-slow.puzzle", true},
                                                 {"data/sounds/note.wav", true},
                                                 {"data/textures/wall.tga", true}};
   ASSERT_EQ(all.lines.size(), std::size(files) + 2) << all.text();
@@ -224,7 +225,7 @@ TEST_F(InspectTest, AllChecksTheWholeDataFolderOrSaysThereIsNone) {
   EXPECT_EQ(jsonField(all.lines[fixedSounds], "kind"), "\"fixedSounds\"");
   EXPECT_NE(all.lines[fixedSounds].find("Error while loading ambient0.ogg\\n"), std::string::npos);
   EXPECT_EQ(jsonField(all.lines[fixedSounds + 1], "summary"),
-            "{\"files\": 12, \"failed\": 4, \"skipped\": [], \"passed\": false}");
+            "{\"files\": 13, \"failed\": 4, \"skipped\": [], \"passed\": false}");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/ToolRun.h"
@@ -66,6 +67,22 @@ TEST_F(SolveTest, ReportsWhenNoSolutionLiesWithinTheLimit) {
   ASSERT_EQ(tooFew.lines.size(), 1u);
   EXPECT_EQ(jsonField(tooFew.lines[0], "maxMoves"), "2");
   EXPECT_EQ(jsonField(tooFew.lines[0], "exhausted"), "false");
+}
+
+TEST_F(SolveTest, AMoveAtRestStillFailsWhenItsRunOutlastsTheTimeChallengeClock) {
+  // tune-slow.puzzle lets every move run 33.5 s. In the Time challenge the clock reaches its
+  // 30 s on each of the two first moves, though neither turns the hammer and nothing else on
+  // the board can change, so the search goes no further; in the other modes it tries all four
+  // layouts.
+  const std::pair<const char*, const char*> cases[] = {
+      {"inventor", "4"}, {"time", "3"}, {"move", "4"}};
+  for (const auto& [mode, layouts] : cases) {
+    const ToolOutput output = solve({"--mode", mode}, "tune-slow.puzzle");
+    EXPECT_EQ(output.status, 3) << mode << "\n" << output.text();
+    ASSERT_EQ(output.lines.size(), 1u) << output.text();
+    EXPECT_EQ(jsonField(output.lines[0], "exhausted"), "true") << mode;
+    EXPECT_EQ(jsonField(output.lines[0], "layouts"), layouts) << mode;
+  }
 }
 
 TEST_F(SolveTest, LoadErrorIsReportedLikeTheSimulatorDoes) {

@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/PuzzleSession.h"
 #include "core/GameMode.h"
 #include "mechanisms/BoardSpace.h"
+#include "mechanisms/GadgetReference.h"
 #include "mechanisms/Tile.h"
 #include "puzzle/Puzzle.h"
 
@@ -30,8 +32,9 @@ struct SolveResult {
 // an earlier candidate (turning gears, hammers, chime histories, the finish) leaks into the
 // next, and the file is read only once; the click is played through the per-frame update, jam
 // take-backs included, and the machine then runs long enough for steam starts, engine
-// easing, hammers and tunes to settle, the goals being checked as the game checks them.
-// Layouts are tried once each.
+// easing, hammers and tunes to settle, the goals being checked as the game checks them; a
+// candidate stops early once no frame left to it can change its outcome. Layouts are tried
+// once each.
 class Solver {
  public:
   Solver(ToolProcess& process, GameMode mode, std::string path)
@@ -45,18 +48,26 @@ class Solver {
   // How long the machine runs after each move before its goals are judged, ms.
   int32_t settleMs() const { return settleMs_; }
 
- private:
-  // Plays one click on a copy of the puzzle as read with the layout; the layout after it, and
-  // whether the puzzle was solved. Nothing when the click moved no tile for good or failed a
-  // challenge.
+  // What one click came to: the layout after it with the key the search knows it by, and
+  // whether the puzzle was solved or a challenge failed.
   struct Outcome {
     BoardLayout layout;
+    std::string key;
     bool solved = false;
     bool failed = false;
   };
-  Outcome play(const BoardLayout& layout, int32_t movesMade, int32_t tile);
-  // Runs the machine for the settle time, stopping early once solved or failed.
+  // Plays one click on a copy of the puzzle as read with the layout, after movesMade moves, as
+  // the search plays every candidate; needs loadStart first. An empty layout when the copy
+  // could not take the layout. A click that reaches a layout among the seen ones stops as soon
+  // as the move is made, its solved and failed left false: its outcome is thrown away.
+  Outcome play(const BoardLayout& layout, int32_t movesMade, int32_t tile,
+               const std::unordered_set<std::string>& seen);
+
+ private:
+  // Runs the machine for the settle time, stopping early once its outcome is final.
   void settle(PuzzleSession& session) const;
+  // True once no further frame can change the layout, the solved flag or the failed flag.
+  bool outcomeFinal(const Puzzle& puzzle) const;
 
   ToolProcess& process_;
   GameMode mode_;
@@ -72,5 +83,9 @@ class Solver {
   Tile occupied_;
   int32_t tileCount_ = 0;
   int32_t settleMs_ = 0;
+  // Where the hammers stand, the same in the puzzle as read and in every copy.
+  std::vector<GadgetReference> hammers_;
+  // True when a Time challenge's clock may reach its limit within a candidate's frames.
+  bool clockMayRunOut_ = false;
   bool startSolved_ = false;
 };
