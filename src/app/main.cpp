@@ -23,6 +23,8 @@
 #include "core/TypedCommands.h"
 #include "game/GameFlow.h"
 #include "game/LevelList.h"
+#include "game/PlayerProgress.h"
+#include "game/TypedCommandEffects.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
 #include "platform/openal/OpenAlAudioBackend.h"
@@ -66,6 +68,7 @@ int main() {
   std::unique_ptr<ParticleManager> particleManager;
   std::unique_ptr<LevelList> levelList;
   auto gameFlow = std::make_unique<GameFlow>();
+  std::unique_ptr<PlayerProgress> playerProgress;
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
   const ProcessObjectsRelease release;
   ProcessObjects& objects = processObjects();
@@ -126,10 +129,17 @@ int main() {
   loadExpansionPacks();
   objects.gameFlow = gameFlow.get();
 
+  playerProgress = std::make_unique<PlayerProgress>();
+  playerProgress->load(PlayerProgress::FileName);
+  playerProgress->recomputeAwards(objects.levelList);
+  objects.playerProgress = playerProgress.get();
+
   initGraphics();
   playTitleSounds(*sound->manager);
 
   WindowProcedure procedure(*window);
+  procedure.setTypedCommandHandler(
+      [](const TypedCommandEffect& effect) { carryOutTypedCommand(effect, processObjects()); });
   FrameClock clock(platform::readCounter, platform::counterFrequency(), platform::sleepMs);
   logInfo("Starting main render loop.\n");
   MainLoop loop(*window, procedure, clock, {preferences->resolution, preferences->fullscreen});
