@@ -72,9 +72,10 @@ std::string levelLine(const LevelInfo& level, const LevelProgress& record) {
   std::string line(LineTemplate);
   put(line, 22, threeColumns(record.attempts));
   if (record.bestTime >= 0) {
-    char minutes[8];
-    std::snprintf(minutes, sizeof minutes, "%2d", std::min(record.bestTime / 60, 99));
-    put(line, 26, minutes + (":" + twoDigits(record.bestTime % 60)));
+    char time[16];
+    std::snprintf(time, sizeof time, "%2d:%02d", std::min(record.bestTime / 60, 99),
+                  record.bestTime % 60);
+    put(line, 26, time);
   } else {
     put(line, 26, "--:--");
   }
@@ -97,8 +98,13 @@ std::string levelLine(const LevelInfo& level, const LevelProgress& record) {
     }
   }
   put(line, 49, threeColumns(record.timeChallengeAttempts));
-  put(line, 53,
-      record.timeChallengeBestTime >= 0 ? "0:" + twoDigits(record.timeChallengeBestTime) : "-:--");
+  if (record.timeChallengeBestTime >= 0) {
+    char time[8];
+    std::snprintf(time, sizeof time, "0:%02d", std::min(record.timeChallengeBestTime, 99));
+    put(line, 53, time);
+  } else {
+    put(line, 53, "-:--");
+  }
   put(line, 61, threeColumns(record.moveChallengeAttempts));
   put(line, 65,
       record.moveChallengeBestMoves >= 0 ? twoDigits(record.moveChallengeBestMoves) : "--");
