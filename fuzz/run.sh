@@ -26,6 +26,7 @@ case $harness in
   tga)            seeds=("$fixtures/assets" "$fixtures/particles") ;;
   string_library) seeds=("$fixtures/puzzles") ;;
   level_list)     seeds=("$fixtures/levels") ;;
+  progress)       seeds=("$fixtures/progress") ;;
   preferences)    seeds=("$here/seeds/preferences") ;;
   wav|ogg)        seeds=("$fixtures/audio") ;;
   animation)      seeds=("$here/seeds/animation") ;;

@@ -27,7 +27,9 @@
 #include "core/TypedCommands.h"
 #include "game/GameFlow.h"
 #include "game/LevelList.h"
+#include "game/PlayerProgress.h"
 #include "game/PuzzleFlow.h"
+#include "game/TypedCommandEffects.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
 #include "platform/openal/OpenAlAudioBackend.h"
@@ -74,6 +76,7 @@ int main() {
   std::unique_ptr<ParticleManager> particleManager;
   std::unique_ptr<LevelList> levelList;
   auto gameFlow = std::make_unique<GameFlow>();
+  std::unique_ptr<PlayerProgress> playerProgress;
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
   const ProcessObjectsRelease release;
   ProcessObjects& objects = processObjects();
@@ -137,6 +140,11 @@ int main() {
   loadExpansionPacks();
   objects.gameFlow = gameFlow.get();
 
+  playerProgress = std::make_unique<PlayerProgress>();
+  playerProgress->load(PlayerProgress::FileName);
+  playerProgress->recomputeAwards(objects.levelList);
+  objects.playerProgress = playerProgress.get();
+
   GameGraphics graphics(*window);
   graphics.initGraphics();
 
@@ -153,6 +161,8 @@ int main() {
   WindowProcedure procedure(*window);
   procedure.setPuzzleFlow(&flow);
   procedure.setScreenshotHandler([&window] { takeScreenshot(window->viewport()); });
+  procedure.setTypedCommandHandler(
+      [](const TypedCommandEffect& effect) { carryOutTypedCommand(effect, processObjects()); });
   FrameClock clock(platform::readCounter, platform::counterFrequency(), platform::sleepMs);
   FrameRenderer renderer(graphics.background(), fade);
   MainLoop loop(*window, procedure, clock, graphics, renderer,

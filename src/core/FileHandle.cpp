@@ -1,6 +1,8 @@
 #include "core/FileHandle.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
@@ -34,6 +36,112 @@ int continuationBytes(uint8_t lead) {
   if ((lead & 0xF0) == 0xE0) return 2;
   if ((lead & 0xF8) == 0xF0) return 3;
   return 0;
+}
+
+void logWriteFailure(std::string_view name) {
+  logError("Error opening file %.*s for writing\n", static_cast<int>(name.size()), name.data());
+}
+
+// Makes the maker's and the product's folders of a user location before a file is written
+// there. Folders that cannot be made do not stop the attempt; the open that follows reports it.
+// A user root that does not exist yet (a new account) is made private to the user.
+void prepareUserFolders(FileLocation location) {
+  if (location == FileLocation::GameFolder) {
+    return;
+  }
+  auto root = userRoot(location);
+  if (!root) {
+    return;
+  }
+  std::error_code ignored;
+  if (!std::filesystem::exists(*root, ignored) &&
+      std::filesystem::create_directories(*root, ignored)) {
+    std::filesystem::permissions(*root, std::filesystem::perms::owner_all, ignored);
+  }
+  createFolder(*root / MakerFolder);
+  createFolder(*root / MakerFolder / ProductFolder);
+}
+
+// Writes every byte, going on after a signal or a short write; false when the system refuses
+// (a full disk, a file too large).
+bool writeAll(int descriptor, std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Flushes the folder's list of names so that a rename in it outlasts a power cut. Some file
+// systems cannot flush a folder; the file in it is whole either way, so that is no failure.
+void flushFolder(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor >= 0) {
+    ::fsync(descriptor);
+    ::close(descriptor);
+  }
+}
+
+// Writes the bytes into a new temporary file and flushes them to the disk; false (with the
+// temporary file removed) when any step fails. A temporary file left by a run that was killed
+// is removed first rather than written through, since it might be a link to another file.
+bool writeTemporary(const std::filesystem::path& temporary, std::span<const uint8_t> bytes) {
+  ::unlink(temporary.c_str());
+  const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor < 0) {
+    return false;
+  }
+  const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+  const bool closed = ::close(descriptor) == 0;
+  if (!written || !closed) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+enum class Placement { Replace, KeepExisting };
+enum class Placed { Written, AlreadyThere, Failed };
+
+// The bytes are written beside the file and only then put in its place in one step, so the
+// file is never seen half written: renamed over it, or, when an existing file must be kept,
+// linked to its name, which fails rather than replace anything.
+Placed writeBeside(std::string_view name, FileLocation location, std::span<const uint8_t> bytes,
+                   Placement placement) {
+  const auto path = resolveFilePath(name, location);
+  if (!path) {
+    logWriteFailure(name);
+    return Placed::Failed;
+  }
+  prepareUserFolders(location);
+  std::filesystem::path temporary = *path;
+  temporary += ".tmp";
+  if (!writeTemporary(temporary, bytes)) {
+    logWriteFailure(name);
+    return Placed::Failed;
+  }
+  Placed placed = Placed::Written;
+  if (placement == Placement::Replace) {
+    placed = ::rename(temporary.c_str(), path->c_str()) == 0 ? Placed::Written : Placed::Failed;
+  } else if (::link(temporary.c_str(), path->c_str()) != 0) {
+    placed = errno == EEXIST ? Placed::AlreadyThere : Placed::Failed;
+  }
+  ::unlink(temporary.c_str());
+  if (placed == Placed::Failed) {
+    logWriteFailure(name);
+    return placed;
+  }
+  if (placed == Placed::AlreadyThere) {
+    return placed;
+  }
+  flushFolder(path->has_parent_path() ? path->parent_path() : std::filesystem::path("."));
+  return placed;
 }
 
 }  // namespace
@@ -89,26 +197,23 @@ bool FileHandle::openRead(std::string_view name, FileLocation location, bool bin
 bool FileHandle::openWrite(std::string_view name, FileLocation location, bool binary) {
   close();
   auto path = resolveFilePath(name, location);
-  if (path && location != FileLocation::GameFolder) {
-    // Folders that cannot be made do not stop the attempt; the open below reports it. A user
-    // root that does not exist yet (a new account) is made private to the user.
-    auto root = userRoot(location);
-    std::error_code ignored;
-    if (!std::filesystem::exists(*root, ignored) &&
-        std::filesystem::create_directories(*root, ignored)) {
-      std::filesystem::permissions(*root, std::filesystem::perms::owner_all, ignored);
-    }
-    createFolder(*root / MakerFolder);
-    createFolder(*root / MakerFolder / ProductFolder);
-  }
   if (path) {
+    prepareUserFolders(location);
     stream_ = std::fopen(path->c_str(), binary ? "wb" : "w");
   }
   if (stream_ == nullptr) {
-    logError("Error opening file %.*s for writing\n", static_cast<int>(name.size()), name.data());
+    logWriteFailure(name);
     return false;
   }
   return true;
+}
+
+bool replaceFile(std::string_view name, FileLocation location, std::span<const uint8_t> bytes) {
+  return writeBeside(name, location, bytes, Placement::Replace) == Placed::Written;
+}
+
+bool createFileOnce(std::string_view name, FileLocation location, std::span<const uint8_t> bytes) {
+  return writeBeside(name, location, bytes, Placement::KeepExisting) != Placed::Failed;
 }
 
 std::size_t FileHandle::read(void* buffer, std::size_t elementSize, std::size_t count) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,3 +93,15 @@ std::optional<std::filesystem::path> resolveFilePath(std::string_view name, File
 // Creates the last folder of the path (its parent must exist). An existing folder is success;
 // any other failure logs "Error %d creating directory %s." and returns false.
 bool createFolder(const std::filesystem::path& path);
+
+// Replaces the whole file with the bytes so that a crash or a full disk at any moment leaves
+// either the old file or the new one whole: the bytes go to "<name>.tmp" beside it, which is
+// flushed to the disk and then renamed over the file, and the folder is flushed after it. The
+// per-user folders are created as for openWrite. On failure logs "Error opening file %s for
+// writing", removes the temporary file and returns false, leaving the old file as it was.
+bool replaceFile(std::string_view name, FileLocation location, std::span<const uint8_t> bytes);
+
+// Writes the bytes as a new file in the same safe way, but never over a file that exists. True
+// when a file of that name is there afterwards, written now or kept as it was; false after the
+// line above when it cannot be written.
+bool createFileOnce(std::string_view name, FileLocation location, std::span<const uint8_t> bytes);

@@ -16,6 +16,10 @@ struct GameFlow {
   // Seconds allowed in the Time challenge.
   int32_t challengeTimeLimit = DefaultChallengeTimeLimit;
 
+  // Makes the Time challenge allow that many seconds from the next puzzle on, and logs
+  // "Challenge time limit set to %d seconds." The limit is not saved.
+  void setChallengeTimeLimit(int32_t seconds);
+
   // The rules the next puzzle is loaded with: the mode and the challenge limits.
   PuzzleRules rules() const { return {mode, challengeTimeLimit, MoveChallengeLimit}; }
 };

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FileSizeLimit.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
 
 class FileHandleTest : public ProcessObjectsTest {
  protected:
+  static std::span<const uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+  }
+  std::filesystem::path dataFile(std::string_view name) const {
+    return tempFolder() / "data" / "Ostrel Studios" / "Tarn Vee" / name;
+  }
+
   FileHandle openTemp(std::string_view contents) {
     const auto path = writeTempFile("file.txt", contents);
     FileHandle file;
@@ -122,6 +130,60 @@ TEST_F(FileHandleTest, EmptyXdgVariableFallsBackToHome) {
   auto path = resolveFilePath("tarn.ini", FileLocation::LocalUserData);
   ASSERT_TRUE(path);
   EXPECT_EQ(*path, tempFolder() / ".config" / "Ostrel Studios" / "Tarn Vee" / "tarn.ini");
+}
+
+TEST_F(FileHandleTest, ReplacingAFileMakesItsFoldersAndLeavesOnlyTheNewFileBehind) {
+  ASSERT_TRUE(replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf("first")));
+  ASSERT_TRUE(replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf("second")));
+  EXPECT_EQ(readFileBytes(dataFile("save.dat")), "second");
+  EXPECT_FALSE(std::filesystem::exists(dataFile("save.dat.tmp")));
+  EXPECT_EQ(loggedText(), "");
+}
+
+// A run killed after writing its temporary file, or one that left a link there, does not stop
+// the next save, and nothing is written through the link.
+TEST_F(FileHandleTest, ATemporaryFileLeftBehindIsReplacedNotWrittenThrough) {
+  const auto elsewhere = writeTempFile("elsewhere.txt", "keep me");
+  ASSERT_TRUE(replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf("old")));
+  std::filesystem::create_symlink(elsewhere, dataFile("save.dat.tmp"));
+  ASSERT_TRUE(replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf("new")));
+  EXPECT_EQ(readFileBytes(dataFile("save.dat")), "new");
+  EXPECT_EQ(readFileBytes(elsewhere), "keep me");
+  EXPECT_FALSE(std::filesystem::exists(dataFile("save.dat.tmp")));
+}
+
+// Every size at which the disk could fill up in the middle of the new file leaves the old one
+// whole, says so with the writer's message, and takes the unfinished file away.
+TEST_F(FileHandleTest, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
+  ASSERT_TRUE(replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf("old contents")));
+  const std::string newer = "a longer file that does not fit";
+  for (std::size_t room = 0; room < newer.size(); ++room) {
+    clearLogged();
+    bool replaced = true;
+    {
+      const FileSizeLimit limit(room);
+      replaced = replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf(newer));
+    }
+    EXPECT_FALSE(replaced) << room;
+    EXPECT_TRUE(logged("Error opening file save.dat for writing\n")) << room;
+    EXPECT_EQ(readFileBytes(dataFile("save.dat")), "old contents") << room;
+    EXPECT_FALSE(std::filesystem::exists(dataFile("save.dat.tmp"))) << room;
+  }
+}
+
+TEST_F(FileHandleTest, AFileCreatedOnceIsNeverWrittenOver) {
+  EXPECT_TRUE(createFileOnce("copy.dat", FileLocation::RoamingUserData, bytesOf("first")));
+  EXPECT_TRUE(createFileOnce("copy.dat", FileLocation::RoamingUserData, bytesOf("second")));
+  EXPECT_EQ(readFileBytes(dataFile("copy.dat")), "first");
+  EXPECT_FALSE(std::filesystem::exists(dataFile("copy.dat.tmp")));
+  EXPECT_EQ(loggedText(), "");
+}
+
+TEST_F(FileHandleTest, AFileThatCannotBeWrittenIsReportedWithTheNameAsGiven) {
+  EXPECT_FALSE(replaceFile("no-such-folder/x.dat", FileLocation::GameFolder, bytesOf("x")));
+  EXPECT_FALSE(createFileOnce("no-such-folder/y.dat", FileLocation::GameFolder, bytesOf("y")));
+  EXPECT_TRUE(logged("Error opening file no-such-folder/x.dat for writing\n"));
+  EXPECT_TRUE(logged("Error opening file no-such-folder/y.dat for writing\n"));
 }
 
 }  // namespace

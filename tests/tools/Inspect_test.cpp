@@ -120,12 +120,95 @@ TEST_F(InspectTest, PreferencesAndPlayerProgressAreReadOrRefusedByName) {
             std::string::npos)
       << badOutput.lines[0];
 
+  // Eight bytes of no seconds and no records, and eight more the count leaves unread.
   const ToolOutput progressOutput = inspect({progress});
   ASSERT_EQ(progressOutput.lines.size(), 1u);
-  EXPECT_EQ(progressOutput.status, 1);
+  EXPECT_EQ(progressOutput.status, 0) << progressOutput.text();
   EXPECT_EQ(jsonField(progressOutput.lines[0], "kind"), "\"playerProgress\"");
-  EXPECT_NE(jsonField(progressOutput.lines[0], "error").find("unsupported kind"),
-            std::string::npos);
+  EXPECT_EQ(jsonField(progressOutput.lines[0], "records"), "0");
+}
+
+TEST_F(InspectTest, AProgressFileShowsItsTotalsAndEachRecordWithTheFlagsItHas) {
+  const std::filesystem::path save = tempFolder() / "save";
+  std::filesystem::create_directories(save);
+  std::filesystem::copy_file(fixturePath("progress/out_of_order.dat"), save / "playerInfo.dat");
+  const ToolOutput output = inspect({(save / "playerInfo.dat").string()});
+  ASSERT_EQ(output.lines.size(), 1u) << output.text();
+  EXPECT_EQ(output.status, 0) << output.text();
+  const std::string& line = output.lines[0];
+  EXPECT_EQ(jsonField(line, "bytes"), "140");
+  EXPECT_EQ(jsonField(line, "totalSeconds"), "3725");
+  EXPECT_EQ(jsonField(line, "records"), "3");
+  const std::string records = jsonField(line, "progress");
+  EXPECT_NE(records.find("{\"puzzleId\": 0, \"bestTime\": 40, \"bestMoves\": 12, \"attempts\": 5, "
+                         "\"timeChallengeBestTime\": -1, \"timeChallengeBestMoves\": -1, "
+                         "\"timeChallengeAttempts\": 0, \"moveChallengeBestTime\": -1, "
+                         "\"moveChallengeBestMoves\": -1, \"moveChallengeAttempts\": 0, "
+                         "\"flags\": [\"Completed\", \"TimeSilver\", \"MovesSilver\"]}"),
+            std::string::npos)
+      << records;
+  EXPECT_NE(records.find("\"flags\": [\"Completed\", \"TimeGold\", \"MovesGold\", "
+                         "\"TripleGold\", \"TimeChallengeWon\", \"MoveChallengeWon\"]"),
+            std::string::npos)
+      << records;
+  EXPECT_NE(records.find("\"puzzleId\": 2, \"bestTime\": -1"), std::string::npos) << records;
+  EXPECT_NE(records.find("\"flags\": []}"), std::string::npos) << records;
+  // No level list, no stars and no table.
+  EXPECT_EQ(jsonField(line, "statistics"), "");
+}
+
+TEST_F(InspectTest, AProgressFileIsShownAgainstTheLevelListGiven) {
+  const std::filesystem::path save = tempFolder() / "save";
+  std::filesystem::create_directories(save);
+  std::filesystem::copy_file(fixturePath("progress/out_of_order.dat"), save / "playerInfo.dat");
+  const std::string levels = writeTempFile("levels/levelInfo.txt",
+                                           "#tarn-levels v1.0 2\n"
+                                           "1 0 30 40 50 9 10 11 \"a.puzzle\" \"Gears\" \"\"\n"
+                                           "0 0 40 50 60 9 10 11 \"b.puzzle\" \"Steam\" \"\"\n")
+                                 .string();
+  const ToolOutput output = run(TARN_INSPECT_PROGRAM, {"--data", gameFolder(), "--levels", levels,
+                                                       (save / "playerInfo.dat").string()});
+  ASSERT_EQ(output.lines.size(), 1u) << output.text();
+  EXPECT_EQ(output.status, 0) << output.text();
+  const std::string& line = output.lines[0];
+  // Puzzle 1 keeps its 16 stars; puzzle 0 has 3 for its completion, 2 for its silver moves
+  // and 3 for the gold time its best of 40 s earns against this list, beside its silver.
+  EXPECT_EQ(jsonField(line, "totalStars"), "24");
+  const std::string table = jsonField(line, "statistics");
+  EXPECT_NE(table.find("\"               Gears    2  0:25   9 G ..G ..G *    3 0:18 G    4 08 G "
+                       "\\n\""),
+            std::string::npos)
+      << table;
+  EXPECT_NE(table.find("\"               Steam    5  0:40  12 G .SG .S. .    0 -:-- .    0 -- . "
+                       "\\n\""),
+            std::string::npos)
+      << table;
+  EXPECT_NE(table.find("\"Total puzzle time: 1:02:05\\n\""), std::string::npos) << table;
+
+  const ToolOutput missing =
+      run(TARN_INSPECT_PROGRAM, {"--data", gameFolder(), "--levels", "nowhere.txt", levels});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_TRUE(missing.lines.empty()) << missing.text();
+}
+
+// The game's reader keeps the whole records and says where the file ends; the inspector only
+// looks, so the file stays as it is and no copy is made beside it.
+TEST_F(InspectTest, ACutProgressFileIsShownAsTheGameReadsItAndLeftAlone) {
+  const std::filesystem::path save = tempFolder() / "save";
+  std::filesystem::create_directories(save);
+  const std::filesystem::path file = save / "playerInfo.dat";
+  std::filesystem::copy_file(fixturePath("progress/cut_in_third_record.dat"), file);
+  const ToolOutput output = inspect({file.string()});
+  ASSERT_EQ(output.lines.size(), 1u) << output.text();
+  EXPECT_EQ(output.status, 1);
+  const std::string& line = output.lines[0];
+  EXPECT_EQ(jsonField(line, "records"), "2");
+  EXPECT_EQ(jsonField(line, "log"), "[\"Unexpected end of file in playerInfo.dat\\n\"]");
+  EXPECT_EQ(jsonField(line, "loaded"), "false");
+  EXPECT_EQ(readFileBytes(file), readFileBytes(fixturePath("progress/cut_in_third_record.dat")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(InspectTest, InterfaceFontMapsAreReadWithEachOfTheirImagesInAnyLanguage) {

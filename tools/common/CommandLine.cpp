@@ -29,8 +29,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv,
   CommandLine options;
   for (int index = 1; index < argc; ++index) {
     const std::string_view argument = argv[index];
-    const bool takesValue =
-        argument == "--mode" || argument == "--data" || argument == "--max-moves";
+    const bool takesValue = argument == "--mode" || argument == "--data" ||
+                            argument == "--max-moves" || argument == "--levels";
     if (takesValue && index + 1 >= argc) {
       std::fprintf(stderr, "%s needs a value\n", argv[index]);
       return std::nullopt;
@@ -51,6 +51,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv,
                      argv[index]);
         return std::nullopt;
       }
+    } else if (argument == "--levels" && isAllowed(allowed, "levels")) {
+      options.levelList = argv[++index];
     } else if (argument == "--all" && isAllowed(allowed, "all")) {
       options.all = true;
     } else if (argument.starts_with("--")) {

@@ -9,6 +9,7 @@
 #include "core/FileHandle.h"
 #include "core/Text.h"
 #include "core/TokenReader.h"
+#include "game/PlayerProgress.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ FileKind detectFileKind(const std::string& path) {
   for (char& character : extension) {
     character = lowerAscii(character);
   }
-  if (name == "playerInfo.dat") {
+  if (name == PlayerProgress::FileName ||
+      name == std::string(PlayerProgress::FileName) + PlayerProgress::DamagedSuffix) {
     return FileKind::PlayerProgress;
   }
   if (name == "assetLibrary.txt") {
@@ -162,7 +164,7 @@ InspectionResult Inspector::inspectAs(const std::string& path, FileKind kind) {
       loaded = describeOgg(path, json);
       break;
     case FileKind::PlayerProgress:
-      json.member("error", "player progress files cannot be read yet: unsupported kind");
+      loaded = describeProgress(path, json);
       break;
     case FileKind::Unknown:
       json.member("error", "not a kind of file the game reads");

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/JsonWriter.h"
+#include "game/LevelList.h"
 
 class ToolProcess;
 
@@ -43,6 +45,11 @@ class Inspector {
  public:
   explicit Inspector(ToolProcess& process) : process_(process) {}
 
+  // Reads the level list that progress files are shown against (their stars and statistics
+  // table), as start-up reads the game's own; false when it cannot be read, after its lines on
+  // the log.
+  bool loadLevelList(const std::string& path);
+
   // Inspects the file at the game path as the kind it is.
   InspectionResult inspect(const std::string& path);
   // Inspects the file as the given kind.
@@ -61,6 +68,7 @@ class Inspector {
   bool describeStringLibrary(const std::string& path, JsonWriter& json);
   bool describeLevelList(const std::string& path, JsonWriter& json);
   bool describePreferences(const std::string& path, JsonWriter& json);
+  bool describeProgress(const std::string& path, JsonWriter& json);
   bool describeWave(const std::string& path, JsonWriter& json);
   bool describeOgg(const std::string& path, JsonWriter& json);
 
@@ -69,6 +77,8 @@ class Inspector {
   InspectionResult finish(JsonWriter& json, bool loaded, const std::vector<std::string>& expected);
 
   ToolProcess& process_;
+  // The level list progress files are shown against; none unless one was given.
+  std::unique_ptr<LevelList> levelList_;
   // Lines an inspection already took from the log, shown before the ones still on it.
   std::vector<std::string> heldLines_;
 };

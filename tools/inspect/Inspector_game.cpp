@@ -1,5 +1,5 @@
-// The game's own files: puzzles (loaded as the main loop loads them), the level list and the
-// preferences.
+// The game's own files: puzzles (loaded as the main loop loads them), the level list, the
+// preferences and the player's progress.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 #include "game/LevelList.h"
+#include "game/PlayerProgress.h"
 #include "inspect/Inspector.h"
 #include "puzzle/Puzzle.h"
 
@@ -48,7 +49,89 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
+// A folder of its own in the temporary folder that stands in for a per-user folder while the
+// game's reader, which reads only from there, reads a copy of the file; removed when it goes.
+class StandInUserFolder {
+ public:
+  // Copies the file to "Ostrel Studios/Tarn Vee/<name>" in the new folder; ready() tells
+  // whether that worked.
+  StandInUserFolder(const std::string& path, const std::string& name) {
+    std::random_device seed;
+    folder_ =
+        std::filesystem::temp_directory_path(error_) / ("tarn-inspect-" + std::to_string(seed()));
+    const std::filesystem::path gameFolder = folder_ / "Ostrel Studios" / "Tarn Vee";
+    std::filesystem::create_directories(gameFolder, error_);
+    if (!error_) {
+      std::filesystem::copy_file(path, gameFolder / name, error_);
+    }
+  }
+  ~StandInUserFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  StandInUserFolder(const StandInUserFolder&) = delete;
+  StandInUserFolder& operator=(const StandInUserFolder&) = delete;
+
+  bool ready() const { return !error_; }
+  std::string root() const { return folder_.string(); }
+
+ private:
+  std::error_code error_;
+  std::filesystem::path folder_;
+};
+
+// The flags of a record by name, in the order of their bits.
+constexpr std::pair<int32_t, const char*> ProgressFlagNames[] = {
+    {ProgressFlag::Completed, "Completed"},
+    {ProgressFlag::TimeBronze, "TimeBronze"},
+    {ProgressFlag::TimeSilver, "TimeSilver"},
+    {ProgressFlag::TimeGold, "TimeGold"},
+    {ProgressFlag::MovesBronze, "MovesBronze"},
+    {ProgressFlag::MovesSilver, "MovesSilver"},
+    {ProgressFlag::MovesGold, "MovesGold"},
+    {ProgressFlag::TripleGold, "TripleGold"},
+    {ProgressFlag::TimeChallengeWon, "TimeChallengeWon"},
+    {ProgressFlag::MoveChallengeWon, "MoveChallengeWon"},
+};
+
+void describeProgressRecord(int32_t puzzleId, const LevelProgress& record, JsonWriter& json) {
+  json.beginObject()
+      .member("puzzleId", puzzleId)
+      .member("bestTime", record.bestTime)
+      .member("bestMoves", record.bestMoves)
+      .member("attempts", record.attempts)
+      .member("timeChallengeBestTime", record.timeChallengeBestTime)
+      .member("timeChallengeBestMoves", record.timeChallengeBestMoves)
+      .member("timeChallengeAttempts", record.timeChallengeAttempts)
+      .member("moveChallengeBestTime", record.moveChallengeBestTime)
+      .member("moveChallengeBestMoves", record.moveChallengeBestMoves)
+      .member("moveChallengeAttempts", record.moveChallengeAttempts);
+  json.key("flags").beginArray();
+  int32_t named = 0;
+  for (const auto& [flag, name] : ProgressFlagNames) {
+    named |= flag;
+    if (record.has(flag)) {
+      json.string(name);
+    }
+  }
+  json.endArray();
+  // Bits the game gives no meaning to, which only an edited file holds.
+  if ((record.flags & ~named) != 0) {
+    json.member("unknownFlags", record.flags & ~named);
+  }
+  json.endObject();
+}
+
 }  // namespace
+
+bool Inspector::loadLevelList(const std::string& path) {
+  auto levels = std::make_unique<LevelList>();
+  if (!levels->load(path, MinimumPuzzleId, MaximumPuzzleId)) {
+    return false;
+  }
+  levelList_ = std::move(levels);
+  return true;
+}
 
 bool Inspector::describePuzzle(const std::string& path, JsonWriter& json) {
   if (!describeInventorPuzzle(path, json)) {
@@ -138,31 +221,24 @@ bool Inspector::describeLevelList(const std::string& path, JsonWriter& json) {
   return loaded;
 }
 
-// The preferences reader only reads "tarn.ini" from the local user folder, so the file is
-// copied into a folder of its own that stands in for that folder while it reads.
+// The preferences reader only reads "tarn.ini" from the local user folder, so it reads a copy
+// in a folder that stands in for that folder.
 bool Inspector::describePreferences(const std::string& path, JsonWriter& json) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     json.member("error", "no such file");
     return false;
   }
-  std::random_device seed;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path(error) / ("tarn-inspect-" + std::to_string(seed()));
-  const std::filesystem::path gameFolder = folder / "Ostrel Studios" / "Tarn Vee";
-  std::filesystem::create_directories(gameFolder, error);
-  std::filesystem::copy_file(path, gameFolder / "tarn.ini", error);
-  if (error) {
+  const StandInUserFolder folder(path, "tarn.ini");
+  if (!folder.ready()) {
     json.member("error", "the file could not be copied for reading");
-    std::filesystem::remove_all(folder, error);
     return false;
   }
   Preferences preferences;
   {
-    const ScopedEnvironment local("XDG_CONFIG_HOME", folder.string());
+    const ScopedEnvironment local("XDG_CONFIG_HOME", folder.root());
     preferences.load();
   }
-  std::filesystem::remove_all(folder, error);
   json.member("language", preferences.language())
       .member("resolution", preferences.resolution)
       .member("width", preferences.width())
@@ -177,4 +253,45 @@ bool Inspector::describePreferences(const std::string& path, JsonWriter& json) {
       .member("windowX", preferences.windowX)
       .member("windowY", preferences.windowY);
   return true;
+}
+
+// The progress reader only reads from the roaming user folder, so it reads a copy in a folder
+// that stands in for that one; nothing is ever saved, so the file and its folder stay as they
+// are. With a level list the awards are recomputed against it, as at start-up, for the stars
+// and the statistics table.
+bool Inspector::describeProgress(const std::string& path, JsonWriter& json) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    json.member("error", "no such file");
+    return false;
+  }
+  const StandInUserFolder folder(path, PlayerProgress::FileName);
+  if (!folder.ready()) {
+    json.member("error", "the file could not be copied for reading");
+    return false;
+  }
+  PlayerProgress progress;
+  bool loaded = false;
+  {
+    const ScopedEnvironment roaming("XDG_DATA_HOME", folder.root());
+    loaded = progress.load(PlayerProgress::FileName);
+  }
+  json.member("bytes", static_cast<int64_t>(std::filesystem::file_size(path, error)))
+      .member("totalSeconds", progress.totalSeconds())
+      .member("records", progress.recordCount());
+  json.key("progress").beginArray();
+  for (int32_t puzzleId = 0; puzzleId < progress.recordCount(); ++puzzleId) {
+    describeProgressRecord(puzzleId, progress.record(puzzleId), json);
+  }
+  json.endArray();
+  if (levelList_) {
+    progress.recomputeAwards(levelList_.get());
+    json.member("totalStars", progress.totalStars());
+    json.key("statistics").beginArray();
+    for (const std::string& line : progress.statisticsLines(*levelList_)) {
+      json.string(line);
+    }
+    json.endArray();
+  }
+  return loaded;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: tarn-inspect [--data DIR] FILE...\n"
+    "usage: tarn-inspect [--data DIR] [--levels LEVELLIST] FILE...\n"
     "       tarn-inspect [--data DIR] --all\n";
 
 // Every file under data/ that the game reads, in name order, so a run reads the same each
@@ -82,7 +82,7 @@ bool inspectAll(Inspector& inspector, const std::string& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<CommandLine> options = parseCommandLine(argc, argv, {"all"});
+  const std::optional<CommandLine> options = parseCommandLine(argc, argv, {"all", "levels"});
   if (!options || (options->files.empty() != options->all)) {
     std::fputs(Usage, stderr);
     return 2;
@@ -97,6 +97,11 @@ int main(int argc, char** argv) {
   }
   process.startGame();
   Inspector inspector(process);
+  // What reading the level list logs is shown with start-up's lines.
+  if (options->levelList && !inspector.loadLevelList(process.gamePath(*options->levelList))) {
+    std::fprintf(stderr, "The level list %s cannot be read\n", options->levelList->c_str());
+    return 2;
+  }
   // What start-up logged (the asset library's faults among it) is shown once, on its own.
   std::vector<std::string> startUp = process.takeLog();
   std::erase(startUp, std::string("Loading localized strings.\n"));
