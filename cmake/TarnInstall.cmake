@@ -42,8 +42,9 @@ set(CPACK_PACKAGE_NAME tarnvee)
 set(CPACK_PACKAGE_VENDOR "Ostrel Studios")
 set(CPACK_PACKAGE_CONTACT "Ostrel Studios <tarnvee@ostrelstudios.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${tarn_desktop_comment}")
+# The long description follows the summary; CPack indents its lines.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${tarn_desktop_comment}\n Tarn Vee is a single-player 3D puzzle game. Each puzzle is a little\n machine built on a board of sliding wooden tiles: gears, steam pipes and\n pressure gauges, chimes struck by hammers, balloons and scrolling signs.\n The package also holds the tools that make and check the game's content.")
+    "Tarn Vee is a single-player 3D puzzle game. Each puzzle is a little machine\nbuilt on a board of sliding wooden tiles: gears, steam pipes and pressure\ngauges, chimes struck by hammers, balloons and scrolling signs. The package\nalso holds the tools that make and check the game's content.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TARN_HOMEPAGE_URL})
 # The dependencies are those of the shared libraries the programs link, as dpkg-shlibdeps
