@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libpng-dev
   xvfb xauth x11-utils imagemagick libx11-dev
+  desktop-file-utils appstream file dpkg-dev
 )
 
 missing=()

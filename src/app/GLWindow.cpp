@@ -7,6 +7,13 @@
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 
+namespace {
+
+// The window's icon, which the content generator paints beside the installed icons.
+constexpr const char* WindowIconPath = "data/icons/tarnvee-64.bmp";
+
+}  // namespace
+
 bool createGLWindow(platform::Window& window, std::string_view title, int32_t width, int32_t height,
                     int32_t colourBits, bool fullscreen) {
   platform::WindowRequest request;
@@ -20,7 +27,12 @@ bool createGLWindow(platform::Window& window, std::string_view title, int32_t wi
     request.savedClientY = preferences->windowY;
   }
 
+  request.iconPath = WindowIconPath;
+
   const platform::WindowCreation creation = window.create(request);
+  if (creation.iconFailed) {
+    logInfo("No window icon: %s could not be read.\n", WindowIconPath);
+  }
   if (creation.fullscreenFailed) {
     logError("Warning: Fullscreen mode failed.\n");
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DataFolder.h"
 #include "app/ExpansionPacks.h"
 #include "app/FrameClock.h"
 #include "app/FrameRenderer.h"
@@ -36,6 +37,9 @@
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
+
+// The caption of the box shown when no folder holds the game's data.
+constexpr const char* NoDataCaption = "Tarn Vee: Game Data Missing";
 
 // How long the game takes to come up out of black, ms.
 constexpr int32_t StartFadeMs = 300;
@@ -101,6 +105,13 @@ int main() {
   } else if (verboseRequestedByEnvironment()) {
     log->setVerbose(true);
     logError("TARN_VERBOSE=1: Starting in verbose mode\n");
+  }
+
+  // Before anything is read: every later "data/..." path is read from the folder chosen here.
+  const DataFolderChoice data = enterDataFolder();
+  if (data.folder.empty()) {
+    window->showWarning(NoDataCaption, data.message);
+    return 1;
   }
 
   logInfo("Loading preferences.\n");

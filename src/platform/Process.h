@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 // The program's process.
 namespace platform {
 
@@ -11,5 +13,9 @@ bool readProcessorAffinity();
 // Keeps the process, and every thread it starts afterwards, on the first processor; false when
 // the system refuses. The frame benchmark measures the game with and without it.
 bool pinToFirstProcessor();
+
+// The absolute path of the running program's file, links resolved; empty when the system
+// cannot say.
+std::filesystem::path executablePath();
 
 }  // namespace platform

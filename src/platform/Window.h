@@ -21,6 +21,7 @@ struct WindowRequest {
   bool fullscreen = false;
   int32_t savedClientX = 0;  // the client-area origin kept in the preferences
   int32_t savedClientY = 0;
+  std::string iconPath;  // a BMP picture the window shows as its icon; none when empty
 };
 
 // The step at which window creation stopped.
@@ -36,6 +37,7 @@ struct WindowCreation {
   WindowFailure failure = WindowFailure::None;
   bool fullscreenFailed = false;  // fullscreen was asked for and a window was made instead
   bool glewFailed = false;        // the GL extension loader reported an error
+  bool iconFailed = false;        // the icon picture could not be read; the window has none
 };
 
 // The two cursors the game shows.

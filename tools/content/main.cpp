@@ -16,6 +16,7 @@
 
 #include "Catalogue.h"
 #include "LibraryText.h"
+#include "common/HelpAndVersion.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ Catalogue makeCatalogue() {
   addBackgrounds(catalogue);
   addFixedPictures(catalogue);
   addSounds(catalogue);
+  addIcons(catalogue);
   return catalogue;
 }
 
@@ -179,6 +181,10 @@ void printReport(const std::vector<Piece>& pieces, const std::vector<int64_t>& t
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status =
+          answerHelpOrVersion(argc, argv, "tarn-make-content", Usage)) {
+    return *status;
+  }
   const std::optional<Options> options = parseOptions(argc, argv);
   if (!options) {
     std::fputs(Usage, stderr);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/CommandLine.h"
+#include "common/HelpAndVersion.h"
 #include "common/JsonWriter.h"
 #include "common/ToolProcess.h"
 #include "inspect/Inspector.h"
@@ -15,7 +16,10 @@ namespace {
 
 constexpr const char* Usage =
     "usage: tarn-inspect [--data DIR] [--levels LEVELLIST] FILE...\n"
-    "       tarn-inspect [--data DIR] --all\n";
+    "       tarn-inspect [--data DIR] --all\n"
+    "Loads each file with the game's reader for its kind and prints what it holds as JSON;\n"
+    "--all checks every file under DIR/data. --data names the folder holding data/; --levels\n"
+    "names the level list a progress file's statistics are shown against.\n";
 
 // Every file under data/ that the game reads, in name order, so a run reads the same each
 // time; the asset library first, since puzzles look names up in it.
@@ -82,6 +86,9 @@ bool inspectAll(Inspector& inspector, const std::string& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = answerHelpOrVersion(argc, argv, "tarn-inspect", Usage)) {
+    return *status;
+  }
   const std::optional<CommandLine> options = parseCommandLine(argc, argv, {"all", "levels"});
   if (!options || (options->files.empty() != options->all)) {
     std::fputs(Usage, stderr);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/CommandLine.h"
+#include "common/HelpAndVersion.h"
 #include "common/JsonWriter.h"
 #include "common/PuzzleSession.h"
 #include "common/ToolProcess.h"
@@ -73,6 +74,9 @@ void runCommand(const std::string& line, PuzzleSession& session, ToolProcess& pr
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = answerHelpOrVersion(argc, argv, "tarn-sim", Usage)) {
+    return *status;
+  }
   const std::optional<CommandLine> options = parseCommandLine(argc, argv, {"mode"});
   if (!options || options->files.size() != 1) {
     std::fputs(Usage, stderr);

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/CommandLine.h"
+#include "common/HelpAndVersion.h"
 #include "common/JsonWriter.h"
 #include "common/ToolProcess.h"
 #include "solve/QuietErrors.h"
@@ -13,7 +14,9 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: tarn-solve [--mode inventor|time|move] [--max-moves N] [--data DIR] PUZZLE\n";
+    "usage: tarn-solve [--mode inventor|time|move] [--max-moves N] [--data DIR] PUZZLE\n"
+    "Prints the shortest list of tile clicks that solves the puzzle, as JSON (exit 3 when\n"
+    "none exists within N moves, 20 when left out). --data names the folder holding data/.\n";
 constexpr int64_t DefaultMaxMoves = 20;
 // The exit status when no solution exists within the limit.
 constexpr int NoSolutionStatus = 3;
@@ -21,6 +24,9 @@ constexpr int NoSolutionStatus = 3;
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = answerHelpOrVersion(argc, argv, "tarn-solve", Usage)) {
+    return *status;
+  }
   const std::optional<CommandLine> options = parseCommandLine(argc, argv, {"mode", "max-moves"});
   if (!options || options->files.size() != 1) {
     std::fputs(Usage, stderr);

@@ -89,6 +89,7 @@ class SdlWindow final : public Window {
       result.failure = WindowFailure::Window;
       return result;
     }
+    result.iconFailed = !request.iconPath.empty() && !setIcon(request.iconPath);
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
       destroy();
@@ -199,6 +200,17 @@ class SdlWindow final : public Window {
   }
 
  private:
+  // Shown by the window manager before the window is mapped, so it is set right after creation.
+  bool setIcon(const std::string& path) {
+    SDL_Surface* icon = SDL_LoadBMP(path.c_str());
+    if (icon == nullptr) {
+      return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+  }
+
   FrameExtents frameExtents() const {
     int top = 0;
     int left = 0;
