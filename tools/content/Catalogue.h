@@ -72,3 +72,4 @@ void addMaterialTextures(Catalogue& catalogue);
 void addBackgrounds(Catalogue& catalogue);
 void addFixedPictures(Catalogue& catalogue);
 void addSounds(Catalogue& catalogue);
+void addMusic(Catalogue& catalogue);

@@ -122,6 +122,7 @@ Catalogue makeCatalogue() {
   addBackgrounds(catalogue);
   addFixedPictures(catalogue);
   addSounds(catalogue);
+  addMusic(catalogue);
   return catalogue;
 }
 
