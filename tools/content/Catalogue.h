@@ -72,4 +72,5 @@ void addMaterialTextures(Catalogue& catalogue);
 void addBackgrounds(Catalogue& catalogue);
 void addFixedPictures(Catalogue& catalogue);
 void addSounds(Catalogue& catalogue);
+void addMusic(Catalogue& catalogue);
 void addIcons(Catalogue& catalogue);

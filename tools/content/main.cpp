@@ -123,6 +123,7 @@ Catalogue makeCatalogue() {
   addBackgrounds(catalogue);
   addFixedPictures(catalogue);
   addSounds(catalogue);
+  addMusic(catalogue);
   addIcons(catalogue);
   return catalogue;
 }

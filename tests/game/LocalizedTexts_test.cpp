@@ -1,0 +1,154 @@
+// Every language folder of the repository's data: its string library holds every text the
+// game looks up, its level list matches the English one level for level, and each text keeps
+// to the room it has on screen. Where the build has made a language's fonts, every line is
+// also measured with them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/CustomFont.h"
+#include "assets/StringLibrary.h"
+#include "game/LevelList.h"
+#include "support/ProcessObjectsFixture.h"
+
+namespace {
+
+const std::filesystem::path SourceData = std::filesystem::path(TARN_SOURCE_DIR) / "data";
+const std::filesystem::path GameData = std::filesystem::path(TARN_BINARY_DIR) / "data";
+
+// The strings the game's code looks up, and those the puzzles name for their scrollers.
+std::vector<std::string> lookedUpKeys() {
+  std::vector<std::string> keys = {"strErrAudio", "strLocked", "strChallengeLocked", "strHowto1",
+                                   "strHowto2",   "strHowto3", "strHowto4",          "strHowto5",
+                                   "strHowto6",   "strHowto7"};
+  for (const auto& entry : std::filesystem::directory_iterator(SourceData / "puzzles")) {
+    std::ifstream puzzle(entry.path());
+    std::string word;
+    while (puzzle >> word) {
+      if (word == "LIBSTRING" && puzzle >> word) {
+        keys.push_back(word);
+      }
+    }
+  }
+  return keys;
+}
+
+std::vector<std::string> languages() {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(SourceData / "loc")) {
+    found.push_back(entry.path().filename().string());
+  }
+  return found;
+}
+
+// The rows (top, bottom in page pixels) of a how-to block of the lines centred on the y.
+std::pair<int, int> blockRows(std::size_t lines, int centre) {
+  const int top = centre - static_cast<int>(lines) * 25 / 2;
+  return {top, top + static_cast<int>(lines) * 25};
+}
+
+// A description's height: 26 pixels a line, 13 for an empty one.
+int textHeight(const std::vector<std::string>& lines) {
+  int height = 0;
+  for (const std::string& line : lines) {
+    height += line.empty() ? 13 : 26;
+  }
+  return height;
+}
+
+// The space each looked-up text has: the width its lines fit and its most lines.
+struct Room {
+  const char* key;
+  int width;
+  std::size_t lines;
+};
+
+class LocalizedTextsTest : public ProcessObjectsTest {
+ protected:
+  // The 18-pixel font the build made for the language, when it has made one.
+  static std::unique_ptr<CustomFont> fontOf(const std::string& language) {
+    const std::filesystem::path map = GameData / "loc" / language / "font18.txt";
+    if (!std::filesystem::exists(map)) {
+      return nullptr;
+    }
+    auto font = std::make_unique<CustomFont>();
+    const std::string image = (GameData / "loc" / language / "font18black.tga").string();
+    return font->set(image, map.string(), true) ? std::move(font) : nullptr;
+  }
+};
+
+TEST_F(LocalizedTextsTest, EveryLanguageHoldsEveryStringWithinItsRoom) {
+  // How-to lines fit 155 pixels; on page two the left column's blocks stay clear of the
+  // three "=" marks drawn at y 170, 219 and 268 (each a line of 25 pixels).
+  const std::vector<Room> rooms = {
+      {"strLocked", 250, 8}, {"strChallengeLocked", 250, 8}, {"strHowto1", 155, 9},
+      {"strHowto2", 155, 9}, {"strHowto3", 155, 9},          {"strHowto4", 155, 7},
+      {"strHowto5", 155, 9}, {"strHowto6", 155, 9},          {"strHowto7", 155, 9}};
+  for (const std::string& language : languages()) {
+    SCOPED_TRACE(language);
+    StringLibrary strings;
+    ASSERT_TRUE(strings.load((SourceData / "loc" / language / "stringLibrary.txt").string()));
+    for (const std::string& key : lookedUpKeys()) {
+      EXPECT_NE(strings.find(key), nullptr) << key;
+    }
+    const std::unique_ptr<CustomFont> font = fontOf(language);
+    for (const Room& room : rooms) {
+      const StringMultiLine* text = strings.find(room.key);
+      if (text == nullptr) {
+        continue;
+      }
+      EXPECT_LE(text->lineCount(), room.lines) << room.key;
+      if (room.width == 250) {
+        EXPECT_LE(textHeight(text->lines()), 210) << room.key;
+      }
+      for (const std::string& line : text->lines()) {
+        if (font) {
+          EXPECT_LE(font->stringWidth(line), room.width) << room.key << ": " << line;
+        }
+      }
+    }
+    const StringMultiLine* awards = strings.find("strHowto4");
+    const StringMultiLine* stars = strings.find("strHowto5");
+    ASSERT_NE(awards, nullptr);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_LE(blockRows(awards->lineCount(), 92).second, 170);
+    EXPECT_GE(blockRows(stars->lineCount(), 355).first, 268 + 25);
+  }
+}
+
+TEST_F(LocalizedTextsTest, EveryLevelListMatchesTheEnglishOneAndItsTextsFit) {
+  LevelList english;
+  ASSERT_TRUE(english.load((SourceData / "loc/english/levelInfo.txt").string(), 0, 1000));
+  for (const std::string& language : languages()) {
+    SCOPED_TRACE(language);
+    LevelList levels;
+    ASSERT_TRUE(levels.load((SourceData / "loc" / language / "levelInfo.txt").string(), 0, 1000));
+    ASSERT_EQ(levels.count(), english.count());
+    const std::unique_ptr<CustomFont> font = fontOf(language);
+    for (std::size_t index = 0; index < levels.count(); ++index) {
+      const LevelInfo& level = levels.level(index);
+      const LevelInfo& original = english.level(index);
+      EXPECT_EQ(level.puzzleId, original.puzzleId);
+      EXPECT_EQ(level.puzzleFile, original.puzzleFile);
+      EXPECT_EQ(level.starsRequired, original.starsRequired);
+      EXPECT_EQ(level.timeGold, original.timeGold);
+      EXPECT_EQ(level.movesGold, original.movesGold);
+      EXPECT_LE(level.description.lineCount(), 8u) << level.displayName;
+      EXPECT_LE(textHeight(level.description.lines()), 210) << level.displayName;
+      if (font) {
+        // Names may be drawn at down to half size in the list's 175 pixels; a description
+        // line shrinks to fit 250 pixels, never below half.
+        EXPECT_LE(font->stringWidth(level.displayName), 2 * 175) << level.displayName;
+        for (const std::string& line : level.description.lines()) {
+          EXPECT_LE(font->stringWidth(line), 2 * 250) << line;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
