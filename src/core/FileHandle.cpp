@@ -219,6 +219,18 @@ std::optional<std::vector<uint8_t>> FileHandle::readRemaining(std::size_t maxByt
     return std::nullopt;
   }
   std::vector<uint8_t> bytes;
+  // The size the file reports lets most files be read in one call; reading on to the end
+  // catches a file that grew since and a stream that has no size.
+  const long fileSize = size();
+  const long position = tell();
+  if (position >= 0 && fileSize > position) {
+    const auto expected = static_cast<std::size_t>(fileSize - position);
+    if (expected > maxBytes) {
+      return std::nullopt;
+    }
+    bytes.resize(expected);
+    bytes.resize(std::fread(bytes.data(), 1, expected, stream_));
+  }
   uint8_t chunk[4096];
   for (;;) {
     const std::size_t got = std::fread(chunk, 1, sizeof chunk, stream_);

@@ -75,7 +75,8 @@ class FileHandle {
   // and the rest stays in the file. Nothing when no opening quote comes before the end.
   std::optional<std::string> readQuotedString();
 
-  // Reads the rest of the file, refusing (nothing) when it holds more than maxBytes.
+  // Reads the rest of the file at once, refusing (nothing) when it holds more than maxBytes;
+  // nothing when closed.
   std::optional<std::vector<uint8_t>> readRemaining(std::size_t maxBytes);
 
   // Closes the stream if one is open.

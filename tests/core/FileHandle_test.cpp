@@ -72,6 +72,25 @@ TEST_F(FileHandleTest, ByteOrderMarkIsSkippedOnlyWhenWhole) {
   }
 }
 
+// The rest of the file comes in one piece from where the reading stands, and a limit below
+// what is left refuses the file without reading it.
+TEST_F(FileHandleTest, ReadRemainingTakesTheRestFromWhereTheFileStandsWithinItsLimit) {
+  std::string contents;
+  for (int index = 0; index < 10000; ++index) {
+    contents.push_back(static_cast<char>(index * 7));
+  }
+  FileHandle file = openTemp(contents);
+  uint8_t start[3] = {};
+  ASSERT_EQ(file.read(start, 1, 3), 3u);
+  EXPECT_FALSE(file.readRemaining(contents.size() - 4));
+  const auto rest = file.readRemaining(contents.size() - 3);
+  ASSERT_TRUE(rest);
+  EXPECT_EQ(std::string(rest->begin(), rest->end()), contents.substr(3));
+  EXPECT_EQ(file.readRemaining(0), std::vector<uint8_t>{});
+  FileHandle closed;
+  EXPECT_FALSE(closed.readRemaining(100));
+}
+
 TEST_F(FileHandleTest, FirstWriteCreatesTheUserFoldersAndLaterWritesReportNothing) {
   const auto productFolder = tempFolder() / "config" / "Ostrel Studios" / "Tarn Vee";
   ASSERT_FALSE(std::filesystem::exists(productFolder));
