@@ -154,26 +154,31 @@ std::optional<std::vector<uint8_t>> FileHandle::readRemaining(std::size_t maxByt
   if (stream_ == nullptr) {
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes;
-  // The size the file reports lets most files be read in one call; reading on to the end
-  // catches a file that grew since and a stream that has no size.
+  // Most files fit in the first chunk, read without asking the system anything more. A file
+  // that fills it is measured and the rest read in one call; reading then goes on to the end,
+  // for a file that grew since or a stream that has no size.
+  uint8_t chunk[16384];
+  std::size_t got = std::fread(chunk, 1, sizeof chunk, stream_);
+  if (got > maxBytes) {
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes(chunk, chunk + got);
+  if (got < sizeof chunk) {
+    return bytes;
+  }
   const long fileSize = size();
   const long position = tell();
   if (position >= 0 && fileSize > position) {
     const auto expected = static_cast<std::size_t>(fileSize - position);
-    if (expected > maxBytes) {
+    if (expected > maxBytes - bytes.size()) {
       return std::nullopt;
     }
-    bytes.resize(expected);
-    bytes.resize(std::fread(bytes.data(), 1, expected, stream_));
+    const std::size_t start = bytes.size();
+    bytes.resize(start + expected);
+    bytes.resize(start + std::fread(bytes.data() + start, 1, expected, stream_));
   }
-  uint8_t chunk[4096];
-  for (;;) {
-    const std::size_t got = std::fread(chunk, 1, sizeof chunk, stream_);
-    if (got == 0) {
-      break;
-    }
-    if (bytes.size() + got > maxBytes) {
+  while ((got = std::fread(chunk, 1, sizeof chunk, stream_)) > 0) {
+    if (got > maxBytes - bytes.size()) {
       return std::nullopt;
     }
     bytes.insert(bytes.end(), chunk, chunk + got);

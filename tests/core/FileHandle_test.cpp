@@ -16,21 +16,23 @@ class FileHandleTest : public ProcessObjectsTest {
   }
 };
 
-// The rest of the file comes in one piece from where the reading stands, and a limit below
-// what is left refuses the file without reading it.
+// The rest of the file comes in one piece from where the reading stands, a small file and a
+// large one alike, and a limit below what is left refuses the file.
 TEST_F(FileHandleTest, ReadRemainingTakesTheRestFromWhereTheFileStandsWithinItsLimit) {
-  std::string contents;
-  for (int index = 0; index < 10000; ++index) {
-    contents.push_back(static_cast<char>(index * 7));
+  for (std::size_t length : {std::size_t{100}, std::size_t{16384}, std::size_t{50000}}) {
+    std::string contents;
+    for (std::size_t index = 0; index < length; ++index) {
+      contents.push_back(static_cast<char>(index * 7));
+    }
+    FileHandle file = openTemp(contents);
+    uint8_t start[3] = {};
+    ASSERT_EQ(file.read(start, 1, 3), 3u);
+    const auto rest = file.readRemaining(length - 3);
+    ASSERT_TRUE(rest) << length;
+    EXPECT_EQ(std::string(rest->begin(), rest->end()), contents.substr(3)) << length;
+    EXPECT_EQ(file.readRemaining(0), std::vector<uint8_t>{}) << length;
+    EXPECT_FALSE(openTemp(contents).readRemaining(length - 1)) << length;
   }
-  FileHandle file = openTemp(contents);
-  uint8_t start[3] = {};
-  ASSERT_EQ(file.read(start, 1, 3), 3u);
-  EXPECT_FALSE(file.readRemaining(contents.size() - 4));
-  const auto rest = file.readRemaining(contents.size() - 3);
-  ASSERT_TRUE(rest);
-  EXPECT_EQ(std::string(rest->begin(), rest->end()), contents.substr(3));
-  EXPECT_EQ(file.readRemaining(0), std::vector<uint8_t>{});
   FileHandle closed;
   EXPECT_FALSE(closed.readRemaining(100));
 }
