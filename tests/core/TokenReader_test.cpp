@@ -202,13 +202,15 @@ TEST_F(TokenReaderTest, ManyNumbersRoundAsFormattedInputRoundsThem) {
     std::string number = random() % 2 == 0 ? "-" : "";
     number += digits(random() % 12);
     if (random() % 4 != 0) {
-      number += "." + digits(random() % 14);
+      number += '.';
+      number += digits(random() % 14);
     }
     if (number.find_first_of("0123456789") == std::string::npos) {
       number += "7";
     }
     if (random() % 5 == 0) {
-      number += (random() % 2 == 0 ? "e-" : "e") + std::to_string(random() % 50);
+      number += random() % 2 == 0 ? "e-" : "e";
+      number += std::to_string(random() % 50);
     }
     contents += number + (index % 8 == 7 ? "\n" : " ");
   }
