@@ -59,7 +59,8 @@ std::optional<std::string> TokenReader::readWord() {
   if (!word) {
     return std::nullopt;
   }
-  return std::string(*word);
+  // Made in place: a word moved in after it is made would be copied twice.
+  return std::optional<std::string>(std::in_place, word->data(), word->size());
 }
 
 bool TokenReader::readFloats(std::span<float> values) {
