@@ -10,16 +10,19 @@
 
 namespace {
 
+// An infinite or not-a-number volume is written as "inf" or "nan" and read back as the same.
 bool sameVolume(float written, float read) {
+  if (!std::isfinite(written) || !std::isfinite(read)) {
+    return std::isnan(written) ? std::isnan(read) : written == read;
+  }
   const double difference = std::fabs(static_cast<double>(written) - static_cast<double>(read));
   return difference <= 1e-6 + 1e-6 * std::fabs(static_cast<double>(written));
 }
 
 bool sameSettings(const Preferences& first, const Preferences& second) {
   return sameVolume(first.musicVolume, second.musicVolume) &&
-         sameVolume(first.effectsVolume, second.effectsVolume) &&
-         first.shadows == second.shadows && first.filters == second.filters &&
-         first.fullscreen == second.fullscreen &&
+         sameVolume(first.effectsVolume, second.effectsVolume) && first.shadows == second.shadows &&
+         first.filters == second.filters && first.fullscreen == second.fullscreen &&
          first.intervalImmediate == second.intervalImmediate &&
          first.resolution == second.resolution && first.antialiasing == second.antialiasing &&
          first.windowX == second.windowX && first.windowY == second.windowY &&

@@ -15,18 +15,6 @@ struct CornerPattern {
   bool emptyTexture;  // "p//n": the texture index is left out
 };
 
-// Reads the given byte, or leaves the file as it was and says false.
-bool expectByte(FileHandle& file, uint8_t expected) {
-  auto byte = file.readByte();
-  if (byte && *byte == expected) {
-    return true;
-  }
-  if (byte) {
-    file.unreadByte(*byte);
-  }
-  return false;
-}
-
 // Turns a one-based .obj index (negative ones count back from the last element read) into a
 // zero-based index below count; nothing for 0, for one outside the elements read and for one
 // beyond the 16 bits a face stores.
@@ -54,7 +42,6 @@ bool Mesh::readObjFace(TokenReader& reader) {
   } else if (objHasNormals_) {
     pattern = {2, true};
   }
-  FileHandle& file = reader.file();
   const auto readNumber = [&reader](int32_t& number) {
     const auto value = reader.readInt();
     if (value) {
@@ -63,7 +50,7 @@ bool Mesh::readObjFace(TokenReader& reader) {
     return value.has_value();
   };
   const auto readSlashAndNumber = [&](int32_t& number) {
-    return expectByte(file, '/') && readNumber(number);
+    return reader.takeByte('/') && readNumber(number);
   };
   std::array<std::array<int32_t, 3>, 3> corners{};
   for (auto& corner : corners) {
@@ -75,7 +62,7 @@ bool Mesh::readObjFace(TokenReader& reader) {
       continue;
     }
     if (pattern.emptyTexture) {
-      if (!expectByte(file, '/') || !readSlashAndNumber(corner[2])) {
+      if (!reader.takeByte('/') || !readSlashAndNumber(corner[2])) {
         return false;
       }
       continue;
@@ -128,8 +115,9 @@ bool Mesh::loadObj(std::string_view path) {
       values[index] = *value;
     }
   };
-  while (auto token = reader.readWord()) {
-    const std::string& word = *token;
+  // The keywords are only compared, so they are looked at where they stand in the text.
+  while (const std::optional<std::string_view> token = reader.readWordView()) {
+    const std::string_view word = *token;
     if (word.front() == '#' || word == "mtllib" || word == "usemtl" || word == "s" || word == "g") {
       reader.skipLine();
     } else if (word == "v") {

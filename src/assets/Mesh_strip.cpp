@@ -130,6 +130,7 @@ bool Mesh::loadStrips(std::string_view path) {
     return truncated();
   }
   groups_.reserve(*groupCount);
+  std::vector<uint8_t> indexBytes;
   for (uint32_t group = 0; group < *groupCount; ++group) {
     auto code = readUnsigned(file);
     auto indexCount = readUnsigned(file);
@@ -139,12 +140,14 @@ bool Mesh::loadStrips(std::string_view path) {
     PrimitiveGroup primitive;
     primitive.kind = primitiveKind(*code);
     primitive.indices.resize(*indexCount);
-    for (uint16_t& index : primitive.indices) {
-      uint8_t bytes[2] = {};
-      if (file.read(bytes, 1, 2) != 2) {
-        return truncated();
-      }
-      index = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+    // The group's indices come in one read; each is two bytes, low byte first.
+    indexBytes.resize(static_cast<std::size_t>(*indexCount) * 2u);
+    if (file.read(indexBytes.data(), 1, indexBytes.size()) != indexBytes.size()) {
+      return truncated();
+    }
+    for (std::size_t slot = 0; slot < primitive.indices.size(); ++slot) {
+      uint16_t& index = primitive.indices[slot];
+      index = static_cast<uint16_t>(indexBytes[2 * slot] | (indexBytes[2 * slot + 1] << 8));
       if (index >= vertexCount) {
         logError("Error: .strip file %s indexes vertex %u of %u\n", name.c_str(),
                  static_cast<unsigned int>(index), static_cast<unsigned int>(vertexCount));

@@ -13,18 +13,6 @@ namespace {
 // missing one instead of allocating for entries that are not there.
 constexpr int32_t MaxReserved = 4096;
 
-// True when the quoted-string reader stopped at the end of the file without a closing quote:
-// the text is kept as far as it goes, but the file is reported.
-bool endsInsideQuotes(FileHandle& file) {
-  const long position = file.tell();
-  if (position <= 0 || position != file.size()) {
-    return false;
-  }
-  file.seek(-1, SEEK_CUR);
-  const auto last = file.readByte();
-  return !last || *last != '"';
-}
-
 }  // namespace
 
 std::string stringLibraryPath(std::string_view language) {
@@ -38,8 +26,8 @@ bool StringLibrary::load(std::string_view path) {
     logError("Error opening string library file %s.  File not found.\n", fileName.c_str());
     return false;
   }
-  file.skipByteOrderMark();
   TokenReader reader(file);
+  reader.skipByteOrderMark();
   auto count = reader.readInt();
   if (!count) {
     logError("Unexpected end of file while reading numStrings in %s\n", fileName.c_str());
@@ -57,7 +45,8 @@ bool StringLibrary::load(std::string_view path) {
       logError("Unexpected end of file while reading string in %s\n", fileName.c_str());
       return false;
     }
-    if (endsInsideQuotes(file)) {
+    // A string that ran off the end is kept as far as it goes, but the file is reported.
+    if (reader.endsInsideQuotes()) {
       logError("Warning: Unexpected end of file inside the string %s in %s\n", key->c_str(),
                fileName.c_str());
     }

@@ -1,11 +1,36 @@
 #include "assets/TgaImage.h"
 
 #include <array>
+#include <cstring>
+#include <utility>
 
 namespace {
 
 constexpr std::array<uint8_t, 12> UncompressedTrueColour = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr long HeaderBytes = 18;
+
+// The file keeps each pixel as blue, green, red (and alpha); red and blue trade places. The
+// loops for the two pixel sizes the game takes have a fixed step, which lets the compiler turn
+// many pixels at once; a 32-bit pixel is turned as one word.
+void swapRedAndBlue(std::vector<uint8_t>& pixels, std::size_t pixelStride) {
+  uint8_t* const data = pixels.data();
+  if (pixelStride == 4) {
+    for (std::size_t at = 0; at + 4 <= pixels.size(); at += 4) {
+      uint32_t pixel = 0;
+      std::memcpy(&pixel, data + at, 4);
+      pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+      std::memcpy(data + at, &pixel, 4);
+    }
+  } else if (pixelStride == 3) {
+    for (std::size_t at = 0; at + 3 <= pixels.size(); at += 3) {
+      std::swap(data[at], data[at + 2]);
+    }
+  } else {
+    for (std::size_t at = 0; at + 2 < pixels.size(); at += pixelStride) {
+      std::swap(data[at], data[at + 2]);
+    }
+  }
+}
 
 }  // namespace
 
@@ -50,10 +75,7 @@ std::optional<std::vector<uint8_t>> readTgaPixels(FileHandle& file, const TgaHea
   if (file.read(pixels.data(), 1, pixels.size()) != pixels.size()) {
     return std::nullopt;
   }
-  const std::size_t pixelStride = static_cast<std::size_t>(header.bitsPerPixel / 8);
-  for (std::size_t at = 0; at + 2 < pixels.size(); at += pixelStride) {
-    std::swap(pixels[at], pixels[at + 2]);
-  }
+  swapRedAndBlue(pixels, static_cast<std::size_t>(header.bitsPerPixel / 8));
   return pixels;
 }
 

@@ -21,23 +21,6 @@ std::optional<std::filesystem::path> userRoot(FileLocation location) {
                                       : platform::UserFolder::Roaming);
 }
 
-// A byte of 255 never occurs in UTF-8 text, so the quoted-string reader treats it as the end.
-std::optional<uint8_t> readTextByte(FileHandle& file) {
-  auto byte = file.readByte();
-  if (byte && *byte == 0xFF) {
-    return std::nullopt;
-  }
-  return byte;
-}
-
-// How many continuation bytes a UTF-8 lead byte announces.
-int continuationBytes(uint8_t lead) {
-  if ((lead & 0xE0) == 0xC0) return 1;
-  if ((lead & 0xF0) == 0xE0) return 2;
-  if ((lead & 0xF8) == 0xF0) return 3;
-  return 0;
-}
-
 void logWriteFailure(std::string_view name) {
   logError("Error opening file %.*s for writing\n", static_cast<int>(name.size()), name.data());
 }
@@ -261,12 +244,6 @@ std::optional<uint8_t> FileHandle::readByte() {
   return static_cast<uint8_t>(byte);
 }
 
-void FileHandle::unreadByte(uint8_t byte) {
-  if (stream_ != nullptr) {
-    std::ungetc(byte, stream_);
-  }
-}
-
 int FileHandle::print(const char* format, ...) {
   if (stream_ == nullptr || format == nullptr) {
     return 0;
@@ -278,59 +255,35 @@ int FileHandle::print(const char* format, ...) {
   return written < 0 ? 0 : written;
 }
 
-bool FileHandle::skipByteOrderMark() {
-  uint8_t mark[3] = {};
-  if (read(mark, 1, 3) == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) {
-    return true;
-  }
-  seek(0, SEEK_SET);
-  return false;
-}
-
-std::optional<std::string> FileHandle::readQuotedString() {
-  for (;;) {
-    auto byte = readTextByte(*this);
-    if (!byte) {
-      return std::nullopt;
-    }
-    if (*byte == '"') {
-      break;
-    }
-  }
-  std::string text;
-  int pendingContinuations = 0;
-  for (;;) {
-    auto byte = readTextByte(*this);
-    if (!byte) {
-      break;
-    }
-    if (text.size() >= MaxQuotedStringBytes) {
-      break;  // the byte past the limit is consumed and lost
-    }
-    if (pendingContinuations > 0) {
-      --pendingContinuations;
-    } else if (*byte == '"') {
-      break;
-    } else {
-      pendingContinuations = continuationBytes(*byte);
-    }
-    text.push_back(static_cast<char>(*byte));
-  }
-  return text;
-}
-
 std::optional<std::vector<uint8_t>> FileHandle::readRemaining(std::size_t maxBytes) {
   if (stream_ == nullptr) {
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[4096];
-  for (;;) {
-    const std::size_t got = std::fread(chunk, 1, sizeof chunk, stream_);
-    if (got == 0) {
-      break;
+  // Most files fit in the first chunk, read without asking the system anything more. A file
+  // that fills it is measured and the rest read in one call; reading then goes on to the end,
+  // for a file that grew since or a stream that has no size.
+  uint8_t chunk[16384];
+  std::size_t got = std::fread(chunk, 1, sizeof chunk, stream_);
+  if (got > maxBytes) {
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes(chunk, chunk + got);
+  if (got < sizeof chunk) {
+    return bytes;
+  }
+  const long fileSize = size();
+  const long position = tell();
+  if (position >= 0 && fileSize > position) {
+    const auto expected = static_cast<std::size_t>(fileSize - position);
+    if (expected > maxBytes - bytes.size()) {
+      return std::nullopt;
     }
-    if (bytes.size() + got > maxBytes) {
+    const std::size_t start = bytes.size();
+    bytes.resize(start + expected);
+    bytes.resize(start + std::fread(bytes.data() + start, 1, expected, stream_));
+  }
+  while ((got = std::fread(chunk, 1, sizeof chunk, stream_)) > 0) {
+    if (got > maxBytes - bytes.size()) {
       return std::nullopt;
     }
     bytes.insert(bytes.end(), chunk, chunk + got);

@@ -18,9 +18,6 @@ enum class FileLocation {
   RoamingUserData,  // <roaming user folder>/Ostrel Studios/Tarn Vee/<name>
 };
 
-// The longest quoted string the game keeps, in bytes; a longer one is cut there.
-inline constexpr std::size_t MaxQuotedStringBytes = 1023;
-
 // The file helper through which every reader and writer of the game opens its files.
 // It is created closed and closes its stream when dropped.
 class FileHandle {
@@ -60,23 +57,11 @@ class FileHandle {
   // Reads one byte, or nothing at the end of the file or when closed.
   std::optional<uint8_t> readByte();
 
-  // Puts the byte just read back, so the next read returns it again.
-  void unreadByte(uint8_t byte);
-
   // Writes text formatted from a format of our own; characters written, 0 when closed.
   int print(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-  // Skips a UTF-8 byte-order mark at the start of the file; true if there was one. Otherwise
-  // the file is read again from its first byte.
-  bool skipByteOrderMark();
-
-  // Reads the next double-quoted UTF-8 string: skips to the opening quote, then copies up to
-  // the closing quote (a quote inside a multi-byte character does not end it) or the end of the
-  // file. Text beyond MaxQuotedStringBytes is cut: the byte after the limit is consumed and lost
-  // and the rest stays in the file. Nothing when no opening quote comes before the end.
-  std::optional<std::string> readQuotedString();
-
-  // Reads the rest of the file, refusing (nothing) when it holds more than maxBytes.
+  // Reads the rest of the file at once, refusing (nothing) when it holds more than maxBytes;
+  // nothing when closed.
   std::optional<std::vector<uint8_t>> readRemaining(std::size_t maxBytes);
 
   // Closes the stream if one is open.

@@ -1,137 +1,66 @@
 #include "core/TokenReader.h"
 
-#include <charconv>
-#include <limits>
+#include <algorithm>
+#include <cstring>
+
+#include "core/Log.h"
 
 namespace {
 
-bool isBlank(uint8_t byte) {
-  return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r' || byte == '\v' ||
-         byte == '\f';
+// How many continuation bytes a UTF-8 lead byte announces.
+int continuationBytes(uint8_t lead) {
+  if ((lead & 0xE0) == 0xC0) return 1;
+  if ((lead & 0xF0) == 0xE0) return 2;
+  if ((lead & 0xF8) == 0xF0) return 3;
+  return 0;
 }
 
-bool isDigit(uint8_t byte) {
-  return byte >= '0' && byte <= '9';
-}
+// A byte of 255 never occurs in UTF-8 text, so the quoted-string reader takes it as the end.
+constexpr uint8_t EndOfTextByte = 0xFF;
 
 }  // namespace
 
-std::optional<uint8_t> TokenReader::peekAfterSpace() {
-  for (;;) {
-    auto byte = file_.readByte();
-    if (!byte) {
-      return std::nullopt;
-    }
-    if (!isBlank(*byte)) {
-      file_.unreadByte(*byte);
-      return byte;
-    }
+TokenReader::TokenReader(FileHandle& file) {
+  if (!file.isOpen()) {
+    return;
   }
+  std::optional<std::vector<uint8_t>> bytes = file.readRemaining(MaxTextBytes);
+  if (!bytes) {
+    logError("Error: Text file larger than %zu bytes not read\n", MaxTextBytes);
+    return;
+  }
+  text_ = std::move(*bytes);
+}
+
+bool TokenReader::skipByteOrderMark() {
+  constexpr uint8_t Mark[] = {0xEF, 0xBB, 0xBF};
+  if (position_ != 0 || text_.size() < sizeof Mark ||
+      !std::equal(std::begin(Mark), std::end(Mark), text_.begin())) {
+    return false;
+  }
+  position_ = sizeof Mark;
+  return true;
+}
+
+std::optional<std::string_view> TokenReader::readWordView() {
+  if (!skipSpace()) {
+    return std::nullopt;
+  }
+  const std::size_t start = position_;
+  const std::size_t limit = std::min(text_.size(), start + MaxWordBytes);
+  while (position_ < limit && !isBlank(text_[position_])) {
+    ++position_;
+  }
+  return std::string_view(reinterpret_cast<const char*>(text_.data()) + start, position_ - start);
 }
 
 std::optional<std::string> TokenReader::readWord() {
-  if (!peekAfterSpace()) {
+  const std::optional<std::string_view> word = readWordView();
+  if (!word) {
     return std::nullopt;
   }
-  std::string word;
-  while (word.size() < MaxWordBytes) {
-    auto byte = file_.readByte();
-    if (!byte) {
-      break;
-    }
-    if (isBlank(*byte)) {
-      file_.unreadByte(*byte);
-      break;
-    }
-    word.push_back(static_cast<char>(*byte));
-  }
-  return word;
-}
-
-// Collects the characters of a number as formatted input would take them: an optional sign,
-// digits, and for decimals a fraction and an exponent. Characters that cannot continue the number
-// stay in the file.
-std::optional<std::string> TokenReader::readNumberText(bool allowFraction) {
-  if (!peekAfterSpace()) {
-    return std::nullopt;
-  }
-  std::string text;
-  auto take = [&](auto accepts) {
-    auto byte = file_.readByte();
-    if (byte && accepts(*byte) && text.size() < MaxWordBytes) {
-      text.push_back(static_cast<char>(*byte));
-      return true;
-    }
-    if (byte) {
-      file_.unreadByte(*byte);
-    }
-    return false;
-  };
-  auto isSign = [](uint8_t byte) { return byte == '+' || byte == '-'; };
-  take(isSign);
-  bool digits = false;
-  while (take(isDigit)) {
-    digits = true;
-  }
-  if (allowFraction) {
-    if (take([](uint8_t byte) { return byte == '.'; })) {
-      while (take(isDigit)) {
-        digits = true;
-      }
-    }
-    if (digits && take([](uint8_t byte) { return byte == 'e' || byte == 'E'; })) {
-      take(isSign);
-      while (take(isDigit)) {
-      }
-    }
-  }
-  if (!digits) {
-    return std::nullopt;
-  }
-  return text;
-}
-
-std::optional<int32_t> TokenReader::readInt() {
-  auto text = readNumberText(false);
-  if (!text) {
-    return std::nullopt;
-  }
-  const char* begin = text->data();
-  if (*begin == '+') {
-    ++begin;
-  }
-  int64_t value = 0;
-  auto [end, error] = std::from_chars(begin, text->data() + text->size(), value);
-  if (error == std::errc::result_out_of_range) {
-    value = text->front() == '-' ? std::numeric_limits<int32_t>::min()
-                                 : std::numeric_limits<int32_t>::max();
-  }
-  if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
-  if (value < std::numeric_limits<int32_t>::min()) value = std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
-
-std::optional<float> TokenReader::readFloat() {
-  auto text = readNumberText(true);
-  if (!text) {
-    return std::nullopt;
-  }
-  const char* begin = text->data();
-  if (*begin == '+') {
-    ++begin;
-  }
-  // An exponent marker without digits is not part of the number.
-  std::string_view number(begin, static_cast<std::size_t>(text->data() + text->size() - begin));
-  while (!number.empty() && !isDigit(static_cast<uint8_t>(number.back())) && number.back() != '.') {
-    number.remove_suffix(1);
-  }
-  float value = 0.0f;
-  auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    value = number.front() == '-' ? -std::numeric_limits<float>::max()
-                                  : std::numeric_limits<float>::max();
-  }
-  return value;
+  // Made in place: a word moved in after it is made would be copied twice.
+  return std::optional<std::string>(std::in_place, word->data(), word->size());
 }
 
 bool TokenReader::readFloats(std::span<float> values) {
@@ -145,14 +74,56 @@ bool TokenReader::readFloats(std::span<float> values) {
   return true;
 }
 
-void TokenReader::skipLine() {
-  while (auto byte = file_.readByte()) {
-    if (*byte == '\n') {
-      return;
+std::optional<std::string> TokenReader::readQuotedString() {
+  for (;;) {
+    if (position_ == text_.size()) {
+      return std::nullopt;
+    }
+    const uint8_t byte = text_[position_++];
+    if (byte == EndOfTextByte) {
+      return std::nullopt;
+    }
+    if (byte == '"') {
+      break;
     }
   }
+  std::string text;
+  int pendingContinuations = 0;
+  while (position_ < text_.size()) {
+    const uint8_t byte = text_[position_++];
+    if (byte == EndOfTextByte) {
+      break;
+    }
+    if (text.size() >= MaxQuotedStringBytes) {
+      break;  // the byte past the limit is taken and lost
+    }
+    if (pendingContinuations > 0) {
+      --pendingContinuations;
+    } else if (byte == '"') {
+      break;
+    } else {
+      pendingContinuations = continuationBytes(byte);
+    }
+    text.push_back(static_cast<char>(byte));
+  }
+  return text;
+}
+
+bool TokenReader::endsInsideQuotes() const {
+  return position_ > 0 && position_ == text_.size() && text_[position_ - 1] != '"';
+}
+
+void TokenReader::skipLine() {
+  if (position_ == text_.size()) {
+    return;
+  }
+  const void* lineEnd = std::memchr(text_.data() + position_, '\n', text_.size() - position_);
+  position_ =
+      lineEnd == nullptr
+          ? text_.size()
+          : static_cast<std::size_t>(static_cast<const uint8_t*>(lineEnd) - text_.data()) + 1;
 }
 
 bool TokenReader::atEnd() {
-  return !peekAfterSpace();
+  return !skipSpace();
 }

@@ -5,52 +5,122 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "core/FileHandle.h"
+#include "core/NumberScan.h"
 
 // The one reader of the game's text formats: whitespace-separated words, decimal integers and
-// numbers, and quoted strings, read from an open FileHandle the way formatted input reads them.
-// A failed read returns nothing; the caller reports it with its own message.
+// numbers, and quoted strings, read the way formatted input reads them from a stream. The
+// reader takes the rest of its file into memory at once and scans it there. A failed read
+// returns nothing; the caller reports it with its own message. The number readers are inline so
+// that the value and its presence stay in registers in every reader of a format.
 class TokenReader {
  public:
   // The longest word in bytes; a longer run of non-blank characters is cut here and its rest
   // is read as the next word.
   static constexpr std::size_t MaxWordBytes = 255;
 
-  explicit TokenReader(FileHandle& file) : file_(file) {}
+  // The longest quoted string kept, in bytes; a longer one is cut there.
+  static constexpr std::size_t MaxQuotedStringBytes = 1023;
 
-  // The next run of non-blank characters, or nothing at the end of the file.
+  // The largest text file read; no format of the game comes near it.
+  static constexpr std::size_t MaxTextBytes = std::size_t{64} << 20;
+
+  // Reads the file from where it stands to its end. A closed file reads as empty text; a file
+  // of more than MaxTextBytes is refused with "Error: Text file larger than %zu bytes not
+  // read" and reads as empty text too.
+  explicit TokenReader(FileHandle& file);
+
+  // Skips a UTF-8 byte-order mark at the start of the text; true if there was one. Otherwise
+  // nothing is taken.
+  bool skipByteOrderMark();
+
+  // The next run of non-blank characters, or nothing at the end of the text.
   std::optional<std::string> readWord();
 
-  // A decimal integer with an optional sign; nothing at the end of the file or when the next
-  // characters are not a number. Values beyond 32 bits saturate.
-  std::optional<int32_t> readInt();
+  // The word readWord would give, as a view into the reader's text that lasts as long as the
+  // reader; for the readers that only compare their keywords.
+  std::optional<std::string_view> readWordView();
 
-  // A decimal number with optional sign, fraction and exponent; nothing when absent.
-  std::optional<float> readFloat();
+  // A decimal integer with an optional sign, as "%d" reads it; nothing at the end of the text
+  // or when the next characters are not a number (a lone sign is taken all the same). Values
+  // beyond 32 bits stop at the end of the range their sign points to.
+  std::optional<int32_t> readInt() {
+    std::size_t taken = 0;
+    int32_t value = 0;
+    const bool made = skipSpace() && scanInteger(rest(), taken, value);
+    position_ += taken;
+    return made ? std::optional<int32_t>(value) : std::nullopt;
+  }
+
+  // A number as "%f" reads it (see scanFloat); nothing when absent.
+  std::optional<float> readFloat() {
+    std::size_t taken = 0;
+    float value = 0.0f;
+    const bool made = skipSpace() && scanFloat(rest(), taken, value);
+    position_ += taken;
+    return made ? std::optional<float>(value) : std::nullopt;
+  }
 
   // Reads one number into each value in order, as "%f %f %f" does; false at the first number
   // that is missing, with the values before it already stored.
   bool readFloats(std::span<float> values);
 
-  // A double-quoted UTF-8 string (see FileHandle::readQuotedString).
-  std::optional<std::string> readQuotedString() { return file_.readQuotedString(); }
+  // Reads the next double-quoted UTF-8 string: skips to the opening quote, then copies up to
+  // the closing quote (a quote inside a multi-byte character does not end it) or the end of the
+  // text; a byte of 255, which UTF-8 never holds, counts as the end of the text and is taken.
+  // Text beyond MaxQuotedStringBytes is cut: the byte after the limit is taken and lost and the
+  // rest stays unread. Nothing when no opening quote comes before the end.
+  std::optional<std::string> readQuotedString();
+
+  // True when reading stopped at the very end of the text on a byte other than a double quote,
+  // which after readQuotedString means the string ran off the end without its closing quote.
+  bool endsInsideQuotes() const;
+
+  // Takes the next byte, with no white space skipped before it, when it is the one expected;
+  // false with nothing taken otherwise.
+  bool takeByte(uint8_t expected) {
+    if (position_ < text_.size() && text_[position_] == expected) {
+      ++position_;
+      return true;
+    }
+    return false;
+  }
 
   // Skips the rest of the current line, its line end included.
   void skipLine();
 
-  // True when only white space remains in the file.
+  // True when only white space remains in the text.
   bool atEnd();
 
-  FileHandle& file() { return file_; }
-
  private:
-  // Skips white space; the first byte after it, left unread, or nothing at the end.
-  std::optional<uint8_t> peekAfterSpace();
-  std::optional<std::string> readNumberText(bool allowFraction);
+  // White space as formatted input knows it in the C locale: space, \t, \n, \v, \f and \r,
+  // one bit each in a mask indexed by the byte.
+  static bool isBlank(uint8_t byte) {
+    constexpr uint64_t BlankBits = (uint64_t{1} << ' ') | (uint64_t{1} << '\t') |
+                                   (uint64_t{1} << '\n') | (uint64_t{1} << '\v') |
+                                   (uint64_t{1} << '\f') | (uint64_t{1} << '\r');
+    return byte <= ' ' && ((BlankBits >> byte) & 1u) != 0;
+  }
 
-  FileHandle& file_;
+  // Skips white space; false when the end of the text follows it.
+  bool skipSpace() {
+    while (position_ < text_.size() && isBlank(text_[position_])) {
+      ++position_;
+    }
+    return position_ < text_.size();
+  }
+
+  // The text from the reading position on.
+  std::string_view rest() const {
+    return {reinterpret_cast<const char*>(text_.data()) + position_, text_.size() - position_};
+  }
+
+  std::vector<uint8_t> text_;
+  std::size_t position_ = 0;
 };
 
 // Reads one value into each output in order, an integer or a number by the output's type, as

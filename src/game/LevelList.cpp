@@ -64,8 +64,8 @@ bool LevelList::load(std::string_view pathText, int32_t minimumId, int32_t maxim
   if (!file.openRead(path, FileLocation::GameFolder, false)) {
     return false;
   }
-  file.skipByteOrderMark();
   TokenReader reader(file);
+  reader.skipByteOrderMark();
 
   const auto header = reader.readWord();
   const auto version = reader.readWord();

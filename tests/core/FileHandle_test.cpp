@@ -24,60 +24,25 @@ class FileHandleTest : public ProcessObjectsTest {
   }
 };
 
-TEST_F(FileHandleTest, QuotedStringsFollowTheirQuotesAndMultiByteCharacters) {
-  struct Case {
+// The rest of the file comes in one piece from where the reading stands, a small file and a
+// large one alike, and a limit below what is left refuses the file.
+TEST_F(FileHandleTest, ReadRemainingTakesTheRestFromWhereTheFileStandsWithinItsLimit) {
+  for (std::size_t length : {std::size_t{100}, std::size_t{16384}, std::size_t{50000}}) {
     std::string contents;
-    std::vector<std::string> expected;
-  } cases[] = {
-      {"\"\"", {""}},
-      {"  junk \"two words\" \"next\"", {"two words", "next"}},
-      {"\"line one\nline two\"", {"line one\nline two"}},
-      // An accented letter directly before the closing quote still ends the string there.
-      {"\"caf\xC3\xA9\" \"b\"", {"caf\xC3\xA9", "b"}},
-      // A quote byte inside a multi-byte character is copied, not taken as the end.
-      {"\"x\xE2\x22\x80y\"", {"x\xE2\x22\x80y"}},
-      {"\"unterminated", {"unterminated"}},
-  };
-  for (const auto& testCase : cases) {
-    FileHandle file = openTemp(testCase.contents);
-    for (const auto& expected : testCase.expected) {
-      auto text = file.readQuotedString();
-      ASSERT_TRUE(text.has_value()) << testCase.contents;
-      EXPECT_EQ(*text, expected);
+    for (std::size_t index = 0; index < length; ++index) {
+      contents.push_back(static_cast<char>(index * 7));
     }
+    FileHandle file = openTemp(contents);
+    uint8_t start[3] = {};
+    ASSERT_EQ(file.read(start, 1, 3), 3u);
+    const auto rest = file.readRemaining(length - 3);
+    ASSERT_TRUE(rest) << length;
+    EXPECT_EQ(std::string(rest->begin(), rest->end()), contents.substr(3)) << length;
+    EXPECT_EQ(file.readRemaining(0), std::vector<uint8_t>{}) << length;
+    EXPECT_FALSE(openTemp(contents).readRemaining(length - 1)) << length;
   }
-}
-
-TEST_F(FileHandleTest, MissingOpeningQuoteAndByte255EndTheFile) {
-  EXPECT_FALSE(openTemp("no quotes here").readQuotedString().has_value());
-  EXPECT_FALSE(openTemp("\xFF \"after\"").readQuotedString().has_value());
-  EXPECT_EQ(*openTemp(std::string("\"ab\xFF") + "cd\"").readQuotedString(), "ab");
-}
-
-TEST_F(FileHandleTest, LongQuotedStringKeeps1023BytesAndLosesTheNext) {
-  std::string text;
-  for (int index = 0; index < 1500; ++index) {
-    text.push_back(static_cast<char>('a' + index % 26));
-  }
-  FileHandle file = openTemp("\"" + text + "\"");
-  auto first = file.readQuotedString();
-  ASSERT_TRUE(first);
-  EXPECT_EQ(*first, text.substr(0, 1023));
-  // The 1024th byte was consumed; the file continues at the 1025th.
-  auto next = file.readByte();
-  ASSERT_TRUE(next);
-  EXPECT_EQ(static_cast<char>(*next), text[1024]);
-}
-
-TEST_F(FileHandleTest, ByteOrderMarkIsSkippedOnlyWhenWhole) {
-  FileHandle marked = openTemp("\xEF\xBB\xBFword");
-  EXPECT_TRUE(marked.skipByteOrderMark());
-  EXPECT_EQ(*marked.readByte(), 'w');
-  for (std::string shortFile : {"a", "ab", "\xEF\xBB"}) {
-    FileHandle file = openTemp(shortFile);
-    EXPECT_FALSE(file.skipByteOrderMark());
-    EXPECT_EQ(*file.readByte(), static_cast<uint8_t>(shortFile[0]));
-  }
+  FileHandle closed;
+  EXPECT_FALSE(closed.readRemaining(100));
 }
 
 TEST_F(FileHandleTest, FirstWriteCreatesTheUserFoldersAndLaterWritesReportNothing) {

@@ -21,8 +21,8 @@ FileKind sniffTextKind(const std::string& path) {
   if (!file.openRead(path, FileLocation::GameFolder, false)) {
     return FileKind::Unknown;
   }
-  file.skipByteOrderMark();
   TokenReader reader(file);
+  reader.skipByteOrderMark();
   const std::optional<std::string> first = reader.readWord();
   if (!first) {
     return FileKind::Unknown;
