@@ -121,6 +121,7 @@ Catalogue makeCatalogue() {
   addMaterialTextures(catalogue);
   addBackgrounds(catalogue);
   addFixedPictures(catalogue);
+  addInterfaceArt(catalogue);
   addSounds(catalogue);
   return catalogue;
 }
