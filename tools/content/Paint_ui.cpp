@@ -110,9 +110,9 @@ Image paintCounterDigits(int width, int height, bool dark) {
   // The wheel mesh shows 0.22 units of width over 0.3 of the picture and 0.33 units of height
   // over 0.14 of it; the figures are drawn wider than tall by that ratio to stand true.
   const float stretch = (0.3f * w / 0.22f) / (0.14f * h / 0.33f);
-  // Figures fill the middle 55% of their row: the top and bottom fifth stay blank, so a wheel at
+  // Figures fill the middle half of their row: the top and bottom fifth stay blank, so a wheel at
   // rest shows its digit whole and nothing of its neighbours.
-  const float emY = 0.55f * row / 0.729f;
+  const float emY = 0.5f * row / 0.729f;
   const float emX = emY * stretch;
   for (int digit = 0; digit <= 9; ++digit) {
     drawFigures(image, std::to_string(digit), 0.75f * w, (static_cast<float>(digit) + 0.5f) * row,
