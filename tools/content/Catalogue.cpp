@@ -43,6 +43,18 @@ void Catalogue::addDds(const std::string& name, const std::string& path,
   }
 }
 
+void Catalogue::addLocalizedDds(const std::string& name, const std::string& pathInLanguage,
+                                std::function<Image(const std::string& language)> paint,
+                                DxtFormat format, const std::vector<std::string>& languages) {
+  for (const std::string& language : languages) {
+    pieces_.push_back(
+        {"data/loc/" + language + "/" + pathInLanguage, name, [paint, format, language](bool) {
+           return MadePiece{encodeDds(paint(language), format), -1, {}};
+         }});
+  }
+  textures_.push_back({name, "data/loc/%s/" + pathInLanguage, true});
+}
+
 void Catalogue::addFile(const std::string& path, std::function<std::vector<uint8_t>()> make) {
   pieces_.push_back({path, "", [make = std::move(make)](bool) {
                        return MadePiece{make(), -1, {}};

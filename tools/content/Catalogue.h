@@ -28,6 +28,7 @@ struct Piece {
 struct LibraryEntry {
   std::string name;
   std::string path;
+  bool localized = false;  // the path holds "%s" where the language folder goes
 };
 
 // Every piece the generator makes, with the library entries that name them. The order of
@@ -43,6 +44,11 @@ class Catalogue {
               int bitsPerPixel);
   void addDds(const std::string& name, const std::string& path, std::function<Image()> paint,
               DxtFormat format);
+  // A picture painted for each language, written as a DDS under data/loc/<language>/ and listed
+  // once as a LOCALIZED library texture whose path holds "%s" for the language folder.
+  void addLocalizedDds(const std::string& name, const std::string& pathInLanguage,
+                       std::function<Image(const std::string& language)> paint, DxtFormat format,
+                       const std::vector<std::string>& languages);
   // Any other file (sounds, the library text).
   void addFile(const std::string& path, std::function<std::vector<uint8_t>()> make);
 
@@ -74,3 +80,4 @@ void addFixedPictures(Catalogue& catalogue);
 void addSounds(Catalogue& catalogue);
 void addMusic(Catalogue& catalogue);
 void addIcons(Catalogue& catalogue);
+void addInterfaceArt(Catalogue& catalogue);

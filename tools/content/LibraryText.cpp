@@ -75,7 +75,8 @@ std::optional<std::string> assetLibraryText(const Catalogue& catalogue, const Li
   }
   text += "\nTEXTURECOUNT " + std::to_string(catalogue.textures().size()) + "\n";
   for (const LibraryEntry& texture : catalogue.textures()) {
-    text += "TEXTURE { TXFILE " + texture.path + " NAME " + texture.name + " }\n";
+    text += "TEXTURE { TXFILE " + texture.path + " NAME " + texture.name +
+            (texture.localized ? " LOCALIZED }\n" : " }\n");
   }
   text += "\nMATERIALCOUNT " + std::to_string(materials->size()) + "\n";
   for (const std::string& block : *materials) {

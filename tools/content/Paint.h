@@ -36,6 +36,8 @@ Image paintBoardSquare(int size);
 // their materials tint with the steam colours.
 Image paintBrass(int size, bool worn);
 Image paintIron(int size);
+// Polished silver, tiling: stars and the resolution dial.
+Image paintSilver(int size);
 Image paintCopper(int size);
 Image paintPipeMetal(int size);
 // The machine picture: brass, iron, walnut and copper in its four quarters.

@@ -84,6 +84,12 @@ Image paintBrass(int size, bool worn) {
   return image;
 }
 
+Image paintSilver(int size) {
+  Image image = brushed(size, rgb(196, 198, 204), 0.1f, 0.12f, 45);
+  scratch(image, size / 4, rgb(250, 250, 255), 46);
+  return image;
+}
+
 Image paintIron(int size) {
   Image image = brushed(size, rgb(50, 52, 58), 0.06f, 0.5f, 37);
   blotch(image, rgb(92, 56, 36), 0.68f, 0.5f, 12.0f, 38);

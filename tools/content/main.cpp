@@ -122,6 +122,7 @@ Catalogue makeCatalogue() {
   addMaterialTextures(catalogue);
   addBackgrounds(catalogue);
   addFixedPictures(catalogue);
+  addInterfaceArt(catalogue);
   addSounds(catalogue);
   addMusic(catalogue);
   addIcons(catalogue);
