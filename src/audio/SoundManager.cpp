@@ -84,7 +84,11 @@ int32_t SoundManager::playSlot(SoundSlot& slot, int32_t priority, uint32_t playF
 }
 
 void SoundManager::stopSlot(SoundSlot& slot) {
+  // The fade ends with the sound, or its next step would raise the volume and a looping sound
+  // would come back by itself.
   slot.volume = 0.0f;
+  slot.fadeDurationMs = 0;
+  slot.fadeElapsedMs = 0;
   if (slot.sound != nullptr) {
     slot.sound->stop();
   }

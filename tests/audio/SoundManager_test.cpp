@@ -252,6 +252,22 @@ TEST_P(SoundManagerTest, MusicAtVolumeZeroDoesNotPlay) {
   EXPECT_FALSE(playing(manager->musicSlot(track)));
 }
 
+// A stop ends the track's fade too: a looping track stopped halfway through a fade must not
+// come back at the fade's next step (the time challenge's music stops when a finish fades).
+TEST_P(SoundManagerTest, StoppedMusicStaysStoppedThroughItsFade) {
+  const int32_t track = MusicTrack::TimeMode;
+  manager->playMusic(track);
+  manager->fadeMusic(track, 1.0f, 1000);
+  manager->tick(100);
+  ASSERT_TRUE(playing(manager->musicSlot(track)));
+  manager->stopMusic(track);
+  for (int32_t frame = 0; frame < 20; ++frame) {
+    manager->tick(50);
+    EXPECT_FALSE(playing(manager->musicSlot(track))) << frame;
+  }
+  EXPECT_EQ(manager->musicSlot(track)->volume, 0.0f);
+}
+
 TEST_P(SoundManagerTest, LoopingPuzzleSoundFadesOutAndStopsWhenNoLongerRequested) {
   ASSERT_TRUE(
       loadPuzzleSounds("SOUND { WAVFILE data/sounds/gear1.wav LOOP }\n"
