@@ -162,6 +162,8 @@ bool UIWidgetScroller::onMouse(uint32_t message, uint64_t /*wParam*/, int64_t lP
 bool UIWidgetScroller::setListSize(int32_t width, int32_t height, int32_t visibleHeight) {
   logInfo("Creating offscreen scroller texture %dx%d.\n", width, height);
   visibleHeight_ = visibleHeight;
+  // Rows set before the list had its size get their largest position now.
+  updateMaximumPosition();
   redraw_ = true;
   if (!texture_.setSize(width, height)) {
     return false;
@@ -182,9 +184,13 @@ void UIWidgetScroller::setRowCount(int32_t count) {
   if (count != rowCount()) {
     rowTexts_.assign(static_cast<std::size_t>(count), std::nullopt);
   }
+  updateMaximumPosition();
+}
+
+void UIWidgetScroller::updateMaximumPosition() {
   maximumPosition_ = 0.0f;
   if (visibleHeight_ > 0) {
-    const double listHeight = static_cast<double>(RowHeight) * count + ListMargins;
+    const double listHeight = static_cast<double>(RowHeight) * rowCount() + ListMargins;
     maximumPosition_ = std::max(0.0f, static_cast<float>(listHeight / visibleHeight_ - 1.0));
   }
 }

@@ -79,8 +79,8 @@ class UIWidgetScroller : public UIWidget {
 
   // Sizes the list's texture for a drawing area of width x height with the visible height
   // given, after "Creating offscreen scroller texture %dx%d.\n" on the information channel,
-  // and asks for a redraw; the band's foot moves to the texture's. False for a size below 0
-  // (see TextTexture::setSize).
+  // and asks for a redraw; the largest position follows the visible height and the band's foot
+  // moves to the texture's. False for a size below 0 (see TextTexture::setSize).
   bool setListSize(int32_t width, int32_t height, int32_t visibleHeight);
   // setListSize, then the GL texture; false when either fails (see TextTexture). Needs a
   // current GL context.
@@ -138,6 +138,8 @@ class UIWidgetScroller : public UIWidget {
   // Binds, clears and writes the texture (set by createTexture, so that the headless update
   // reaches GL only once a texture exists).
   void redrawTexture();
+  // (24 rows + 46) / visible height - 1, and 0 when that is negative or nothing is visible.
+  void updateMaximumPosition();
   void updateSpeed(int32_t elapsedMs);
   void updatePosition(int32_t elapsedMs);
   void followPosition();

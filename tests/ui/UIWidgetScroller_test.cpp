@@ -73,6 +73,13 @@ TEST_F(UIWidgetScrollerTest, TheListsLargestPositionFollowsItsRowCount) {
   list.setRowCount(-3);
   EXPECT_EQ(list.rowCount(), 0);
   EXPECT_TRUE(logged("ERROR: negative row count -3 in UIWidgetScroller::setRowCount\n"));
+
+  // Rows given before the list is sized get their largest position with the size.
+  UIWidgetScroller early;
+  early.setRowCount(40);
+  EXPECT_FLOAT_EQ(early.maximumPosition(), 0.0f);
+  ASSERT_TRUE(early.setListSize(256, 512, 256));
+  EXPECT_NEAR(early.maximumPosition(), 2.9297f, 1e-4f);
 }
 
 TEST_F(UIWidgetScrollerTest, RowTextsAskForARedrawOnlyWhenTheyChangeAndANewCountDropsThem) {
