@@ -21,6 +21,7 @@ class UIWidgetCounterTest : public ProcessObjectsTest {
   }
   static std::vector<float> wheels(const UIWidgetCounter& counter) {
     std::vector<float> positions;
+    positions.reserve(static_cast<std::size_t>(counter.digitCount()));
     for (int32_t wheel = 0; wheel < counter.digitCount(); ++wheel) {
       positions.push_back(counter.wheelPosition(wheel));
     }

@@ -184,8 +184,8 @@ void writeDisc(const std::filesystem::path& path, float radius, float z) {
 Colour mix(Colour a, Colour b, float share) {
   Colour result{};
   for (std::size_t channel = 0; channel < 4; ++channel) {
-    result[channel] =
-        static_cast<uint8_t>(std::lround(a[channel] + (b[channel] - a[channel]) * share));
+    result[channel] = static_cast<uint8_t>(std::lround(
+        static_cast<float>(a[channel]) + static_cast<float>(b[channel] - a[channel]) * share));
   }
   return result;
 }
