@@ -30,6 +30,7 @@
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
 #include "game/PuzzleFlow.h"
+#include "game/SplashScreen.h"
 #include "game/TypedCommandEffects.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
@@ -65,6 +66,22 @@ std::string audioStartupErrorText() {
 bool verboseRequestedByEnvironment() {
   const char* value = std::getenv("TARN_VERBOSE");
   return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+// Hands the window's waiting messages to the procedure while the splash shows; false at a quit
+// message, whose status goes to exitStatus. A fullscreen window takes none during the splash.
+bool takeSplashMessages(platform::Window& window, WindowProcedure& procedure, int32_t& exitStatus) {
+  if (window.isFullscreen()) {
+    return true;
+  }
+  while (auto message = window.nextMessage()) {
+    if (message->message == platform::WM_QUIT) {
+      exitStatus = static_cast<int32_t>(message->wParam);
+      return false;
+    }
+    procedure.handle(*message);
+  }
+  return true;
 }
 
 }  // namespace
@@ -124,11 +141,14 @@ int main() {
                       preferences->fullscreen)) {
     return 0;
   }
+  SplashScreen splash(*window, platform::readCounter, platform::counterFrequency());
+  splash.start();
 
   logInfo("Initializing sound.\n");
   sound = initializeSound(platform::createOpenAlBackend());
   if (!sound) {
     window->showWarning(AudioStartupErrorCaption, audioStartupErrorText());
+    splash.close();
     killGLWindow(*window);
     return 0;
   }
@@ -159,6 +179,19 @@ int main() {
   GameGraphics graphics(*window);
   graphics.initGraphics();
 
+  // The splash stays for its time while the window takes its messages; closing the window
+  // meanwhile ends the game before anything else is shown.
+  WindowProcedure procedure(*window);
+  int32_t quitStatus = 0;
+  if (!splash.run([&] { return takeSplashMessages(*window, procedure, quitStatus); })) {
+    graphics.releaseGraphics();
+    splash.close();
+    killGLWindow(*window);
+    return quitStatus;
+  }
+  logInfo("Closing splash screen.\n");
+  splash.close();
+
   ScreenFade fade(platform::readCounter, platform::counterFrequency());
   fade.start(StartFadeMs);
   playTitleSounds(*sound->manager);
@@ -169,7 +202,6 @@ int main() {
   PuzzleFlow flow(play, services);
   play.askForFirstPuzzle(*gameFlow, levelList.get());
 
-  WindowProcedure procedure(*window);
   procedure.setPuzzleFlow(&flow);
   procedure.setScreenshotHandler([&window] { takeScreenshot(window->viewport()); });
   procedure.setTypedCommandHandler(

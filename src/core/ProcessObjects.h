@@ -17,6 +17,7 @@ struct GameFlow;
 class PlayerProgress;
 class Interface3D;
 class Puzzle;
+class UIWidget;
 
 struct ProcessObjects {
   Preferences* preferences = nullptr;
@@ -35,6 +36,10 @@ struct ProcessObjects {
   PlayerProgress* playerProgress = nullptr;
   Interface3D* interface3D = nullptr;
   Puzzle* puzzle = nullptr;
+  // The widget under the cursor, which the interface's pick sets and which is drawn
+  // highlighted, and the widget whose press or animation started last; null when none.
+  UIWidget* hoverWidget = nullptr;
+  UIWidget* focusWidget = nullptr;
 };
 
 // The one record of process-wide objects.

@@ -356,4 +356,20 @@ TEST_F(ProgramTest, ShowsThePuzzleOverItsBackgroundInAWindowThatClosesWithItsClo
   EXPECT_EQ(waitForExit(60s), std::optional<int>(0));
 }
 
+// The splash holds the window for its three seconds while the game loads; a close then ends the
+// game at once, before the splash is closed and before any puzzle is loaded.
+TEST_F(ProgramTest, ClosingTheWindowDuringTheSplashEndsTheGameBeforeItsFirstPuzzle) {
+  start("data/puzzles/gear-bench.puzzle");
+  const auto window = waitForWindow("Tarn Vee");
+  ASSERT_TRUE(window.has_value()) << "no window titled Tarn Vee appeared";
+  closeWindow(*window);
+  EXPECT_EQ(waitForExit(60s), std::optional<int>(0));
+  const std::string log =
+      readFileBytes(tempFolder() / "config" / "Ostrel Studios" / "Tarn Vee" / "log.txt");
+  EXPECT_NE(log.find("Loading preferences."), std::string::npos) << log;
+  EXPECT_EQ(log.find("Closing splash screen."), std::string::npos) << log;
+  EXPECT_EQ(log.find("Loading puzzle"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Starting main render loop."), std::string::npos) << log;
+}
+
 }  // namespace

@@ -1,0 +1,9 @@
+// UIWidgetButton: drawing the button within its placement.
+#include "ui/UIWidgetButton.h"
+
+void UIWidgetButton::draw(int32_t /*pass*/, const Matrix4& parent, const WidgetCamera& camera) {
+  if (!hidden()) {
+    drawMesh(product(product(parent, placement_.matrix()), transform().matrix()), camera, ownMesh(),
+             material());
+  }
+}

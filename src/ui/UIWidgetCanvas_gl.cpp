@@ -1,0 +1,75 @@
+// UIWidgetCanvas: its texture, writing text into it and drawing it.
+#include <GL/glew.h>
+
+#include <array>
+
+#include "assets/Mesh.h"
+#include "assets/RenderHook.h"
+#include "core/Log.h"
+#include "core/ProcessObjects.h"
+#include "ui/UIWidgetCanvas.h"
+
+bool UIWidgetCanvas::createTexture(int32_t width, int32_t height) {
+  logInfo("Initializing off-screen canvas texture with dimensions %dx%d.\n", width, height);
+  return texture_.setSize(width, height) && texture_.create();
+}
+
+void drawAlignedText(const CustomFont& font, const TextTarget& target, int32_t x, int32_t y,
+                     std::string_view text, int32_t alignment, float scale) {
+  if (const auto penX = alignedPenX(font, x, text, alignment, scale)) {
+    font.drawString(*penX, y, text, scale, target);
+  }
+}
+
+void UIWidgetCanvas::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera) {
+  Mesh* mesh = ownMesh();
+  if (hidden() || mesh == nullptr || pass == 0) {
+    return;
+  }
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  const Matrix4 world = product(parent, transform().matrix());
+  const Matrix4 modelView = product(camera.view, world);
+  // The mesh's texture coordinates 0 to 1 cover exactly the drawing area.
+  const bool textured = texture_.exists();
+  const std::array<float, 4> area = {textured ? static_cast<float>(texture_.drawingWidth()) /
+                                                    static_cast<float>(texture_.textureWidth())
+                                              : 1.0f,
+                                     0.0f,
+                                     textured ? static_cast<float>(texture_.drawingHeight()) /
+                                                    static_cast<float>(texture_.textureHeight())
+                                              : 1.0f,
+                                     0.0f};
+  if (processObjects().shaderEffects) {
+    RenderHookState state;
+    state.transform = &modelView;
+    state.textureTransform = area;
+    renderHook(state);
+  } else {
+    const std::array<float, 4> white = {1.0f, 1.0f, 1.0f, 1.0f};
+    const std::array<float, 4> specular = {0.3f, 0.3f, 0.3f, 1.0f};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular.data());
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 100.0f);
+    mesh->transformTexCoords(area[0], area[1], area[2], area[3]);
+  }
+  glDisable(GL_ALPHA_TEST);
+  glDisable(GL_LIGHTING);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  if (textured) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture_.glName());
+  } else {
+    glDisable(GL_TEXTURE_2D);
+  }
+  if (!processObjects().shaderEffects) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(modelView.data());
+  }
+  mesh->draw();
+  glEnable(GL_LIGHTING);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}

@@ -1,0 +1,8 @@
+// UIWidgetClock: drawing the hand.
+#include "ui/UIWidgetClock.h"
+
+void UIWidgetClock::draw(int32_t /*pass*/, const Matrix4& parent, const WidgetCamera& camera) {
+  if (!hidden()) {
+    drawMesh(product(parent, transform().matrix()), camera, ownMesh(), material());
+  }
+}

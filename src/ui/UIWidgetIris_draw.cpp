@@ -1,0 +1,35 @@
+// UIWidgetIris: drawing the eight blades.
+#include <GL/glew.h>
+
+#include "assets/GlErrorCheck.h"
+#include "assets/Material.h"
+#include "assets/Mesh.h"
+#include "assets/RenderHook.h"
+#include "core/ProcessObjects.h"
+#include "ui/UIWidgetIris.h"
+
+void UIWidgetIris::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera) {
+  Mesh* blade = ownMesh();
+  if (pass == 0 || openness_ == FullyOpen || hidden() || blade == nullptr) {
+    return;
+  }
+  const bool shaderEffects = processObjects().shaderEffects;
+  for (const Matrix4& bladeMatrix : bladeMatrices(parent)) {
+    const Matrix4 modelView = product(camera.view, bladeMatrix);
+    if (shaderEffects) {
+      const Matrix4 projected = product(camera.projection, modelView);
+      RenderHookState state;
+      state.transform = &projected;
+      state.material = material();
+      renderHook(state);
+    } else {
+      glMatrixMode(GL_MODELVIEW);
+      glLoadMatrixf(modelView.data());
+      if (material() != nullptr) {
+        material()->apply();
+      }
+    }
+    checkGLError();
+    blade->draw();
+  }
+}

@@ -1,0 +1,8 @@
+// UIWidgetMesh: drawing the decoration.
+#include "ui/UIWidgetMesh.h"
+
+void UIWidgetMesh::draw(int32_t /*pass*/, const Matrix4& parent, const WidgetCamera& camera) {
+  if (!hidden()) {
+    drawMesh(product(parent, transform().matrix()), camera, ownMesh(), material());
+  }
+}

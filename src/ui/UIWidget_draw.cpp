@@ -1,0 +1,76 @@
+// UIWidget: handing each kind to its own draw, and drawing one mesh through the camera.
+#include <GL/glew.h>
+
+#include "assets/Material.h"
+#include "assets/Mesh.h"
+#include "ui/UIWidget.h"
+#include "ui/UIWidgetButton.h"
+#include "ui/UIWidgetCanvas.h"
+#include "ui/UIWidgetClock.h"
+#include "ui/UIWidgetCounter.h"
+#include "ui/UIWidgetFrame.h"
+#include "ui/UIWidgetIris.h"
+#include "ui/UIWidgetKnob.h"
+#include "ui/UIWidgetMesh.h"
+#include "ui/UIWidgetScroller.h"
+#include "ui/UIWidgetSlider.h"
+#include "ui/UIWidgetTuneIndicator.h"
+
+void UIWidget::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera) {
+  switch (getType()) {
+    case WidgetType::Frame:
+      static_cast<UIWidgetFrame&>(*this).draw(pass, parent, camera);
+      return;
+    case WidgetType::Button:
+      static_cast<UIWidgetButton&>(*this).draw(pass, parent, camera);
+      return;
+    case WidgetType::Scroller:
+    case WidgetType::Scroller2Col:
+      static_cast<UIWidgetScroller&>(*this).draw(pass, parent, camera);
+      return;
+    case WidgetType::Counter:
+      static_cast<UIWidgetCounter&>(*this).draw(pass, parent, camera);
+      return;
+    case WidgetType::Mesh:
+      static_cast<UIWidgetMesh&>(*this).draw(pass, parent, camera);
+      return;
+    case WidgetType::Canvas:
+      static_cast<UIWidgetCanvas&>(*this).draw(pass, parent, camera);
+      return;
+    case WidgetType::Iris:
+      static_cast<UIWidgetIris&>(*this).draw(pass, parent, camera);
+      return;
+    case WidgetType::Knob:
+      static_cast<UIWidgetKnob&>(*this).draw(pass, parent, camera);
+      return;
+    case WidgetType::Clock:
+      static_cast<UIWidgetClock&>(*this).draw(pass, parent, camera);
+      return;
+    case WidgetType::Slider:
+      static_cast<UIWidgetSlider&>(*this).draw(pass, parent, camera);
+      return;
+    case WidgetType::TuneIndicator:
+      static_cast<UIWidgetTuneIndicator&>(*this).draw(pass, parent, camera);
+      return;
+  }
+  drawMesh(parent, camera, mesh_, material_);
+}
+
+void UIWidget::drawMesh(const Matrix4& world, const WidgetCamera& camera, Mesh* mesh,
+                        Material* material) const {
+  if (mesh == nullptr || material == nullptr ||
+      camera.boxOutside(mesh->boundsMin(), mesh->boundsMax(), world)) {
+    return;
+  }
+  const bool highlighted = isHoverWidget();
+  if (highlighted) {
+    material->setHighlight();
+  }
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixf(product(camera.view, world).data());
+  material->apply();
+  mesh->draw();
+  if (highlighted) {
+    material->clearHighlight();
+  }
+}

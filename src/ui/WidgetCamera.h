@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "math/Matrix4.h"
+#include "math/Plane.h"
+#include "math/Vector3.h"
+#include "platform/WindowGeometry.h"
+
+// A ray in the space of whoever tests it: an origin and a direction.
+struct WidgetRay {
+  Vector3 origin;
+  Vector3 direction;
+};
+
+// The camera the widget trees are drawn and picked through: its view and projection, the four
+// side planes of its view frustum in world space (inside where a*x + b*y + c*z + d > 0) and the
+// inverse view that turns a cursor position into a pick ray.
+struct WidgetCamera {
+  // The interface's eye, near and far planes and vertical field of view.
+  static constexpr Vector3 Eye = {0.0f, 0.0f, -10.0f};
+  static constexpr float NearPlane = 3.0f;
+  static constexpr float FarPlane = 20.0f;
+  static constexpr float FieldOfViewDegrees = 45.0f;
+
+  Matrix4 view;
+  Matrix4 inverseView;
+  Matrix4 projection;
+  std::array<Plane, 4> frustum{};
+
+  // The interface's camera for the viewport: from (0, 0, -10) toward the origin with +y up,
+  // seen mirrored in x, with a 45 degree vertical field at the viewport's aspect from 3 to 20.
+  // A viewport without area keeps an aspect of 4:3.
+  static WidgetCamera forInterface(const platform::Viewport& viewport);
+
+  // True when the box from low to high, placed by the world matrix, lies wholly on the outer
+  // side of one of the four planes: a widget whose mesh is there is not drawn.
+  bool boxOutside(const Vector3& low, const Vector3& high, const Matrix4& world) const;
+
+  // The ray in world space from the eye through the pixel x, y of the viewport, counted from
+  // its top left; its direction has length 1.
+  WidgetRay rayThrough(int32_t x, int32_t y, const platform::Viewport& viewport) const;
+};
