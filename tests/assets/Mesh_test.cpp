@@ -82,7 +82,7 @@ TEST_F(MeshTest, GroupsAreDrawnAsOneTriangleListFacingAsTheirPrimitives) {
   const std::vector<StripVertex> vertices(6, vertex(0, 0, 0));
   struct Case {
     const char* what;
-    std::vector<std::pair<uint32_t, std::vector<uint16_t>>> groups;
+    std::vector<StripGroup> groups;
     std::vector<uint16_t> triangles;
   } cases[] = {
       {"triangles, a trailing pair ignored", {{0, {0, 1, 2, 3, 4, 5, 0, 1}}}, {0, 1, 2, 3, 4, 5}},
