@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "assets/Asset.h"
 #include "math/Vector3.h"
 
+class FileHandle;
 class TokenReader;
 
 // How a primitive group's indices make triangles: every three, a strip, or a fan around the
@@ -82,6 +84,10 @@ class Mesh : public Asset {
   // The strip vertices and the groups that index them.
   int32_t stripVertexCount() const { return stripVertexCount_; }
   const std::vector<PrimitiveGroup>& groups() const { return groups_; }
+  // Every group's triangles in file order as one list, three indices each, corners in the
+  // order GL takes them from the strips and fans; triangles with a repeated corner are left
+  // out. Drawing it is one call instead of one per group.
+  const std::vector<uint16_t>& triangleIndices() const { return triangleIndices_; }
   // Bytes per strip vertex: 56, 32 or 36 by vertex format.
   int32_t stride() const { return stride_; }
   // The interleaved vertices as the file holds them (normals bent outward, see loadStrips).
@@ -100,6 +106,9 @@ class Mesh : public Asset {
  private:
   void extendBounds(const Vector3& position);
   void bendNormalsOutward();
+  bool readGroups(FileHandle& file, uint32_t groupCount, uint32_t vertexCount,
+                  const std::string& name);
+  void gatherTriangles();
   Vector3 stripVector(int32_t vertex, std::size_t offset) const;
   bool readObjFace(TokenReader& reader);
   bool hitsBounds(const Vector3& origin, const Vector3& direction) const;
@@ -117,5 +126,6 @@ class Mesh : public Asset {
   int32_t stripVertexCount_ = 0;
   std::vector<uint8_t> vertexData_;
   std::vector<PrimitiveGroup> groups_;
+  std::vector<uint16_t> triangleIndices_;
   int32_t stride_ = 56;
 };

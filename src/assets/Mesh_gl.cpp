@@ -5,22 +5,6 @@
 #include "assets/Mesh.h"
 #include "core/Log.h"
 
-namespace {
-
-GLenum glPrimitive(PrimitiveKind kind) {
-  switch (kind) {
-    case PrimitiveKind::Triangles:
-      return GL_TRIANGLES;
-    case PrimitiveKind::TriangleStrip:
-      return GL_TRIANGLE_STRIP;
-    case PrimitiveKind::TriangleFan:
-      return GL_TRIANGLE_FAN;
-  }
-  return GL_TRIANGLES;
-}
-
-}  // namespace
-
 void Mesh::draw() const {
   if (groups_.empty()) {
     logError("Drawing %s as .obj file in Mesh::draw.  Strip files preferred\n", name().c_str());
@@ -53,10 +37,10 @@ void Mesh::draw() const {
   } else {
     glTexCoordPointer(2, GL_FLOAT, 0, transformedTexCoords_.data());
   }
-  for (const PrimitiveGroup& group : groups_) {
-    glDrawElements(glPrimitive(group.kind), static_cast<GLsizei>(group.indices.size()),
-                   GL_UNSIGNED_SHORT, group.indices.data());
-  }
+  // Each draw call costs the software renderer far more than its few triangles do, so the
+  // groups go as one list.
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangleIndices_.size()), GL_UNSIGNED_SHORT,
+                 triangleIndices_.data());
   glDisableClientState(GL_VERTEX_ARRAY);
   glDisableClientState(GL_NORMAL_ARRAY);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);

@@ -12,7 +12,9 @@ bool fireSwitchOn() {
 
 }  // namespace
 
-ParticleManager::ParticleManager() : emitters_(EmitterCount) {}
+ParticleManager::ParticleManager() : emitters_(EmitterCount) {
+  corners_.reserve(static_cast<std::size_t>(EmitterCount) * ParticleEmitter::MaxParticles * 6);
+}
 
 int32_t ParticleManager::addEmitter(int32_t particleCount, int32_t lifetimeMs, Vector3 origin,
                                     Vector3 direction, int32_t startDelayMs, ParticleKind kind) {

@@ -10,6 +10,14 @@
 #include "math/Matrix4.h"
 #include "math/Vector3.h"
 
+// One corner of a particle's quad as the fixed-function drawing sends it: placed, spun and sized
+// in the drawing space, with the texture coordinate and the particle's colour.
+struct ParticleCorner {
+  std::array<float, 3> position{};
+  std::array<float, 2> texCoord{};
+  std::array<uint8_t, 4> colour{};
+};
+
 // The pool of particle emitters that venting pipes and gauges borrow by index: steam and fire
 // drawn as small spinning quads after the puzzle. All storage is allocated here, once.
 class ParticleManager {
@@ -72,9 +80,14 @@ class ParticleManager {
 
  private:
   ParticleEmitter* findEmitter(int32_t index);
+  void drawShaded(const Matrix4& matrix) const;
+  void drawCorners(ParticleKind kind) const;
   int32_t& activeCount(ParticleKind kind);
 
   std::vector<ParticleEmitter> emitters_;
+  // Two triangles a live particle, refilled by every fixed-function draw: the software renderer
+  // pays per draw call, so each run of emitters of one kind goes in one call.
+  mutable std::vector<ParticleCorner> corners_;
   std::unique_ptr<Texture> steamTexture_;
   std::unique_ptr<Texture> fireTexture_;
   std::array<int32_t, 2> activeCounts_{};  // steam, fire

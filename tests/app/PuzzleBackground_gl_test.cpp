@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "OffscreenFrame.h"
 #include "app/GlState.h"
 #include "app/PuzzleBackground.h"
+#include "assets/Texture.h"
 #include "platform/WindowGeometry.h"
 #include "support/GlContext.h"
 
@@ -89,6 +92,47 @@ TEST_F(PuzzleBackgroundTest, ThePictureFillsTheViewportWithItsTopThreeQuartersAn
 
   background.releaseBackground();
   EXPECT_FALSE(background.hasBackground());
+}
+
+// The picture is kept uncompressed as the driver decodes it, so it shows the very colours the
+// compressed texture gives: at one texel a pixel, each pixel is its texel.
+TEST_F(PuzzleBackgroundTest, ACompressedPictureShowsTheColoursItsBlocksDecodeTo) {
+  if (!GLEW_EXT_texture_compression_s3tc) {
+    GTEST_SKIP() << "no S3TC support";
+  }
+  const std::string path = fixturePath("assets/dxt1-mipmaps.dds");
+  Texture compressed;
+  compressed.setFile(path);
+  ASSERT_TRUE(compressed.load()) << loggedText();
+  std::vector<uint8_t> texels(8 * 8 * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+
+  PuzzleBackground background;
+  ASSERT_TRUE(background.setBackground(path)) << loggedText();
+  OffscreenFrame frame(8, 6);
+  if (!frame.ready()) {
+    GTEST_SKIP() << "no framebuffer objects";
+  }
+  glViewport(0, 0, 8, 6);
+  clearFrame();
+  glEnable(GL_DEPTH_TEST);
+  background.drawBackground({0, 0, 8, 6});
+  for (int32_t y = 0; y < 6; ++y) {
+    for (int32_t x = 0; x < 8; ++x) {
+      const std::size_t at = static_cast<std::size_t>(4 * (y * 8 + x));
+      EXPECT_EQ(frame.pixel(x, y), (Rgb{texels[at], texels[at + 1], texels[at + 2]}))
+          << x << ", " << y;
+    }
+  }
+  GLint shown = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &shown);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(shown));
+  GLint stillCompressed = GL_TRUE;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &stillCompressed);
+  EXPECT_EQ(stillCompressed, GL_FALSE);
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_TRUE(noGlError());
 }
 
 TEST_F(PuzzleBackgroundTest, APictureThatCannotBeLoadedShowsNothing) {

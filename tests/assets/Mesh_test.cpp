@@ -78,6 +78,28 @@ TEST_F(MeshTest, GroupTypeCodesGiveTheirPrimitives) {
   EXPECT_EQ(mesh.groups()[3].kind, PrimitiveKind::TriangleStrip);
 }
 
+TEST_F(MeshTest, GroupsAreDrawnAsOneTriangleListFacingAsTheirPrimitives) {
+  const std::vector<StripVertex> vertices(6, vertex(0, 0, 0));
+  struct Case {
+    const char* what;
+    std::vector<StripGroup> groups;
+    std::vector<uint16_t> triangles;
+  } cases[] = {
+      {"triangles, a trailing pair ignored", {{0, {0, 1, 2, 3, 4, 5, 0, 1}}}, {0, 1, 2, 3, 4, 5}},
+      {"strip, odd triangles turned", {{1, {0, 1, 2, 3, 4}}}, {0, 1, 2, 2, 1, 3, 2, 3, 4}},
+      {"fan about its first", {{2, {0, 1, 2, 3}}}, {0, 1, 2, 0, 2, 3}},
+      {"repeated corners left out", {{1, {0, 1, 1, 2, 3}}}, {1, 2, 3}},
+      {"groups in file order", {{2, {5, 4, 3}}, {0, {0, 1, 2}}, {1, {1, 2}}}, {5, 4, 3, 0, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    Mesh mesh;
+    ASSERT_TRUE(
+        mesh.loadStrips(writeStrip("list.strip", encodeStripFile(1, true, vertices, c.groups))))
+        << c.what;
+    EXPECT_EQ(mesh.triangleIndices(), c.triangles) << c.what;
+  }
+}
+
 TEST_F(MeshTest, NormalsBendOutwardExceptOnPipesAndWithShaderEffects) {
   // Three vertices whose box centre is (0, 0, 0): one at the centre, two on the x axis.
   std::vector<StripVertex> vertices = {vertex(-2, 0, 0), vertex(0, 0, 0), vertex(2, 0, 0)};
@@ -143,6 +165,7 @@ TEST_F(MeshTest, BrokenStripFilesFailWithoutReadingPastThem) {
     EXPECT_FALSE(mesh.loadStrips(path)) << c.what;
     EXPECT_EQ(newLogText(), c.messages) << c.what;
     EXPECT_EQ(mesh.groups().size(), c.groupsKept) << c.what;
+    EXPECT_EQ(mesh.triangleIndices().empty(), c.groupsKept == 0) << c.what;
   }
   Mesh missing;
   EXPECT_FALSE(missing.loadStrips("nowhere.strip"));
@@ -164,6 +187,9 @@ TEST_F(MeshTest, DamagedFilesNeverLeaveIndicesOutsideTheMesh) {
       for (uint16_t index : group.indices) {
         ASSERT_LT(index, mesh.stripVertexCount());
       }
+    }
+    for (uint16_t index : mesh.triangleIndices()) {
+      ASSERT_LT(index, mesh.stripVertexCount());
     }
     mesh.intersectRay({0.5f, 0.5f, 2.0f}, {0, 0, -1});
   }
