@@ -24,13 +24,15 @@ const std::vector<std::string>& boardLanguages();
 const BoardWords& boardWords(const std::string& language);
 
 // A line of lettering on a board: its anchor in board units as seen on its side, its height
-// (of the capitals) and how it stands on the anchor.
+// (of the capitals) and how it stands on the anchor. fitText, when set, is the English label
+// laid out in the same place: the lettering shrinks to stay within a little over its width.
 struct BoardLabel {
   std::string text;
   float x = 0.0f;
   float y = 0.0f;
   float capHeight = 0.26f;
   int align = 0;  // 0 left, 1 centre, 2 right
+  std::string fitText;
 };
 
 // A round socket painted under a button or a dial: centre and radius, as seen on its side.
@@ -119,6 +121,11 @@ MeshBuilder boardMesh(const BoardSpec& board, const BoardPicture& picture);
 // Sets texture coordinates on a mesh that rides on a board picture: faces toward the player on
 // the patch given, the rest brass.
 void pinToPatch(MeshBuilder& mesh, const Patch& patch);
+
+// Gives each label of the boards the text of the label at the same place in the English boards
+// (the same specs built with the English words) to fit within; labels the English boards lack
+// stay as they are.
+void fitLabelsToEnglish(std::vector<BoardSpec>& boards, const std::vector<BoardSpec>& english);
 
 // The picture of the boards that share it, region by region; a side of a board appears in the
 // region that its spec names. Lettering is drawn from the serif typeface.

@@ -20,6 +20,10 @@ constexpr float RegionMargin = 0.004f;
 constexpr float RimWidth = 0.09f;
 // The capitals of DejaVu Serif Bold stand this share of the em.
 constexpr float CapShare = 0.729f;
+// A translated label may take this much of its English label's width, and shrinks to no less
+// than this share of its size to stay within it.
+constexpr float LabelRoom = 1.1f;
+constexpr float SmallestLabelScale = 0.7f;
 
 struct SideMap {
   float x0, x1;     // seen x at the region's left and right
@@ -152,14 +156,29 @@ void paintSide(Image& image, const Materials& materials, const BoardSpec& board,
   // Lettering: gilt, with a dark edge below it as if cut into the wood.
   for (const BoardLabel& label : side.labels) {
     const float emUnits = label.capHeight / CapShare;
-    const std::unique_ptr<FontFace> face =
+    std::unique_ptr<FontFace> face =
         FontFace::open(Typeface::SerifBold, emUnits / unitsPerPixelX, emUnits / unitsPerPixelY);
     if (!face) {
       continue;
     }
     const std::u32string text = decodeUtf8(label.text);
+    // A translation may run a little past the English label's width, then its face shrinks,
+    // but no further than stays readable beside the English sizes.
+    float scale = 1.0f;
+    if (!label.fitText.empty()) {
+      const float room = LabelRoom * face->textWidth(decodeUtf8(label.fitText));
+      const float width = face->textWidth(text);
+      if (width > room) {
+        scale = std::max(SmallestLabelScale, room / width);
+        face = FontFace::open(Typeface::SerifBold, scale * emUnits / unitsPerPixelX,
+                              scale * emUnits / unitsPerPixelY);
+        if (!face) {
+          continue;
+        }
+      }
+    }
     const auto align = static_cast<TextAlign>(label.align);
-    const float baseline = pixelY(label.y - 0.5f * label.capHeight);
+    const float baseline = pixelY(label.y - 0.5f * scale * label.capHeight);
     drawText(image, *face, text, pixelX(label.x) + 1.0f, baseline + 1.5f, align, dark);
     drawText(image, *face, text, pixelX(label.x), baseline, align, rgb(236, 200, 122));
   }
@@ -253,6 +272,20 @@ void pinToPatch(MeshBuilder& mesh, const Patch& patch) {
     vertex.u = vertex.normal.z < -0.5f ? patch.u() : BrassPatch.u();
     vertex.v = Patch::v;
   });
+}
+
+void fitLabelsToEnglish(std::vector<BoardSpec>& boards, const std::vector<BoardSpec>& english) {
+  auto fitSide = [](BoardSide& side, const BoardSide& englishSide) {
+    const std::size_t count = std::min(side.labels.size(), englishSide.labels.size());
+    for (std::size_t i = 0; i < count; ++i) {
+      side.labels[i].fitText = englishSide.labels[i].text;
+    }
+  };
+  const std::size_t count = std::min(boards.size(), english.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    fitSide(boards[i].front, english[i].front);
+    fitSide(boards[i].back, english[i].back);
+  }
 }
 
 Image paintBoardPicture(const BoardPicture& picture, const std::vector<const BoardSpec*>& boards) {

@@ -25,7 +25,7 @@ std::pair<std::string, std::string> splitFirstWord(const std::string& text) {
 
 BoardLabel label(const std::string& text, float x, float y, float capHeight = 0.26f,
                  int align = 0) {
-  return {text, x, y, capHeight, align};
+  return {text, x, y, capHeight, align, {}};
 }
 
 // The title board: the logo letters stand on it at y 0.21.
@@ -375,7 +375,9 @@ void addLocalizedBoards(Catalogue& catalogue, const std::string& name, const std
   catalogue.addLocalizedDds(
       name, "ui/" + file,
       [picture, boards](const std::string& language) {
-        return paintBoards(picture, boards(boardWords(language)));
+        std::vector<BoardSpec> specs = boards(boardWords(language));
+        fitLabelsToEnglish(specs, boards(boardWords("english")));
+        return paintBoards(picture, specs);
       },
       DxtFormat::Dxt1, boardLanguages());
 }

@@ -95,7 +95,7 @@ MeshBuilder bracket(Vector3 to) {
 }
 
 BoardLabel smallLabel(const std::string& text, float x, float y, float capHeight) {
-  return {text, x, y, capHeight, 0};
+  return {text, x, y, capHeight, 0, {}};
 }
 
 // The timer plate above the upper shaft's end: time counter, next-time counter, time wheel.
@@ -245,7 +245,8 @@ void addInterfaceHud(Catalogue& catalogue) {
     catalogue.addLocalizedDds(
         name, "hud/" + file,
         [picture, plates](const std::string& language) {
-          const std::vector<BoardSpec> specs = plates(boardWords(language));
+          std::vector<BoardSpec> specs = plates(boardWords(language));
+          fitLabelsToEnglish(specs, plates(boardWords("english")));
           std::vector<const BoardSpec*> pointers;
           for (const BoardSpec& spec : specs) {
             pointers.push_back(&spec);

@@ -43,8 +43,45 @@ BoardWords englishWords() {
   return words;
 }
 
+BoardWords germanWords() {
+  BoardWords words;
+  words.play = "Start";
+  words.challenge = "Wettkampf";
+  words.howToPlay = "Anleitung";
+  words.options = "Optionen";
+  words.quit = "Ende";
+  words.back = "Zurück";
+  words.next = "Weiter";
+  words.previous = "Vorherige";
+  words.timeChallenge = "Gegen die Uhr";
+  words.moveChallenge = "Wenige Züge";
+  words.chooseChallenge = "Herausforderung wählen";
+  words.music = "Musik";
+  words.effects = "Effekte";
+  words.window = "Fenster";
+  words.fullScreen = "Vollbild";
+  words.stars = "Sterne";
+  words.records = "Bestwerte";
+  words.bestTime = "Bestzeit";
+  words.bestMoves = "Wenigste Züge";
+  words.time = "Zeit";
+  words.moves = "Züge";
+  words.continueLabel = "Weiter";
+  words.challengeWon = "Geschafft!";
+  words.outOfTime = "Zeit abgelaufen";
+  words.outOfMoves = "Keine Züge mehr";
+  words.retry = "Erneut";
+  words.restart = "Neustart";
+  words.resume = "Weiter";
+  words.pause = "Pause";
+  words.preview = "Vorschau";
+  words.nextAward = "Nächstes Ziel";
+  return words;
+}
+
 const std::map<std::string, BoardWords>& allWords() {
-  static const std::map<std::string, BoardWords> words = {{"english", englishWords()}};
+  static const std::map<std::string, BoardWords> words = {{"english", englishWords()},
+                                                          {"german", germanWords()}};
   return words;
 }
 
