@@ -138,6 +138,11 @@ class SoundManager {
   // "Warning: Ignoring unrecognized sound property, %s\n" and are skipped. False when a block
   // does not open with "SOUND {" or WAVFILE has no path; the puzzle reader then fails the
   // puzzle. A count of 0 or less reads nothing and is true. Replaces earlier entries.
+  // Reads the count of "SOUND { ... }" blocks into the entries, each added as it is read;
+  // false at the first block that is malformed. Readers with no sound manager read their
+  // blocks with it too, so the words after them are where they expect.
+  static bool readSoundEntries(TokenReader& reader, int32_t count,
+                               std::vector<SoundEntry>& entries);
   bool readSoundBlocks(TokenReader& reader, int32_t count);
   // Creates the sounds of the entries read that have none yet; each failure (a path leaving
   // the game folder among them) logs "Error while loading sound %s\n", leaves its slot empty

@@ -26,8 +26,8 @@ bool staysInGameFolder(const std::string& path) {
 
 }  // namespace
 
-bool SoundManager::readSoundBlocks(TokenReader& reader, int32_t count) {
-  unloadPuzzleSounds();
+bool SoundManager::readSoundEntries(TokenReader& reader, int32_t count,
+                                    std::vector<SoundEntry>& entries) {
   // Entries are added as their blocks are read, so a count larger than the file can hold
   // costs nothing before the reading fails.
   for (int32_t block = 0; block < count; ++block) {
@@ -52,10 +52,18 @@ bool SoundManager::readSoundBlocks(TokenReader& reader, int32_t count) {
         logError("Warning: Ignoring unrecognized sound property, %s\n", word->c_str());
       }
     }
-    customEntries_.push_back(std::move(entry));
-    customSlots_.emplace_back();
+    entries.push_back(std::move(entry));
   }
   return true;
+}
+
+bool SoundManager::readSoundBlocks(TokenReader& reader, int32_t count) {
+  unloadPuzzleSounds();
+  const bool read = readSoundEntries(reader, count, customEntries_);
+  while (customSlots_.size() < customEntries_.size()) {
+    customSlots_.emplace_back();
+  }
+  return read;
 }
 
 bool SoundManager::loadPuzzleSounds(SoundDevice& device) {

@@ -268,7 +268,13 @@ bool Puzzle::readOptionalSections(TokenReader& reader, std::optional<std::string
       logError("Error loading puzzle file while reading 'SOUNDCOUNT'\n");
       return false;
     }
-    if (*count > 0 && soundManager_ != nullptr && !soundManager_->readSoundBlocks(reader, *count)) {
+    // A puzzle loaded without a sound manager still reads past its blocks, unplayed.
+    std::vector<SoundEntry> unplayed;
+    const bool read =
+        *count <= 0 ||
+        (soundManager_ != nullptr ? soundManager_->readSoundBlocks(reader, *count)
+                                  : SoundManager::readSoundEntries(reader, *count, unplayed));
+    if (!read) {
       logError("Error loading sounds.\n");
       return false;
     }

@@ -57,6 +57,16 @@ class PuzzleTest : public ProcessObjectsTest {
   std::unique_ptr<Puzzle> puzzle;
 };
 
+// A puzzle loaded with no sound manager (no sound device could be opened) reads past its
+// SOUND blocks instead of stopping at them.
+TEST_F(PuzzleTest, LoadsWithoutASoundManager) {
+  puzzle = std::make_unique<Puzzle>();
+  const std::string path =
+      writeTempFile("level.puzzle", readFileBytes(fixturePath("puzzles/workshop.puzzle"))).string();
+  ASSERT_TRUE(puzzle->load(path)) << loggedText();
+  EXPECT_EQ(puzzle->occluders().size(), 1u);
+}
+
 TEST_F(PuzzleTest, ReadsEverySectionOfTheWorkshop) {
   ASSERT_TRUE(loadText(readFileBytes(fixturePath("puzzles/workshop.puzzle")))) << loggedText();
   EXPECT_EQ(puzzle->eye(), (Vector3{0, 1.5f, -9}));
