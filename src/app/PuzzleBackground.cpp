@@ -2,11 +2,11 @@
 
 #include <GL/glew.h>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "assets/Texture.h"
+#include "assets/WindowQuad.h"
 #include "math/Matrix4.h"
 
 namespace {
@@ -101,17 +101,7 @@ void PuzzleBackground::drawBackground(const platform::Viewport& viewport) const 
   // picture's bottom row into it.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-  const std::array<float, 12> corners = {
-      0.0f,  0.0f, BackgroundDepth, 0.0f,  height, BackgroundDepth,
-      width, 0.0f, BackgroundDepth, width, height, BackgroundDepth};
-  const std::array<float, 8> texCoords = {0.0f, bottom, 0.0f, 0.0f, 1.0f, bottom, 1.0f, 0.0f};
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 0, corners.data());
-  glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
+  drawWindowQuad(0.0f, 0.0f, width, height, BackgroundDepth, true, bottom);
 
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();

@@ -2,9 +2,9 @@
 
 #include <GL/glew.h>
 
-#include <array>
 #include <utility>
 
+#include "assets/WindowQuad.h"
 #include "core/Timing.h"
 #include "math/Matrix4.h"
 
@@ -54,12 +54,7 @@ void ScreenFade::draw(const platform::Viewport& viewport) {
   glDisable(GL_TEXTURE_2D);
   glColor4f(0.0f, 0.0f, 0.0f, alpha);
 
-  const std::array<float, 12> corners = {0.0f,  0.0f, VeilDepth, 0.0f,  height, VeilDepth,
-                                         width, 0.0f, VeilDepth, width, height, VeilDepth};
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 0, corners.data());
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  glDisableClientState(GL_VERTEX_ARRAY);
+  drawWindowQuad(0.0f, 0.0f, width, height, VeilDepth, false);
 
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();

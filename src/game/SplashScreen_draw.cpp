@@ -1,8 +1,7 @@
 // SplashScreen: loading the picture and drawing the splash frames.
 #include <GL/glew.h>
 
-#include <array>
-
+#include "assets/WindowQuad.h"
 #include "core/Log.h"
 #include "game/SplashScreen.h"
 #include "math/Matrix4.h"
@@ -60,17 +59,7 @@ void SplashScreen::drawSplashFrame(float intensity) {
     const auto left = static_cast<float>(corner.x);
     const auto bottom = static_cast<float>(corner.y);
     const auto size = static_cast<float>(PictureSize);
-    const std::array<float, 12> vertices = {
-        left,        bottom, PictureDepth, left,        bottom + size, PictureDepth,
-        left + size, bottom, PictureDepth, left + size, bottom + size, PictureDepth};
-    const std::array<float, 8> texCoords = {0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.0f};
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, vertices.data());
-    glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    drawWindowQuad(left, bottom, size, size, PictureDepth, true);
 
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();

@@ -123,12 +123,12 @@ MeshBuilder boardMesh(const BoardSpec& board, const BoardPicture& picture);
 void pinToPatch(MeshBuilder& mesh, const Patch& patch);
 
 // Gives each label of the boards the text of the label at the same place in the English boards
-// (the same specs built with the English words) to fit within; labels the English boards lack
+// (the same boards built with the English words) to fit within; labels the English boards lack
 // stay as they are.
 void fitLabelsToEnglish(std::vector<BoardSpec>& boards, const std::vector<BoardSpec>& english);
 
 // The picture of the boards that share it, region by region; a side of a board appears in the
-// region that its spec names. Lettering is drawn from the serif typeface.
+// region its board names. Lettering is drawn from the serif typeface.
 Image paintBoardPicture(const BoardPicture& picture, const std::vector<const BoardSpec*>& boards);
 
 // The pictures of the smaller pieces.

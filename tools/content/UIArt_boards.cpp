@@ -375,9 +375,9 @@ void addLocalizedBoards(Catalogue& catalogue, const std::string& name, const std
   catalogue.addLocalizedDds(
       name, "ui/" + file,
       [picture, boards](const std::string& language) {
-        std::vector<BoardSpec> specs = boards(boardWords(language));
-        fitLabelsToEnglish(specs, boards(boardWords("english")));
-        return paintBoards(picture, specs);
+        std::vector<BoardSpec> sheets = boards(boardWords(language));
+        fitLabelsToEnglish(sheets, boards(boardWords("english")));
+        return paintBoards(picture, sheets);
       },
       DxtFormat::Dxt1, boardLanguages());
 }

@@ -245,11 +245,11 @@ void addInterfaceHud(Catalogue& catalogue) {
     catalogue.addLocalizedDds(
         name, "hud/" + file,
         [picture, plates](const std::string& language) {
-          std::vector<BoardSpec> specs = plates(boardWords(language));
-          fitLabelsToEnglish(specs, plates(boardWords("english")));
+          std::vector<BoardSpec> sheets = plates(boardWords(language));
+          fitLabelsToEnglish(sheets, plates(boardWords("english")));
           std::vector<const BoardSpec*> pointers;
-          for (const BoardSpec& spec : specs) {
-            pointers.push_back(&spec);
+          for (const BoardSpec& sheet : sheets) {
+            pointers.push_back(&sheet);
           }
           return paintBoardPicture(picture, pointers);
         },
