@@ -4,8 +4,21 @@
 #include "assets/AssetLibrary.h"
 #include "assets/ParticleManager.h"
 #include "core/Log.h"
+#include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 #include "puzzle/Puzzle.h"
+
+GameGraphics::GameGraphics(const platform::Window& window) : window_(window) {
+  const Preferences* preferences = processObjects().preferences;
+  if (preferences == nullptr) {
+    return;
+  }
+  auto font = std::make_unique<CustomFont>();
+  if (font->set(preferences->localPath(Font18Files.image),
+                preferences->localPath(Font18Files.characterMap), Font18Files.localized)) {
+    signFont_ = std::move(font);
+  }
+}
 
 void GameGraphics::initGraphics() {
   const ProcessObjects& objects = processObjects();
@@ -39,7 +52,7 @@ void GameGraphics::releaseGraphics() {
 }
 
 void GameGraphics::createGraphics(Puzzle& puzzle) {
-  puzzle.createGraphics();
+  puzzle.createGraphics(signFont_.get());
   if (const auto& picture = puzzle.background()) {
     background_.setBackground(*picture);
   } else {

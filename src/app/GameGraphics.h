@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "app/PuzzleBackground.h"
+#include "assets/CustomFont.h"
 #include "game/PuzzleGraphics.h"
 #include "platform/Window.h"
 
@@ -8,8 +11,10 @@
 // and released before it goes away, and the loaded puzzle's part of them for the puzzle flow.
 class GameGraphics : public PuzzleGraphics {
  public:
-  // Borrows the window whose viewport the puzzle's camera is made for.
-  explicit GameGraphics(const platform::Window& window) : window_(window) {}
+  // Borrows the window whose viewport the puzzle's camera is made for, and reads the text font
+  // the puzzles' signs write with, in the preferences' language (a missing font is logged and
+  // the signs stay blank).
+  explicit GameGraphics(const platform::Window& window);
 
   // Creates the GL resources of every holder that exists: the asset library's textures, the
   // particle textures, the fixed light and the loaded puzzle's textures with its background.
@@ -33,4 +38,7 @@ class GameGraphics : public PuzzleGraphics {
  private:
   const platform::Window& window_;
   PuzzleBackground background_;
+  // The interface's text font, which the scrolling signs write with until the interface holds
+  // the fonts itself; null when it could not be read.
+  std::unique_ptr<CustomFont> signFont_;
 };

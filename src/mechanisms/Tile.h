@@ -47,6 +47,8 @@ struct TilePower {
 
 // One piece of a puzzle board: it stands on a board space and carries a stack of gadgets that
 // share its location, orientation and spin angle, like one shaft.
+class CustomFont;
+
 class Tile : public Asset {
  public:
   // Duration of a slide to the next space, and of each half of a bump, in milliseconds.
@@ -113,10 +115,11 @@ class Tile : public Asset {
   // tile's angle about their own Y axis.
   void draw(bool mainPass, const Matrix4& parent, bool highlight, const GadgetView& view) const;
 
-  // Makes, or releases, the text textures of the tile's scrollers: the puzzle calls these when
-  // its graphics resources are made or released. Drawing and these two are defined with the GL
+  // Makes, or releases, the text textures of the tile's scrollers, which write their text with
+  // the font (borrowed; null = a font given earlier stays): the puzzle calls these when its
+  // graphics resources are made or released. Drawing and these two are defined with the GL
   // code (tarn_mechanisms_gl).
-  void createScrollerTextures();
+  void createScrollerTextures(const CustomFont* textFont = nullptr);
   // Releases the text textures of the tile's scrollers.
   void deleteScrollerTextures();
 

@@ -32,10 +32,14 @@ void Tile::draw(bool mainPass, const Matrix4& parent, bool highlight,
   }
 }
 
-void Tile::createScrollerTextures() {
+void Tile::createScrollerTextures(const CustomFont* textFont) {
   for (const std::unique_ptr<Gadget>& gadget : gadgets_) {
     if (gadget && gadget->getType() == GadgetType::Scroller) {
-      static_cast<GadgetScroller*>(gadget.get())->createTexture();
+      auto* scroller = static_cast<GadgetScroller*>(gadget.get());
+      if (textFont != nullptr) {
+        scroller->setFont(textFont);
+      }
+      scroller->createTexture();
     }
   }
 }

@@ -26,6 +26,7 @@
 #include "puzzle/PuzzlePlayState.h"
 #include "puzzle/PuzzleRules.h"
 
+class CustomFont;
 class GadgetChime;
 class GadgetGauge;
 class PuzzleHost;
@@ -202,9 +203,10 @@ class Puzzle : public StrikeEvents {
   // Draws every tile (pass 1, the parent matrix, highlighted when in the hover group), then
   // computeCamera again, so that what follows draws with the plain camera.
   void draw(const Matrix4& parent, const platform::Viewport& viewport, bool shaderEffects);
-  // Creates the tiles' scroller textures and loads every puzzle texture; false when one
-  // failed (logged by the texture), drawing still goes on without it.
-  bool createGraphics();
+  // Creates the tiles' scroller textures, written with the text font (borrowed; null = none
+  // given), and loads every puzzle texture; false when one failed (logged by the texture),
+  // drawing still goes on without it.
+  bool createGraphics(const CustomFont* textFont = nullptr);
   // Releases the scroller textures and the puzzle textures' GL objects; a later createGraphics
   // makes them anew.
   void releaseGraphics();

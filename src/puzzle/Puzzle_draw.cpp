@@ -24,9 +24,9 @@ void Puzzle::draw(const Matrix4& parent, const platform::Viewport& viewport, boo
   computeCamera(viewport, shaderEffects);
 }
 
-bool Puzzle::createGraphics() {
+bool Puzzle::createGraphics(const CustomFont* textFont) {
   for (const std::unique_ptr<Tile>& tile : tiles_) {
-    tile->createScrollerTextures();
+    tile->createScrollerTextures(textFont);
   }
   bool allLoaded = true;
   for (Texture& texture : textures_) {

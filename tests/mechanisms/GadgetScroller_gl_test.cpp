@@ -89,10 +89,14 @@ TEST_F(GadgetScrollerGlTest, TheTextureIsMadeAndReleasedWithTheContext) {
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
   EXPECT_EQ(minFilter, GL_LINEAR);
   EXPECT_EQ(wrapT, GL_REPEAT);
+  EXPECT_EQ(scroller.font(), nullptr);
   const GLuint name = scroller.texture();
-  // Made once: a second call keeps the texture.
-  tile.createScrollerTextures();
+  // Made once: a second call keeps the texture, and gives the sign the font it is handed.
+  tile.createScrollerTextures(&font);
   EXPECT_EQ(scroller.texture(), name);
+  EXPECT_EQ(scroller.font(), &font);
+  tile.createScrollerTextures();
+  EXPECT_EQ(scroller.font(), &font);
   tile.deleteScrollerTextures();
   EXPECT_EQ(scroller.texture(), 0u);
   EXPECT_FALSE(glIsTexture(name));
