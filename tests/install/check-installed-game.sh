@@ -23,8 +23,15 @@ log="$scratch/game.log"
 cd "$elsewhere"
 TARN_VERBOSE=1 TARN_PUZZLE=data/puzzles/first-turn.puzzle "$prefix/bin/tarnvee" 2>"$log" &
 game=$!
+# A game that has not ended ten seconds after being asked is stopped outright, so a hung game
+# fails this check instead of holding it until the test's own time runs out.
 stop_game() {
   kill -TERM "$game" 2>/dev/null || true
+  for _ in $(seq 100); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
 }
 
@@ -62,7 +69,7 @@ mkdir -p "$scratch/lone/bin"
 cp "$prefix/bin/tarnvee" "$scratch/lone/bin/"
 for named in "" "$scratch/empty"; do
   status=0
-  env -u DISPLAY TARN_DATA="$named" "$scratch/lone/bin/tarnvee" 2>"$log" || status=$?
+  env -u DISPLAY TARN_DATA="$named" timeout 30 "$scratch/lone/bin/tarnvee" 2>"$log" || status=$?
   [ "$status" -eq 1 ] || fail "with no data the game ended with $status, not 1: $(cat "$log")"
   [ "$(grep -c "^No game data: " "$log")" -eq 1 ] ||
     fail "with no data the game did not say so once: $(cat "$log")"
