@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,22 @@ void GlContextTest::TearDown() {
   // SDL stays initialised until the last test has run (see SdlShutdown): quitting between tests
   // would load and unload the GL driver for every test.
   ProcessObjectsTest::TearDown();
+}
+
+void GlContextTest::useFlatScene() {
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  const std::array<float, 4> white = {1, 1, 1, 1};
+  const std::array<float, 4> none = {0, 0, 0, 1};
+  glLightfv(GL_LIGHT0, GL_AMBIENT, white.data());
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, none.data());
+  glLightfv(GL_LIGHT0, GL_SPECULAR, none.data());
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none.data());
+  glClearColor(0, 0, 0, 1);
 }
 
 bool GlContextTest::noGlError() {

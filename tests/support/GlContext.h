@@ -14,6 +14,10 @@ class GlContextTest : public ProcessObjectsTest {
   void SetUp() override;
   void TearDown() override;
 
+  // The game's culling and depth test, with light 0 as full ambient light only and a black
+  // clear, so a drawn surface shows its material's colour flat and a test can read it back.
+  static void useFlatScene();
+
   // True when glGetError reports no error; reads every pending error.
   static bool noGlError();
 

@@ -43,19 +43,7 @@ class WidgetGlTest : public GlContextTest {
     glLoadMatrixf(camera.projection.data());
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    const std::array<float, 4> white = {1, 1, 1, 1};
-    const std::array<float, 4> none = {0, 0, 0, 1};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, white.data());
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, none.data());
-    glLightfv(GL_LIGHT0, GL_SPECULAR, none.data());
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none.data());
-    glClearColor(0, 0, 0, 1);
+    useFlatScene();
   }
 
   void TearDown() override {
