@@ -1,0 +1,250 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "assets/CustomFont.h"
+#include "game/HudAwardTracking.h"
+#include "game/InterfaceWidgets.h"
+#include "game/UiAnimation.h"
+#include "platform/WindowGeometry.h"
+#include "puzzle/PuzzleHost.h"
+#include "ui/WidgetCamera.h"
+
+class Animation;
+class UIWidget;
+
+// The game's one controller of everything around the puzzle: the title, the main menu, the
+// how-to pages, the options, the level select with its details panels, the in-game display,
+// the pause screen and the result boards. Every screen is a tree of 3D widgets built once at
+// start-up from the asset library and shown or hidden by its frames' animations. Each frame the
+// main loop's frame rendering calls update and draw; the window procedure hands it the mouse
+// first; the main loop reads its quit and unload requests and calls levelComplete and
+// levelFailure. It is the puzzle's host: it counts the moves, runs the clock and owns the iris.
+//
+// Its work is split by topic: Interface3D_build.cpp builds the trees, Interface3D_view.cpp
+// holds the camera, picking and the widgets' names, Interface3D_gl.cpp the GL resources and
+// drawing, Interface3D_screens.cpp the input and the per-frame screen machine with the menus,
+// Interface3D_play.cpp the level select, play, pause and results, Interface3D_hud.cpp the
+// in-game display, Interface3D_results.cpp the scoring and the debrief, Interface3D_details.cpp
+// the details panels and the level list, Interface3D_howto.cpp the how-to pages.
+class Interface3D : public PuzzleHost {
+ public:
+  // Which screen the per-frame handler runs; the codes are the game's own.
+  enum class Screen : int32_t {
+    Quitting = -1,
+    MainMenu = 0,
+    HowtoPageOne = 1,
+    HowtoPageTwo = 2,
+    OptionsScreen = 3,
+    LevelSelect = 5,
+    ChallengeMenu = 6,
+    Playing = 7,
+    Result = 8,
+    Paused = 9,
+  };
+
+  // The root trees, drawn, updated and picked in this order.
+  static constexpr int32_t RootCount = 17;
+  // Slots for sounds played after a delay (the debrief's turns and chimes).
+  static constexpr int32_t DelayedSoundCount = 6;
+
+  // Builds every widget from the process-wide asset library, the fonts in the preferences'
+  // language, the animation table and the trees, and sets up the camera for a 4:3 window until
+  // setViewport gives the real one. A missing asset is reported by the library and leaves that
+  // part empty; a missing font by the font, and its texts stay blank.
+  Interface3D();
+  ~Interface3D() override;
+  Interface3D(const Interface3D&) = delete;
+  Interface3D& operator=(const Interface3D&) = delete;
+
+  // The window's drawing area: the camera's aspect and the pick's pixel scale follow it.
+  void setViewport(const platform::Viewport& viewport);
+  // After a GL context was made: the viewport, the projection, the level list's and the
+  // canvases' textures, the dials turned to the preferences and the sound volumes set from
+  // them. Needs a current GL context.
+  void initGraphics(const platform::Viewport& viewport);
+  // Frees the textures of the level list and the canvases before the GL context goes.
+  void releaseGraphics();
+  // Loads the interface's camera into GL (unless shader effects are on) and draws the 17 roots
+  // in order; canvases whose text changed are written first. Needs a current GL context.
+  void draw(int32_t pass);
+  // The widget under the window pixel x, y (from the viewport's top left), which also becomes
+  // the hover widget; null when none. A pressed or dragged slider stays the hover widget.
+  UIWidget* pick(int32_t x, int32_t y);
+
+  // Takes a window message first: presses wait as the pending click for update, moves and
+  // releases go to the widget under the cursor. True when the message was used up.
+  bool handleInput(uint32_t message, uint64_t wParam, int64_t lParam);
+  // One frame: the level list's texts, the HUD's award tracking, the roots, the delayed sounds,
+  // the current screen's handler with its pending click, and the buttons made ready again.
+  void update(int32_t elapsedMs);
+  // True while clicks must wait (an animation that blocks input is running, a solved puzzle is
+  // finishing, the level list may not be touched).
+  bool isBusy(uint32_t message) const;
+  // Called at start-up once the splash has closed: the title and the menu board come in.
+  void showTitle();
+
+  // The iris has shut over a solved puzzle that is still loaded: the result is scored and
+  // recorded and its board comes in.
+  void levelComplete();
+  // A failed puzzle has been unloaded: the attempt is recorded and the failure board comes in.
+  void levelFailure();
+  // The puzzle asked for could not be loaded: logged, and the player is taken back to the
+  // level select with the iris open rather than left before a shut iris.
+  void levelLoadFailed();
+  // Asks the main loop for the level's puzzle, the level select going out and the display
+  // coming in for the game mode.
+  void startLevel(int32_t index);
+  // Asks for the level's puzzle again from the pause screen.
+  void restartLevel(int32_t index);
+
+  // The display: brought in for the game mode, taken out, reset after a load, its tune
+  // indicators set up for the loaded puzzle, one indicator lit.
+  void showHud();
+  void hideHud();
+  void resetHud();
+  void setupTuneIndicators();
+  void lightTuneIndicator(int32_t index);
+
+  // Fills the details panel pair of the level at the list index and brings it in, its inner
+  // board turned to the front when asked; a negative index shows none.
+  void showLevelDetails(int32_t index, bool flipToFront);
+  // Takes all eight panels out.
+  void hideLevelDetails();
+  // Rewrites the level list's rows when the player's progress changed.
+  void refreshLevelList();
+  // The player's progress changed from outside (a typed command opened every level): the
+  // list and the details are written again.
+  void markProgressChanged();
+  // Draws the how-to texts into the two pages; brings the how-to board in or out; frees the
+  // pages' textures while the board is away.
+  void buildHowtoPages();
+  void openHowto();
+  void closeHowto();
+  void releaseHowtoPages();
+
+  // PuzzleHost: what the loaded puzzle reports and asks for.
+  void onMove() override;
+  void pause() override;
+  int32_t moveCount() const override;
+  float clockSeconds() const override;
+  void showNote(int32_t soundId) override { lightTuneIndicator(soundId); }
+  void closeIris() override { widgets_.iris.close(); }
+  bool irisClosing() const override { return widgets_.iris.isClosing(); }
+  bool irisShut() const override { return widgets_.iris.isShut(); }
+  // After a load: resetHud and setupTuneIndicators.
+  void reset() override;
+  void unpause() override;
+  // The frame's update.
+  void advance(int32_t elapsedMs) override { update(elapsedMs); }
+
+  // Set when the player quit from the main menu; the main loop then ends.
+  bool quitRequested() const { return quit_; }
+  // Set when the player left a puzzle; the main loop unloads it and clears the request.
+  bool unloadRequested() const { return unload_; }
+  void clearUnloadRequest() { unload_ = false; }
+
+  Screen screen() const { return screen_; }
+  // The list index of the level played or paused, -1 in the menus.
+  int32_t currentLevel() const { return currentLevel_; }
+  // Every widget, for the tests and tools that look at or click them.
+  InterfaceWidgets& widgets() { return widgets_; }
+  const InterfaceWidgets& widgets() const { return widgets_; }
+  // The widget of a name such as "title.play" or "hud.pause" (the groups and members of
+  // InterfaceWidgets); null for an unknown name.
+  UIWidget* namedWidget(std::string_view name);
+  // Where a widget shows in the viewport, pixels from its top left: the centre of its
+  // collision mesh or mesh as placed now; none for a widget that is hidden, collapsed, without
+  // a mesh or outside the view.
+  std::optional<std::array<int32_t, 2>> screenPosition(const UIWidget& widget) const;
+  const WidgetCamera& camera() const { return camera_; }
+  const std::array<UIWidget*, RootCount>& roots() const { return roots_; }
+
+ private:
+  // A press that waits for the screen's handler.
+  struct PendingClick {
+    UIWidget* widget = nullptr;
+    uint32_t message = 0;
+    uint64_t wParam = 0;
+    int64_t lParam = 0;
+  };
+  // A sound waiting for its time; id -1 is an empty slot.
+  struct DelayedSound {
+    int32_t soundId = -1;
+    int32_t remainingMs = 0;
+  };
+
+  // Interface3D_screens.cpp: the machine and the menus.
+  // Delivers the pending click when it is not busy and its widget is one of the accepted;
+  // clears it unless busy.
+  void dispatchPendingClick(std::initializer_list<UIWidget*> accepted);
+  void runScreen();
+  void handleMainMenu();
+  void handleChallengeMenu();
+  void handleHowtoPage(bool secondPage);
+  void handleOptions();
+  void recycleButtons();
+  void updateDelayedSounds(int32_t elapsedMs);
+  void showMenu();
+  void hideMenu();
+  // Plays the interface sound (a TableSound id), not looping, at full volume.
+  void playSound(int32_t soundId) const;
+  // The player has at least one star: the Challenge button is not locked.
+  void updateChallengeButton();
+
+  // Interface3D_play.cpp: the level select, play, pause and the result boards.
+  void handleLevelSelect();
+  void handlePlaying();
+  void handlePaused();
+  void handleResult();
+  // Back to the level select from a result or a quit: the stars counter rolled up, the row
+  // selected, the board in.
+  void returnToLevelSelect(int32_t row);
+  void recordAttempt();
+
+  // Interface3D_hud.cpp: the display's parts the screens use.
+  // The clock and counters of the game mode, preset before a (re)start.
+  void presetHudForMode();
+  // Inventor award tracking, once a frame.
+  void trackHudAwards();
+  // Restart: the counters or the clock roll back; settled once they are there.
+  void rewindHud();
+  bool hudRewindSettled() const;
+  void restoreHudCounting();
+
+  // Interface3D_results.cpp: scoring a win, recording it and filling the result boards.
+  void scoreAndRecordWin();
+
+  InterfaceWidgets widgets_;
+  std::array<UIWidget*, RootCount> roots_{};
+  CustomFont font18_;
+  CustomFont font18Selected_;
+  CustomFont fontSymbols_;
+  CustomFont font28_;
+  std::array<Animation*, static_cast<std::size_t>(UiAnimation::Count)> animations_{};
+  // The animation of the table (borrowed; null when the library lacks it).
+  Animation* animation(UiAnimation which) const {
+    return animations_[static_cast<std::size_t>(which)];
+  }
+  platform::Viewport viewport_{0, 0, 1024, 768};
+  WidgetCamera camera_;
+
+  Screen screen_ = Screen::MainMenu;
+  int32_t currentLevel_ = -1;
+  int32_t lastSelection_ = -1;
+  // The details panel of the pair shown last; null when none.
+  UIWidgetFrame* currentDetailsPanel_ = nullptr;
+  std::optional<PendingClick> pendingClick_;
+  std::array<DelayedSound, DelayedSoundCount> delayedSounds_{};
+  HudAwardTracking awardTracking_;
+  int32_t tuneIndicatorCount_ = 0;
+  // The time notice was playing when play paused, and is resumed with it.
+  bool timeNoticePaused_ = false;
+  bool quit_ = false;
+  bool unload_ = false;
+};
