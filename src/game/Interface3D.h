@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "assets/CustomFont.h"
+#include "core/GameMode.h"
 #include "game/HudAwardTracking.h"
 #include "game/InterfaceWidgets.h"
 #include "game/UiAnimation.h"
@@ -16,6 +17,8 @@
 #include "ui/WidgetCamera.h"
 
 class Animation;
+class Material;
+class Mesh;
 class UIWidget;
 
 // The game's one controller of everything around the puzzle: the title, the main menu, the
@@ -196,6 +199,23 @@ class Interface3D : public PuzzleHost {
   void playSound(int32_t soundId) const;
   // The player has at least one star: the Challenge button is not locked.
   void updateChallengeButton();
+  // What the screens swap in from the asset library, looked up on first use so that a name
+  // the library lacks is reported once; null for each one missing.
+  struct ScreenAssets {
+    Animation* entryFirstIntro = nullptr;
+    Animation* menuFirstIntro = nullptr;
+    Material* buttonRound = nullptr;
+    Material* buttonLocked = nullptr;
+    Mesh* challengeFailTime = nullptr;
+    Mesh* challengeFailMoves = nullptr;
+    Mesh* awardsTime = nullptr;
+    Mesh* awardsMoves = nullptr;
+  };
+  const ScreenAssets& screenAssets();
+  // The challenge buttons at 800 ms: the mode, the clock, the boards of that challenge.
+  void enterChallenge(GameMode mode);
+  // Play or a challenge button at 800 ms: the level select comes in for the game mode.
+  void enterLevelSelect();
 
   // Interface3D_play.cpp: the level select, play, pause and the result boards.
   void handleLevelSelect();
@@ -206,6 +226,13 @@ class Interface3D : public PuzzleHost {
   // selected, the board in.
   void returnToLevelSelect(int32_t row);
   void recordAttempt();
+  // The details panels' flip buttons, on the level select and the pause screen: the two that
+  // the current panel accepts now, and their actions.
+  std::array<UIWidget*, 2> acceptedFlipButtons();
+  void handleFlipButtons();
+  // The Inventor pair whose details panel is the current one; null for none or a challenge
+  // pair.
+  InventorDetailsWidgets* currentInventorDetails();
 
   // Interface3D_hud.cpp: the display's parts the screens use.
   // The clock and counters of the game mode, preset before a (re)start.
@@ -247,4 +274,5 @@ class Interface3D : public PuzzleHost {
   bool timeNoticePaused_ = false;
   bool quit_ = false;
   bool unload_ = false;
+  std::optional<ScreenAssets> screenAssets_;
 };
