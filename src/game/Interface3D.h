@@ -19,6 +19,7 @@
 class Animation;
 class Material;
 class Mesh;
+class StringMultiLine;
 class UIWidget;
 
 // The game's one controller of everything around the puzzle: the title, the main menu, the
@@ -243,6 +244,25 @@ class Interface3D : public PuzzleHost {
   void rewindHud();
   bool hudRewindSettled() const;
   void restoreHudCounting();
+  // What the display, the debrief and the details panels swap in from the asset library and
+  // the texts they read from the string library, looked up on first use so that a name
+  // missing from either is reported once; null for each one missing.
+  struct SwappedContent {
+    Mesh* hudQuit = nullptr;
+    Mesh* hudPreview = nullptr;
+    Material* clockTime = nullptr;
+    Material* clockMoves = nullptr;
+    Mesh* debrief = nullptr;
+    Mesh* debriefTripleGold = nullptr;
+    // Bronze, silver, gold.
+    std::array<Material*, 3> timeAwards{};
+    std::array<Material*, 3> movesAwards{};
+    const StringMultiLine* locked = nullptr;
+    const StringMultiLine* challengeLocked = nullptr;
+    // "strHowto1" to "strHowto7".
+    std::array<const StringMultiLine*, 7> howto{};
+  };
+  const SwappedContent& swappedContent();
 
   // Interface3D_results.cpp: scoring a win, recording it and filling the result boards.
   void scoreAndRecordWin();
@@ -272,6 +292,7 @@ class Interface3D : public PuzzleHost {
   int32_t tuneIndicatorCount_ = 0;
   // The time notice was playing when play paused, and is resumed with it.
   bool timeNoticePaused_ = false;
+  std::optional<SwappedContent> swappedContent_;
   bool quit_ = false;
   bool unload_ = false;
   std::optional<ScreenAssets> screenAssets_;

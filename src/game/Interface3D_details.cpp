@@ -1,12 +1,12 @@
 // Interface3D: the details panels of the level select (the level's name, description or lock
 // text, thresholds, records, awards and stars) and the level list's rows with their status
 // symbols.
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "assets/AssetLibrary.h"
-#include "assets/StringLibrary.h"
+#include "assets/StringMultiLine.h"
 #include "audio/SoundIds.h"
 #include "core/ProcessObjects.h"
 #include "core/TypedCommands.h"
@@ -35,11 +35,6 @@ constexpr int32_t ThresholdRowsY[3] = {37, 81, 125};
 // Every line of the panels is centred on its x.
 constexpr int32_t Centred = 1;
 
-constexpr const char* TimeAwardMaterials[3] = {"matAwardTimeBronze", "matAwardTimeSilver",
-                                               "matAwardTimeGold"};
-constexpr const char* MovesAwardMaterials[3] = {"matAwardMovesBronze", "matAwardMovesSilver",
-                                                "matAwardMovesGold"};
-
 GameMode currentMode() {
   const GameFlow* flow = processObjects().gameFlow;
   return flow != nullptr ? flow->mode : GameMode::Inventor;
@@ -57,13 +52,6 @@ LevelProgress recordOf(int32_t puzzleId) {
   return progress != nullptr ? progress->record(puzzleId) : LevelProgress{};
 }
 
-// The lines of a string of the library; none (after the library's warning) when it lacks it.
-std::vector<std::string> libraryLines(const char* key) {
-  const StringLibrary* strings = processObjects().stringLibrary;
-  const StringMultiLine* found = strings != nullptr ? strings->find(key) : nullptr;
-  return found != nullptr ? found->lines() : std::vector<std::string>{};
-}
-
 std::string minutesAndSeconds(int32_t seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
@@ -78,16 +66,14 @@ void showOrHide(UIWidget& widget, bool shown) {
   }
 }
 
-// The award medal of a level, shown with its material, or hidden without an award.
-void showAward(UIWidgetMesh& medal, AwardLevel award, const char* const (&materials)[3]) {
+// The award medal of a level, shown with its material (bronze, silver, gold), or hidden
+// without an award.
+void showAward(UIWidgetMesh& medal, AwardLevel award, const std::array<Material*, 3>& materials) {
   if (award == AwardLevel::None) {
     medal.hide();
     return;
   }
-  AssetLibrary* library = processObjects().assetLibrary;
-  medal.setMaterial(library != nullptr
-                        ? library->findMaterial(materials[static_cast<int32_t>(award) - 1])
-                        : nullptr);
+  medal.setMaterial(materials[static_cast<std::size_t>(award) - 1]);
   medal.show();
 }
 
@@ -179,9 +165,11 @@ void Interface3D::showLevelDetails(int32_t index, bool flipToFront) {
     const LevelInfo& level = levels->level(static_cast<std::size_t>(index));
     const LevelProgress record = recordOf(level.puzzleId);
     const bool locked = lockedInMode(index, mode);
-    const std::vector<std::string> description =
-        locked ? libraryLines(inventor ? "strLocked" : "strChallengeLocked")
-               : level.description.lines();
+    const StringMultiLine* lockText =
+        inventor ? swappedContent().locked : swappedContent().challengeLocked;
+    const std::vector<std::string> description = !locked               ? level.description.lines()
+                                                 : lockText != nullptr ? lockText->lines()
+                                                                       : std::vector<std::string>{};
 
     texts.title.clearLines();
     texts.title.addLine(&font28_, TitleCentreX, 0, level.displayName, Centred,
@@ -221,8 +209,8 @@ void Interface3D::showLevelDetails(int32_t index, bool flipToFront) {
       texts.bestTime.setValue(record.bestTime);
       texts.bestMoves.setValue(record.bestMoves);
       showOrHide(texts.largeAwards[0], record.has(ProgressFlag::Completed));
-      showAward(texts.largeAwards[1], timeAwardOf(record.flags), TimeAwardMaterials);
-      showAward(texts.largeAwards[2], movesAwardOf(record.flags), MovesAwardMaterials);
+      showAward(texts.largeAwards[1], timeAwardOf(record.flags), swappedContent().timeAwards);
+      showAward(texts.largeAwards[2], movesAwardOf(record.flags), swappedContent().movesAwards);
     } else {
       ChallengeDetailsWidgets& challenge = widgets_.challengeDetails[chosen];
       const int32_t best =

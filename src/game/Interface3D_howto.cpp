@@ -2,8 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/StringLibrary.h"
-#include "core/ProcessObjects.h"
+#include "assets/StringMultiLine.h"
 #include "game/Interface3D.h"
 
 namespace {
@@ -25,12 +24,10 @@ constexpr int32_t EqualsX = 69;
 constexpr int32_t EqualsY[3] = {170, 219, 268};
 constexpr int32_t Centred = 1;
 
-// Writes the string's lines as a block centred on y, each line centred on x; a string the
-// library lacks (reported by it) writes nothing.
-void writeBlock(UIWidgetCanvas& page, const CustomFont& font, const char* key, int32_t x,
-                int32_t centreY) {
-  const StringLibrary* strings = processObjects().stringLibrary;
-  const StringMultiLine* text = strings != nullptr ? strings->find(key) : nullptr;
+// Writes the text's lines as a block centred on y, each line centred on x; a text the library
+// lacks (reported by it) writes nothing.
+void writeBlock(UIWidgetCanvas& page, const CustomFont& font, const StringMultiLine* text,
+                int32_t x, int32_t centreY) {
   if (text == nullptr) {
     return;
   }
@@ -51,16 +48,17 @@ void Interface3D::buildHowtoPages() {
   pageOne.requestTexture(PageWidth, PageHeight);
   pageTwo.requestTexture(PageWidth, PageHeight);
 
+  const auto& howto = swappedContent().howto;
   pageOne.clearLines();
-  writeBlock(pageOne, font18_, "strHowto1", LeftColumnX, ColumnCentreY);
-  writeBlock(pageOne, font18_, "strHowto2", MiddleColumnX, ColumnCentreY);
-  writeBlock(pageOne, font18_, "strHowto3", RightColumnX, ColumnCentreY);
+  writeBlock(pageOne, font18_, howto[0], LeftColumnX, ColumnCentreY);
+  writeBlock(pageOne, font18_, howto[1], MiddleColumnX, ColumnCentreY);
+  writeBlock(pageOne, font18_, howto[2], RightColumnX, ColumnCentreY);
 
   pageTwo.clearLines();
-  writeBlock(pageTwo, font18_, "strHowto4", LeftColumnX, UpperBlockCentreY);
-  writeBlock(pageTwo, font18_, "strHowto5", LeftColumnX, LowerBlockCentreY);
-  writeBlock(pageTwo, font18_, "strHowto6", MiddleColumnX, ColumnCentreY);
-  writeBlock(pageTwo, font18_, "strHowto7", RightColumnX, ColumnCentreY);
+  writeBlock(pageTwo, font18_, howto[3], LeftColumnX, UpperBlockCentreY);
+  writeBlock(pageTwo, font18_, howto[4], LeftColumnX, LowerBlockCentreY);
+  writeBlock(pageTwo, font18_, howto[5], MiddleColumnX, ColumnCentreY);
+  writeBlock(pageTwo, font18_, howto[6], RightColumnX, ColumnCentreY);
   for (const int32_t y : EqualsY) {
     pageTwo.addLine(&font18_, EqualsX, y, "=", Centred, 1.0f);
   }

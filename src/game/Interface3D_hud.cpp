@@ -2,8 +2,10 @@
 // time, runs the challenge clock, pulses the tune indicators, tracks the Inventor awards of
 // the run and rolls back for a restart.
 #include <algorithm>
+#include <string>
 
 #include "assets/AssetLibrary.h"
+#include "assets/StringLibrary.h"
 #include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "core/ProcessObjects.h"
@@ -42,16 +44,6 @@ const LevelInfo* levelAt(int32_t index) {
   return &levels->level(static_cast<std::size_t>(index));
 }
 
-Mesh* meshNamed(const char* name) {
-  AssetLibrary* library = processObjects().assetLibrary;
-  return library != nullptr ? library->findMesh(name) : nullptr;
-}
-
-Material* materialNamed(const char* name) {
-  AssetLibrary* library = processObjects().assetLibrary;
-  return library != nullptr ? library->findMaterial(name) : nullptr;
-}
-
 // Sets the counter up again in the same shape with other motions; its value stays.
 void switchCounterMotion(UIWidgetCounter& counter, bool timerMode, bool rollingMode) {
   const auto shown = static_cast<int32_t>(counter.getShown());
@@ -60,6 +52,37 @@ void switchCounterMotion(UIWidgetCounter& counter, bool timerMode, bool rollingM
 }
 
 }  // namespace
+
+const Interface3D::SwappedContent& Interface3D::swappedContent() {
+  if (swappedContent_) {
+    return *swappedContent_;
+  }
+  SwappedContent& content = swappedContent_.emplace();
+  if (AssetLibrary* library = processObjects().assetLibrary) {
+    content.hudQuit = library->findMesh("meshUIHudQuit");
+    content.hudPreview = library->findMesh("meshUIHudPreview");
+    content.clockTime = library->findMaterial("matClockTime");
+    content.clockMoves = library->findMaterial("matClockMoves");
+    content.debrief = library->findMesh("meshUIDebrief");
+    content.debriefTripleGold = library->findMesh("meshUIDebriefTripleGold");
+    const char* const timeAwards[] = {"matAwardTimeBronze", "matAwardTimeSilver",
+                                      "matAwardTimeGold"};
+    const char* const movesAwards[] = {"matAwardMovesBronze", "matAwardMovesSilver",
+                                       "matAwardMovesGold"};
+    for (std::size_t award = 0; award < 3; ++award) {
+      content.timeAwards[award] = library->findMaterial(timeAwards[award]);
+      content.movesAwards[award] = library->findMaterial(movesAwards[award]);
+    }
+  }
+  if (const StringLibrary* strings = processObjects().stringLibrary) {
+    content.locked = strings->find("strLocked");
+    content.challengeLocked = strings->find("strChallengeLocked");
+    for (std::size_t page = 0; page < content.howto.size(); ++page) {
+      content.howto[page] = strings->find("strHowto" + std::to_string(page + 1));
+    }
+  }
+  return content;
+}
 
 void Interface3D::showHud() {
   HudWidgets& hud = widgets_.hud;
@@ -138,7 +161,7 @@ void Interface3D::setupTuneIndicators() {
   } else {
     hud.preview.hide();
   }
-  hud.quitFrame.setMesh(meshNamed(playTune ? "meshUIHudPreview" : "meshUIHudQuit"));
+  hud.quitFrame.setMesh(playTune ? swappedContent().hudPreview : swappedContent().hudQuit);
 }
 
 void Interface3D::lightTuneIndicator(int32_t index) {
@@ -210,13 +233,13 @@ void Interface3D::presetHudForMode() {
     hud.clockHand.setValue(static_cast<int32_t>(TimeChallengeClockStart));
     hud.clockHand.setCounting(true);
     hud.clockHand.setLimit(flow != nullptr ? flow->challengeTimeLimit : DefaultChallengeTimeLimit);
-    hud.clockFrame.setMaterial(materialNamed("matClockTime"));
+    hud.clockFrame.setMaterial(swappedContent().clockTime);
     hud.timeCounter.setValue(TimeModeCounterPreset);
   } else {
     hud.clockHand.setValue(0);
     hud.clockHand.setCounting(false);
     hud.clockHand.setLimit(MoveChallengeLimit);
-    hud.clockFrame.setMaterial(materialNamed("matClockMoves"));
+    hud.clockFrame.setMaterial(swappedContent().clockMoves);
     hud.timeCounter.setValue(MoveModeCounterPreset);
   }
   hud.moveCounter.setValue(0);

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "assets/Animation.h"
-#include "assets/AssetLibrary.h"
 #include "core/ProcessObjects.h"
 #include "game/Awards.h"
 #include "game/Debrief.h"
@@ -71,8 +70,8 @@ void Interface3D::scoreAndRecordWin() {
         delayedSounds_[slot] =
             sound ? DelayedSound{sound->soundId, sound->delayMs} : DelayedSound{};
       }
-      AssetLibrary* library = objects.assetLibrary;
-      debrief.board.setMesh(library != nullptr ? library->findMesh(plan.boardMesh) : nullptr);
+      debrief.board.setMesh(plan.tripleGold ? swappedContent().debriefTripleGold
+                                            : swappedContent().debrief);
       if (plan.tripleGold) {
         debrief.tripleGoldStar.show();
       } else {
