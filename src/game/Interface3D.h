@@ -162,9 +162,9 @@ class Interface3D : public PuzzleHost {
   // The widget of a name such as "title.play" or "hud.pause" (the groups and members of
   // InterfaceWidgets); null for an unknown name.
   UIWidget* namedWidget(std::string_view name);
-  // Where a widget shows in the viewport, pixels from its top left: the centre of its
-  // collision mesh or mesh as placed now; none for a widget that is hidden, collapsed, without
-  // a mesh or outside the view.
+  // Where a widget shows in the viewport, pixels from its top left: the middle of the side of
+  // its collision mesh's (or mesh's) box that faces the eye, as placed now; none for a widget
+  // that is hidden or on a hidden or collapsed board, without a mesh or outside the view.
   std::optional<std::array<int32_t, 2>> screenPosition(const UIWidget& widget) const;
   const WidgetCamera& camera() const { return camera_; }
   const std::array<UIWidget*, RootCount>& roots() const { return roots_; }
