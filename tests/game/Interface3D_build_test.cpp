@@ -49,7 +49,22 @@ bool isMissingAssetLine(const std::string& message) {
   return message.find("Couldn't find") != std::string::npos;
 }
 
-TEST_F(InterfaceBuildTest, BuildingFromTheGameDataReportsNothingMissing) {
+// What the interface looks up while it is built, and what the screens and the display look up
+// on their first use, from the title to the first level.
+TEST_F(InterfaceBuildTest, EveryNameLookedUpFromTheTitleToALevelIsInTheGameData) {
+  ui().showTitle();
+  advance(SettleMs);
+  ASSERT_TRUE(click("title.play"));
+  advance(SettleMs);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+  ui().widgets().levelSelect.list.setSelectedRow(0);
+  advance(SettleMs);
+  ASSERT_TRUE(click("levelSelect.play"));
+  advance(SettleMs);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::Playing);
+  ui().reset();
+  ui().unpause();
+  advance(SettleMs);
   for (const std::string& message : loggedMessages()) {
     EXPECT_FALSE(isMissingAssetLine(message)) << message;
     EXPECT_EQ(message.find("ERROR"), std::string::npos) << message;
