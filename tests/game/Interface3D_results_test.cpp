@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -86,8 +86,7 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
   }
   EXPECT_EQ(debrief().completion.holder.custom(), assets().findAnimation("animDebriefRotDone90"));
   EXPECT_EQ(debrief().timePrism.holder.custom(), assets().findAnimation("animDebriefRotTime270"));
-  EXPECT_EQ(debrief().movesPrism.holder.custom(),
-            assets().findAnimation("animDebriefRotMoves180"));
+  EXPECT_EQ(debrief().movesPrism.holder.custom(), assets().findAnimation("animDebriefRotMoves180"));
   EXPECT_EQ(debrief().board.mesh(), assets().findMesh("meshUIDebrief"));
   EXPECT_TRUE(debrief().tripleGoldStar.hidden());
   EXPECT_EQ(debrief().continueButton.placement().position(), (Vector3{-0.96f, -1.5f, -1.75f}));
