@@ -269,8 +269,10 @@ TEST_F(FirstLevelTest, ThePlayerSolvesTheFirstLevelFromTheTitleAndTheNextRunKnow
   for (const int tile : clicks) {
     tilePointArguments.push_back(std::to_string(tile));
   }
-  const std::vector<Point> tiles =
-      points(tool(TARN_INSPECT_PROGRAM, tilePointArguments), clicks.size());
+  const std::string tilePoints = tool(TARN_INSPECT_PROGRAM, tilePointArguments);
+  // A click through a widget of the in-game display would reach the widget too.
+  EXPECT_EQ(tilePoints.find("\"covered\": true"), std::string::npos) << tilePoints;
+  const std::vector<Point> tiles = points(tilePoints, clicks.size());
   const std::vector<Point> menu = widgetPoints("main-menu", {"title.play", "title.quit"});
   const std::vector<Point> select =
       widgetPoints("level-select", {"levelSelect.play", "levelSelect.back"});

@@ -3,6 +3,7 @@
 #include "inspect/ScreenPositions.h"
 
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -283,11 +284,12 @@ void printLogged(ToolProcess& process) {
   std::cout << json.text() << '\n';
 }
 
-// A pixel well inside the tile that picks it: from where its middle shows, the first pixel that
-// picks it, then the middle of its run of picking pixels across and then down; none when no
-// pixel near its middle picks it.
+// A pixel well inside the tile that picks it among the pixels free says a click may go to:
+// from where its middle shows, the first such pixel, then the middle of its run of such pixels
+// across and then down; none when no pixel near its middle is one.
 std::optional<std::array<int32_t, 2>> tilePoint(Puzzle& puzzle, const platform::Viewport& viewport,
-                                                int32_t tile) {
+                                                int32_t tile,
+                                                const std::function<bool(int32_t, int32_t)>& free) {
   const Tile* wanted = puzzle.tiles()[static_cast<std::size_t>(tile)].get();
   puzzle.computeCameraMatrices(viewport);
   const Vector3 eye =
@@ -303,7 +305,7 @@ std::optional<std::array<int32_t, 2>> tilePoint(Puzzle& puzzle, const platform::
   const int32_t middleY = static_cast<int32_t>(
       std::lround((1.0f - upView) * 0.5f * static_cast<float>(viewport.height)));
   const auto picks = [&](int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < viewport.width && y < viewport.height &&
+    return x >= 0 && y >= 0 && x < viewport.width && y < viewport.height && free(x, y) &&
            puzzle.pick(x, y, viewport) == tile;
   };
 
@@ -343,43 +345,61 @@ std::optional<std::array<int32_t, 2>> tilePoint(Puzzle& puzzle, const platform::
   return picks(point[0], point[1]) ? point : *seed;
 }
 
+// The interface walked to a screen with what it reads, for as long as it lives.
+class WalkedInterface {
+ public:
+  // False, after an object saying why, when the walk could not be made or did not get there.
+  bool walk(ToolProcess& process, const platform::Viewport& viewport, const std::string& screen,
+            const std::optional<WonRun>& won, const std::optional<std::string>& progress) {
+    const std::optional<Route> route = routeTo(screen);
+    if (!route) {
+      printError("no screen is named " + screen);
+      return false;
+    }
+    // The walk saves nothing of the player's: it plays in a folder of its own, which holds a
+    // copy of the progress file when one is given, and where whatever the walk records goes.
+    if (progress) {
+      folder_.emplace(*progress, PlayerProgress::FileName);
+    } else {
+      folder_.emplace();
+    }
+    if (!folder_->ready()) {
+      printError("no folder could be made to play in" +
+                 (progress ? " with a copy of " + *progress : std::string()));
+      return false;
+    }
+    userData_.emplace("XDG_DATA_HOME", folder_->root());
+    if (!objects_.loadProgress(progress.has_value())) {
+      printLogged(process);
+      printError("the progress file " + progress.value_or("") + " could not be read");
+      return false;
+    }
+    interface_ = std::make_unique<Interface3D>();
+    processObjects().interface3D = interface_.get();
+    interface_->setViewport(viewport);
+    ScreenWalk walk(*interface_, process.gameFlow(), screen);
+    const bool walked = walk.run(*route, won.value_or(WonRun{}));
+    printLogged(process);
+    return walked;
+  }
+
+  Interface3D& ui() { return *interface_; }
+
+ private:
+  InterfaceObjects objects_;
+  std::optional<StandInUserFolder> folder_;
+  std::optional<ScopedEnvironment> userData_;
+  std::unique_ptr<Interface3D> interface_;
+};
+
 }  // namespace
 
 bool printWidgetPositions(ToolProcess& process, const ScreenWalkRequest& request) {
-  const std::optional<Route> route = routeTo(request.screen);
-  if (!route) {
-    printError("no screen is named " + request.screen);
+  WalkedInterface walked;
+  if (!walked.walk(process, request.viewport, request.screen, request.won, request.progress)) {
     return false;
   }
-  InterfaceObjects objects;
-  // The walk saves nothing of the player's: it plays in a folder of its own, which holds a copy
-  // of the progress file when one is given, and where whatever the walk records goes.
-  std::optional<StandInUserFolder> folder;
-  if (request.progress) {
-    folder.emplace(*request.progress, PlayerProgress::FileName);
-  } else {
-    folder.emplace();
-  }
-  if (!folder->ready()) {
-    printError("no folder could be made to play in" +
-               (request.progress ? " with a copy of " + *request.progress : std::string()));
-    return false;
-  }
-  const ScopedEnvironment userData("XDG_DATA_HOME", folder->root());
-  if (!objects.loadProgress(request.progress.has_value())) {
-    printLogged(process);
-    printError("the progress file " + request.progress.value_or("") + " could not be read");
-    return false;
-  }
-  Interface3D interface3D;
-  processObjects().interface3D = &interface3D;
-  interface3D.setViewport(request.viewport);
-  ScreenWalk walk(interface3D, process.gameFlow(), request.screen);
-  const bool walked = walk.run(*route, request.won.value_or(WonRun{}));
-  printLogged(process);
-  if (!walked) {
-    return false;
-  }
+  Interface3D& interface3D = walked.ui();
   bool found = true;
   for (const std::string& name : request.widgets) {
     JsonWriter json;
@@ -404,6 +424,16 @@ bool printWidgetPositions(ToolProcess& process, const ScreenWalkRequest& request
 
 bool printTilePoints(ToolProcess& process, const platform::Viewport& viewport,
                      const std::string& puzzle, GameMode mode, const std::vector<int32_t>& clicks) {
+  // The in-game display lies over the board; a click on a widget of it may do something else,
+  // so the points are looked for where it shows none first (as it shows in Inventor mode).
+  WalkedInterface walked;
+  if (!walked.walk(process, viewport, "playing", std::nullopt, std::nullopt)) {
+    return false;
+  }
+  const auto uncovered = [&walked](int32_t x, int32_t y) {
+    return walked.ui().pick(x, y) == nullptr;
+  };
+  const auto anywhere = [](int32_t /*x*/, int32_t /*y*/) { return true; };
   PuzzleSession session(process, mode);
   const bool loaded = session.load(puzzle);
   printLogged(process);
@@ -428,9 +458,13 @@ bool printTilePoints(ToolProcess& process, const platform::Viewport& viewport,
     }
     json.member("tile", tile);
     const bool known = tile >= 0 && static_cast<std::size_t>(tile) < played.tiles().size();
-    const auto point = known ? tilePoint(played, viewport, tile) : std::nullopt;
+    auto point = known ? tilePoint(played, viewport, tile, uncovered) : std::nullopt;
+    const bool covered = known && !point;
+    if (covered) {
+      point = tilePoint(played, viewport, tile, anywhere);
+    }
     if (point) {
-      json.member("x", (*point)[0]).member("y", (*point)[1]);
+      json.member("x", (*point)[0]).member("y", (*point)[1]).member("covered", covered);
     } else {
       // A tile on a space that never slides is not picked; nor is a tile out of sight.
       json.member("pickable", false);

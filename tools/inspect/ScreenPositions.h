@@ -36,8 +36,10 @@ struct ScreenWalkRequest {
 bool printWidgetPositions(ToolProcess& process, const ScreenWalkRequest& request);
 
 // Plays the clicks on the puzzle as the game would and prints, before each, where the clicked
-// tile shows in the drawing area: a pixel well inside the tile that a press on picks it (one
-// JSON object a line: the click's number, the tile, x and y). Without clicks it prints every
-// tile of the start layout. False when the puzzle does not load, or a tile is not shown.
+// tile shows in the drawing area: a pixel well inside the tile that a press on picks it, where
+// the in-game display (as in Inventor mode) shows no widget unless it covers the whole tile
+// ("covered" then says so), one JSON object a line with the click's number, the tile, x and y.
+// Without clicks it prints every tile of the start layout. False when the puzzle does not load,
+// or a clicked tile is not shown.
 bool printTilePoints(ToolProcess& process, const platform::Viewport& viewport,
                      const std::string& puzzle, GameMode mode, const std::vector<int32_t>& clicks);
