@@ -166,6 +166,14 @@ void Interface3D::handleLevelSelect() {
 
 void Interface3D::handlePlaying() {
   HudWidgets& hud = widgets_.hud;
+  // A load fails at once when the iris was shut already, while the display still swings in;
+  // it goes out again once it is in.
+  if (loadFailed_) {
+    if (hud.root.getState() != UIWidgetFrame::Intro) {
+      leaveFailedLoad();
+    }
+    return;
+  }
   dispatchPendingClick({&hud.pause, &hud.preview});
   SoundManager* sounds = processObjects().soundManager;
 
@@ -231,6 +239,8 @@ void Interface3D::handlePaused() {
   }
 
   if (hud.restart.timedEvent(0, 100)) {
+    // The attempt is recorded before the counters roll back, which would leave it no seconds.
+    recordAttempt();
     rewindHud();
   } else if (hud.restart.hasFired(0) && !hud.restart.hasFired(1) && hudRewindSettled()) {
     // The level starts over once the counters or the clock are back at the start (in Inventor
@@ -238,7 +248,6 @@ void Interface3D::handlePaused() {
     // happens once.
     hud.restart.timedEvent(1, 0);
     restoreHudCounting();
-    recordAttempt();
     restartLevel(currentLevel_);
     screen_ = Screen::Playing;
     return;
@@ -374,15 +383,23 @@ void Interface3D::levelFailure() {
 }
 
 void Interface3D::levelLoadFailed() {
-  // The main loop has logged why the file did not load. Nothing was played, so no attempt is
-  // recorded; the player is not left before a shut iris but taken back as Quit would.
+  // The main loop has logged why the file did not load. The player is not left before the
+  // shut iris but taken back to the level select once the display is in (handlePlaying).
   logError("The puzzle of level %d did not load; back to the level select.\n", currentLevel_);
+  if (screen_ == Screen::Playing) {
+    loadFailed_ = true;
+    return;
+  }
+  hideHud();
+  widgets_.iris.open();
+}
+
+void Interface3D::leaveFailedLoad() {
+  // Nothing was played, so no attempt is recorded.
+  loadFailed_ = false;
   hideHud();
   playSound(TableSound::FrameExtro);
   widgets_.iris.open();
-  if (screen_ != Screen::Playing && screen_ != Screen::Paused) {
-    return;
-  }
   startMenuMusic();
   LevelSelectWidgets& select = widgets_.levelSelect;
   returnToLevelSelect(select.list.getSelectedRow());
