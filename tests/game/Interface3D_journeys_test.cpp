@@ -405,6 +405,9 @@ TEST_F(InterfaceJourneyTest, RestartAndQuitRecordTheirAttempts) {
   ASSERT_TRUE(reach(Screen::Paused, 1000));
   EXPECT_TRUE(ui().irisClosing()) << "the iris shuts over the paused puzzle";
   settle();
+  const auto& details = ui().widgets().inventorDetails;
+  EXPECT_TRUE(!details[0].panel.collapsed() || !details[1].panel.collapsed())
+      << "the level's details show while paused";
   ASSERT_TRUE(click("hud.restart"));
   ASSERT_TRUE(reach(Screen::Playing, 3000));
   EXPECT_EQ(firstRecord().attempts, 1);
@@ -466,21 +469,27 @@ TEST_F(InterfaceJourneyTest, ASolvedLevelReachesTheDebriefWithItsAwards) {
 }
 
 // A challenge fails when its limit is reached: the Time challenge when its clock, started at
-// -2 s, shows the limit; the Move challenge at the tenth move. The failure board of the
-// challenge comes, the attempt is saved, and Back and Retry lead on.
+// -2 s, shows the limit (the default, or the one a typed command set); the Move challenge at
+// the tenth move. The failure board of the challenge comes, the attempt is saved, and Back and
+// Retry lead on.
 TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
   struct Case {
     GameMode mode;
+    int32_t timeLimit;
     const char* failureMesh;
     const char* leaveBy;
     Screen leadsTo;
   };
-  for (const Case& test : {Case{GameMode::Time, "meshChallengeFailTime",
+  for (const Case& test : {Case{GameMode::Time, DefaultChallengeTimeLimit, "meshChallengeFailTime",
                                 "challengeResult.failureBack", Screen::LevelSelect},
-                           Case{GameMode::Move, "meshChallengeFailMoves",
+                           Case{GameMode::Time, 10, "meshChallengeFailTime",
+                                "challengeResult.failureRetry", Screen::Playing},
+                           Case{GameMode::Move, DefaultChallengeTimeLimit, "meshChallengeFailMoves",
                                 "challengeResult.failureRetry", Screen::Playing}}) {
     SCOPED_TRACE(static_cast<int>(test.mode));
+    SCOPED_TRACE(test.timeLimit);
     gameFlow().mode = GameMode::Inventor;
+    gameFlow().setChallengeTimeLimit(test.timeLimit);
     startGame();
     completeFirstLevel();
     const LevelProgress before = firstRecord();
@@ -488,12 +497,14 @@ TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
     const Puzzle* puzzle = puzzles().puzzle();
     ASSERT_NE(puzzle, nullptr);
     if (test.mode == GameMode::Time) {
-      // The clock counts from -2 once play starts: the limit of 30 is reached 32 s in.
+      // The clock counts from -2 once play starts and fails the puzzle at the limit.
       const UIWidgetClock& clock = ui().widgets().hud.clockHand;
-      ASSERT_TRUE(playUntil([&] { return clock.getShown() >= 29.5f; }, 40000));
+      EXPECT_EQ(clock.limit(), test.timeLimit);
+      const auto limit = static_cast<float>(test.timeLimit);
+      ASSERT_TRUE(playUntil([&] { return clock.getShown() >= limit - 0.5f; }, 40000));
       EXPECT_FALSE(puzzle->failed());
       ASSERT_TRUE(playUntil([&] { return puzzle->failed(); }, 1000));
-      EXPECT_EQ(ui().clockSeconds(), 30.0f);
+      EXPECT_EQ(ui().clockSeconds(), limit);
     } else {
       for (int32_t move = 1; move < MoveChallengeLimit; ++move) {
         clickTile(FirstLevelShuttleTile);
@@ -534,6 +545,8 @@ TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
 // are not reached, a challenge on a level not yet completed.
 TEST_F(InterfaceJourneyTest, LockedThingsRefuseWithTheirAnimationAndTheClank) {
   const TitleWidgets& title = ui().widgets().title;
+  EXPECT_EQ(title.titleBoard.custom(), assets().findAnimation("animEntryFirstIntro"));
+  EXPECT_EQ(title.menuBoard.custom(), assets().findAnimation("animMenuFirstIntro"));
   EXPECT_EQ(title.challenge.material(), assets().findMaterial("matButtonLocked"));
   settle();
   forgetSounds();
@@ -776,6 +789,49 @@ TEST_F(InterfaceJourneyTest, LevelFailureInInventorLogsAndRecordsNothing) {
   EXPECT_EQ(ui().screen(), Screen::Result);
   EXPECT_TRUE(heard(TableSound::FrameFailureIntro));
   EXPECT_TRUE(heard(TableSound::FrameExtro));
+}
+
+// levelComplete with no level being played (a puzzle opened from outside the level list) logs
+// its line, records nothing and still shows the result board.
+TEST_F(InterfaceJourneyTest, LevelCompleteWithoutALevelLogsAndStillShowsTheBoard) {
+  settle();
+  const std::vector<LevelProgress> before = progress().records();
+  ui().levelComplete();
+  EXPECT_TRUE(logged("currentLevelId out of range in Interface3D::levelComplete()\n"));
+  EXPECT_EQ(progress().records(), before);
+  EXPECT_EQ(progress().totalSeconds(), 0);
+  EXPECT_EQ(ui().widgets().debrief.board.getState(), UIWidgetFrame::Intro);
+  EXPECT_EQ(ui().screen(), Screen::Result);
+  settle();
+  ASSERT_TRUE(click("debrief.continueButton"));
+  EXPECT_TRUE(reach(Screen::LevelSelect, 2000)) << "Continue leads on all the same";
+}
+
+// The details panel of the level select turns over to the level's records with its front
+// flip button, the records counting up, and back with its back flip button.
+TEST_F(InterfaceJourneyTest, TheDetailsPanelTurnsToItsRecordsAndBack) {
+  progress().recordCompletion(levelList()->level(0), 12, 6);
+  progress().recomputeAwards(levelList());
+  enterLevelSelect(GameMode::Inventor);
+  const InventorDetailsWidgets* shown = nullptr;
+  for (const InventorDetailsWidgets& pair : ui().widgets().inventorDetails) {
+    if (!pair.panel.collapsed()) {
+      shown = &pair;
+    }
+  }
+  ASSERT_NE(shown, nullptr);
+  forgetSounds();
+  ASSERT_TRUE(click("sharedInventorDetails.frontFlip"));
+  play(200);
+  EXPECT_EQ(shown->innerBoard.custom(), assets().findAnimation("animChallengeIntro"));
+  EXPECT_EQ(shown->bestTime.target(), 12);
+  EXPECT_LT(shown->bestTime.getShown(), 12.0f) << "the best time counts up";
+  EXPECT_LT(shown->bestMoves.getShown(), 6.0f) << "the best moves count up";
+  EXPECT_TRUE(heard(TableSound::FrameFlip));
+  settle();
+  ASSERT_TRUE(click("sharedInventorDetails.backFlip"));
+  play(200);
+  EXPECT_EQ(shown->innerBoard.custom(), assets().findAnimation("animChallengeExtro"));
 }
 
 // A level whose puzzle does not load does not leave the player before a shut iris: the level
