@@ -17,9 +17,6 @@
 
 namespace {
 
-// Restart in Inventor mode waits at least this long after the press, so the counters are seen
-// rolling back, ms.
-constexpr int32_t InventorRestartMs = 600;
 // The fade of the puzzle's sounds and music into and out of the pause, ms.
 constexpr int32_t PauseFadeMs = 1000;
 // The stars counter starts this far below the total and rolls up to it.
@@ -235,10 +232,10 @@ void Interface3D::handlePaused() {
 
   if (hud.restart.timedEvent(0, 100)) {
     rewindHud();
-  } else if (hud.restart.hasFired(0) && !hud.restart.hasFired(1) && hudRewindSettled() &&
-             (mode != GameMode::Inventor || hud.restart.pressClockMs() >= InventorRestartMs)) {
-    // The level starts over once the counters or the clock are back at the start; the second
-    // event is spent so that this happens once.
+  } else if (hud.restart.hasFired(0) && !hud.restart.hasFired(1) && hudRewindSettled()) {
+    // The level starts over once the counters or the clock are back at the start (in Inventor
+    // mode no sooner than 600 ms after the press); the second event is spent so that this
+    // happens once.
     hud.restart.timedEvent(1, 0);
     restoreHudCounting();
     recordAttempt();

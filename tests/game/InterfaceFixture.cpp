@@ -5,8 +5,7 @@
 
 #include "platform/WindowMessages.h"
 
-void InterfaceTest::SetUp() {
-  ProcessObjectsTest::SetUp();
+void InterfaceGame::setUp() {
   // The game opens its data by paths from the game folder; the build tree's top is one.
   previousFolder_ = std::filesystem::current_path();
   std::filesystem::current_path(TARN_BINARY_DIR);
@@ -37,19 +36,38 @@ void InterfaceTest::SetUp() {
   remakeInterface();
 }
 
-void InterfaceTest::TearDown() {
+void InterfaceGame::tearDown() {
+  processObjects().interface3D = nullptr;
   interface_.reset();
-  ProcessObjectsTest::TearDown();
-  std::filesystem::current_path(previousFolder_);
+  progress_.reset();
+  gameFlow_.reset();
+  levelList_.reset();
+  assets_.reset();
+  strings_.reset();
+  typedCommands_.reset();
+  preferences_.reset();
+  if (!previousFolder_.empty()) {
+    std::filesystem::current_path(previousFolder_);
+  }
 }
 
-void InterfaceTest::remakeInterface() {
+void InterfaceGame::remakeInterface() {
   ProcessObjects& objects = processObjects();
   objects.interface3D = nullptr;
   interface_.reset();
   interface_ = std::make_unique<Interface3D>();
-  interface_->setViewport({0, 0, ViewportWidth, ViewportHeight});
+  interface_->setViewport(Viewport);
   objects.interface3D = interface_.get();
+}
+
+void InterfaceTest::SetUp() {
+  ProcessObjectsTest::SetUp();
+  game_.setUp();
+}
+
+void InterfaceTest::TearDown() {
+  game_.tearDown();
+  ProcessObjectsTest::TearDown();
 }
 
 UIWidget* InterfaceTest::widget(std::string_view name) {

@@ -17,26 +17,69 @@
 #include "game/PlayerProgress.h"
 #include "support/ProcessObjectsFixture.h"
 
-// The game around the interface, as start-up makes it, for tests that play the interface as
-// the player would: the preferences (the defaults), the string library, the asset library and
-// the level list of the build tree's assembled data folder, the player progress of the test's
-// own data folder, the game flow and the typed commands; no sound manager. The test runs in the
-// build tree's top folder, which is a game folder, and the interface is made for a 1024 x 768
-// window. Clicks are sent where the named widget shows, as the window procedure hands them on.
-class InterfaceTest : public ProcessObjectsTest {
- protected:
-  // The width and height of the window the interface is made for, and the game time of a frame.
+// The game around the interface, as start-up makes it: the preferences (the defaults), the
+// string library, the asset library and the level list of the build tree's assembled data
+// folder, the player progress of the test's own data folder, the game flow and the typed
+// commands; no sound manager. The test runs in the build tree's top folder, which is a game
+// folder, and the interface is made for a 1024 x 768 window. Used by the fixtures below and by
+// the GL tests, which set it up inside their GL fixture.
+class InterfaceGame {
+ public:
+  // The width and height of the window the interface is made for.
   static constexpr int32_t ViewportWidth = 1024;
   static constexpr int32_t ViewportHeight = 768;
-  static constexpr int32_t FrameMs = 16;
+  static constexpr platform::Viewport Viewport = {0, 0, ViewportWidth, ViewportHeight};
 
-  void SetUp() override;
-  void TearDown() override;
+  // Makes every object and the interface, after the process-wide objects were cleared; fails
+  // the test when the build has not assembled the data folder.
+  void setUp();
+  // Takes the interface and the objects away and goes back to the folder the test started in.
+  void tearDown();
 
   Interface3D& ui() { return *interface_; }
   // Makes the interface again from what the process-wide objects hold now (after a test has
   // changed the level list, the progress or the preferences); the old one goes first.
   void remakeInterface();
+
+  Preferences& preferences() { return *preferences_; }
+  StringLibrary& strings() { return *strings_; }
+  AssetLibrary& assets() { return *assets_; }
+  // The level list the game reads; null when it could not be read or was taken away.
+  LevelList* levelList() { return processObjects().levelList; }
+  // Takes the level list out of the process-wide objects, as start-up does when it cannot be
+  // read.
+  void dropLevelList() { processObjects().levelList = nullptr; }
+  PlayerProgress& progress() { return *progress_; }
+  GameFlow& gameFlow() { return *gameFlow_; }
+  TypedCommands& typedCommands() { return *typedCommands_; }
+
+ private:
+  std::filesystem::path previousFolder_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<TypedCommands> typedCommands_;
+  std::unique_ptr<StringLibrary> strings_;
+  std::unique_ptr<AssetLibrary> assets_;
+  std::unique_ptr<LevelList> levelList_;
+  std::unique_ptr<GameFlow> gameFlow_;
+  std::unique_ptr<PlayerProgress> progress_;
+  std::unique_ptr<Interface3D> interface_;
+};
+
+// For tests that play the interface as the player would: clicks are sent where the named
+// widget shows, as the window procedure hands them on, and the game time passes in frames.
+class InterfaceTest : public ProcessObjectsTest {
+ protected:
+  static constexpr int32_t ViewportWidth = InterfaceGame::ViewportWidth;
+  static constexpr int32_t ViewportHeight = InterfaceGame::ViewportHeight;
+  // The game time of a frame, ms.
+  static constexpr int32_t FrameMs = 16;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  Interface3D& ui() { return game_.ui(); }
+  void remakeInterface() { game_.remakeInterface(); }
+  InterfaceGame& game() { return game_; }
 
   // The widget of the name (see Interface3D::namedWidget); fails the test for an unknown name.
   UIWidget* widget(std::string_view name);
@@ -61,26 +104,15 @@ class InterfaceTest : public ProcessObjectsTest {
   // each frame.
   void advance(int32_t milliseconds);
 
-  Preferences& preferences() { return *preferences_; }
-  StringLibrary& strings() { return *strings_; }
-  AssetLibrary& assets() { return *assets_; }
-  // The level list the game reads; null when it could not be read or was taken away.
-  LevelList* levelList() { return processObjects().levelList; }
-  // Takes the level list out of the process-wide objects, as start-up does when it cannot be
-  // read.
-  void dropLevelList() { processObjects().levelList = nullptr; }
-  PlayerProgress& progress() { return *progress_; }
-  GameFlow& gameFlow() { return *gameFlow_; }
-  TypedCommands& typedCommands() { return *typedCommands_; }
+  Preferences& preferences() { return game_.preferences(); }
+  StringLibrary& strings() { return game_.strings(); }
+  AssetLibrary& assets() { return game_.assets(); }
+  LevelList* levelList() { return game_.levelList(); }
+  void dropLevelList() { game_.dropLevelList(); }
+  PlayerProgress& progress() { return game_.progress(); }
+  GameFlow& gameFlow() { return game_.gameFlow(); }
+  TypedCommands& typedCommands() { return game_.typedCommands(); }
 
  private:
-  std::filesystem::path previousFolder_;
-  std::unique_ptr<Preferences> preferences_;
-  std::unique_ptr<TypedCommands> typedCommands_;
-  std::unique_ptr<StringLibrary> strings_;
-  std::unique_ptr<AssetLibrary> assets_;
-  std::unique_ptr<LevelList> levelList_;
-  std::unique_ptr<GameFlow> gameFlow_;
-  std::unique_ptr<PlayerProgress> progress_;
-  std::unique_ptr<Interface3D> interface_;
+  InterfaceGame game_;
 };
