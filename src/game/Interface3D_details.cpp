@@ -239,15 +239,21 @@ void Interface3D::hideLevelDetails() {
   }
 }
 
+/* A list that has never been written is written whether or not a refresh was asked for: a
+   player without a progress file has nothing that asks for one before the level select first
+   comes in and selects its first row, which an empty list cannot give. */
 void Interface3D::refreshLevelList() {
   PlayerProgress* progress = processObjects().playerProgress;
   const LevelList* levels = processObjects().levelList;
-  if (progress == nullptr || levels == nullptr || !progress->refreshNeeded()) {
+  if (progress == nullptr || levels == nullptr) {
+    return;
+  }
+  UIWidgetScroller2Col& list = widgets_.levelSelect.list;
+  const auto count = static_cast<int32_t>(levels->count());
+  if (!progress->refreshNeeded() && list.rowCount() == count) {
     return;
   }
   const GameMode mode = currentMode();
-  UIWidgetScroller2Col& list = widgets_.levelSelect.list;
-  const auto count = static_cast<int32_t>(levels->count());
   list.setRowCount(count);
   for (int32_t row = 0; row < count; ++row) {
     const LevelInfo& level = levels->level(static_cast<std::size_t>(row));

@@ -49,7 +49,22 @@ bool isMissingAssetLine(const std::string& message) {
   return message.find("Couldn't find") != std::string::npos;
 }
 
-TEST_F(InterfaceBuildTest, BuildingFromTheGameDataReportsNothingMissing) {
+// What the interface looks up while it is built, and what the screens and the display look up
+// on their first use, from the title to the first level.
+TEST_F(InterfaceBuildTest, EveryNameLookedUpFromTheTitleToALevelIsInTheGameData) {
+  ui().showTitle();
+  advance(SettleMs);
+  ASSERT_TRUE(click("title.play"));
+  advance(SettleMs);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+  ui().widgets().levelSelect.list.setSelectedRow(0);
+  advance(SettleMs);
+  ASSERT_TRUE(click("levelSelect.play"));
+  advance(SettleMs);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::Playing);
+  ui().reset();
+  ui().unpause();
+  advance(SettleMs);
   for (const std::string& message : loggedMessages()) {
     EXPECT_FALSE(isMissingAssetLine(message)) << message;
     EXPECT_EQ(message.find("ERROR"), std::string::npos) << message;
@@ -418,6 +433,31 @@ TEST_F(InterfaceBuildTest, AGameWithoutItsArtStillBuildsTheInterface) {
   processObjects().preferences = nullptr;
   remakeInterface();
   EXPECT_EQ(ui().pick(512, 384), nullptr);
+}
+
+TEST_F(InterfaceBuildTest, ALanguageWithoutFontsLeavesTheTextsBlank) {
+  ASSERT_TRUE(preferences().setLanguage("nowhere"));
+  clearLogged();
+  remakeInterface();
+  EXPECT_NE(loggedText().find("data/loc/nowhere/font18.txt"), std::string::npos);
+  EXPECT_NE(loggedText().find("data/loc/nowhere/font28.txt"), std::string::npos);
+  EXPECT_NE(ui().widgets().title.titleBoard.mesh(), nullptr) << "the art is still there";
+}
+
+// The hover and focus widgets are the interface's own: they go with it, and a new interface
+// starts with neither.
+TEST_F(InterfaceBuildTest, TheInterfaceTakesItsHoverAndFocusWidgetsWithIt) {
+  processObjects().hoverWidget = &ui().widgets().title.play;
+  processObjects().focusWidget = &ui().widgets().hud.tuneIndicators[5];
+  remakeInterface();
+  EXPECT_EQ(processObjects().hoverWidget, nullptr);
+  EXPECT_EQ(processObjects().focusWidget, nullptr);
+
+  UIWidgetMesh elsewhere;
+  processObjects().hoverWidget = &elsewhere;
+  remakeInterface();
+  EXPECT_EQ(processObjects().hoverWidget, &elsewhere) << "a widget not of the interface stays";
+  processObjects().hoverWidget = nullptr;
 }
 
 }  // namespace

@@ -97,9 +97,8 @@ TEST_F(InterfaceDetailsTest, TheDetailsPanelLaysOutTheLevelsTexts) {
 
   const auto fit = [this](const std::string& text) { return font18.fitScale(text, 250); };
   expectLines(pair(0).title, {{"Ring Road", 176, 0, 1.0f}});
-  expectLines(pair(0).description,
-              {{"Five gears", 140, 72, fit("Five gears")},
-               {"round the ring", 140, 72 + 26 + 13, fit("round the ring")}});
+  expectLines(pair(0).description, {{"Five gears", 140, 72, fit("Five gears")},
+                                    {"round the ring", 140, 72 + 26 + 13, fit("round the ring")}});
   expectLines(pair(0).thresholds, {{"1:05", 106, 37, 1.0f},
                                    {"5", 270, 37, 1.0f},
                                    {"2:05", 106, 81, 1.0f},
@@ -126,8 +125,8 @@ TEST_F(InterfaceDetailsTest, ALongNameIsShrunkToFitButNotBelowHalf) {
     levels[index].name = names[index];
   }
   useLevels(levels);
-  const std::vector<float> scales = {
-      1.0f, 290.0f / static_cast<float>(font28.stringWidth(longer)), 0.5f};
+  const std::vector<float> scales = {1.0f, 290.0f / static_cast<float>(font28.stringWidth(longer)),
+                                     0.5f};
   for (std::size_t index = 0; index < names.size(); ++index) {
     remakeInterface();
     ui().showLevelDetails(static_cast<int32_t>(index), true);
@@ -163,9 +162,8 @@ TEST_F(InterfaceDetailsTest, ALockedLevelShowsTheLockText) {
     gameFlow().mode = test.mode;
     ui().showLevelDetails(test.level, true);
     EXPECT_EQ(textsOf(pair(0).description), test.description);
-    const UIWidgetFrame& panel = test.mode == GameMode::Inventor
-                                     ? pair(0).panel
-                                     : ui().widgets().challengeDetails[0].panel;
+    const UIWidgetFrame& panel =
+        test.mode == GameMode::Inventor ? pair(0).panel : ui().widgets().challengeDetails[0].panel;
     EXPECT_EQ(panel.getState(), UIWidgetFrame::Intro);
   }
 }
@@ -208,8 +206,8 @@ TEST_F(InterfaceDetailsTest, ThePanelsShowTheRecordsHeld) {
     int32_t level;
     int32_t best;
   };
-  for (const Case& test : {Case{GameMode::Time, 0, 12}, Case{GameMode::Move, 0, -1},
-                           Case{GameMode::Time, 1, -1}}) {
+  for (const Case& test :
+       {Case{GameMode::Time, 0, 12}, Case{GameMode::Move, 0, -1}, Case{GameMode::Time, 1, -1}}) {
     SCOPED_TRACE(static_cast<int>(test.mode) * 10 + test.level);
     remakeInterface();
     gameFlow().mode = test.mode;
@@ -255,8 +253,8 @@ TEST_F(InterfaceDetailsTest, ASelectionWaitsUntilAPairIsFree) {
 TEST_F(InterfaceDetailsTest, TheLevelListShowsEachLevelsStatus) {
   DisplayTestLevel needsStars;
   needsStars.starsRequired = 99;
-  useLevels({DisplayTestLevel{}, DisplayTestLevel{}, DisplayTestLevel{}, DisplayTestLevel{},
-             needsStars});
+  useLevels(
+      {DisplayTestLevel{}, DisplayTestLevel{}, DisplayTestLevel{}, DisplayTestLevel{}, needsStars});
   useProgress({
       LevelProgress{.flags = Completed | TimeSilver},
       LevelProgress{.flags = Completed | TimeGold | MovesGold | TripleGold | TimeChallengeWon},
@@ -273,7 +271,12 @@ TEST_F(InterfaceDetailsTest, TheLevelListShowsEachLevelsStatus) {
       {GameMode::Time, {"   ", " K ", "   ", " J ", " J "}},
       {GameMode::Move, {"   ", "   ", " K ", " J ", " J "}},
   };
+  // A new interface writes its list at once, though no refresh is asked for.
+  progress().clearRefresh();
+  remakeInterface();
+  ui().update(FrameMs);
   UIWidgetScroller2Col& list = ui().widgets().levelSelect.list;
+  EXPECT_EQ(list.rowCount(), 5);
   ASSERT_TRUE(list.setListSize(256, 512, 256));
   for (const Case& test : cases) {
     SCOPED_TRACE(static_cast<int>(test.mode));
@@ -330,9 +333,9 @@ TEST_F(InterfaceDetailsTest, TheHowtoPagesCentreEachTextOnItsPlace) {
     }
     return lines;
   };
-  expectLines(pageOne, blockLines({{"strHowto1", 87, 332},
-                                   {"strHowto2", 300, 332},
-                                   {"strHowto3", 513, 332}}));
+  expectLines(
+      pageOne,
+      blockLines({{"strHowto1", 87, 332}, {"strHowto2", 300, 332}, {"strHowto3", 513, 332}}));
   std::vector<ExpectedLine> second = blockLines({{"strHowto4", 87, 92},
                                                  {"strHowto5", 87, 355},
                                                  {"strHowto6", 300, 332},

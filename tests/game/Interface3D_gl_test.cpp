@@ -76,12 +76,13 @@ class InterfaceGlTest : public GlContextTest {
     for (std::size_t pixel = 0; pixel + 2 < pixels_.size(); pixel += 3) {
       lit += (pixels_[pixel] | pixels_[pixel + 1] | pixels_[pixel + 2]) != 0 ? 1 : 0;
     }
-    return static_cast<double>(lit) / static_cast<double>(pixels_.size() / 3);
+    return 3.0 * static_cast<double>(lit) / static_cast<double>(pixels_.size());
   }
-  bool litAt(int32_t x, int32_t y) const {
-    const auto at = static_cast<std::size_t>(
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Where the pixel at x, y from the top left starts in pixels().
+  static std::size_t pixelIndex(int32_t x, int32_t y) {
+    return static_cast<std::size_t>(
         3 * ((InterfaceGame::ViewportHeight - 1 - y) * InterfaceGame::ViewportWidth + x));
-    return (pixels_[at] | pixels_[at + 1] | pixels_[at + 2]) != 0;
   }
 
   InterfaceGame game;
@@ -170,32 +171,39 @@ TEST_F(InterfaceGlTest, ANewContextTurnsTheDialsBackToTheStoredSettings) {
   }
 }
 
-TEST_F(InterfaceGlTest, TheTitleDrawsOnceItsBoardsAreIn) {
+TEST_F(InterfaceGlTest, TheTitleDrawsInFrontOfTheShutIrisOnceItsBoardsAreIn) {
   ui().initGraphics(InterfaceGame::Viewport);
   drawFrame();
   EXPECT_GT(litShare(), 0.95) << "a new iris is shut over the whole view";
+  const std::vector<uint8_t> irisAlone = pixels();
 
-  UIWidgetIris& iris = ui().widgets().iris;
-  iris.open();
-  run(UIWidgetIris::FullyOpen + 100);
-  drawFrame();
-  EXPECT_EQ(litShare(), 0.0) << "an open iris and every board away leave the view empty";
-
-  TitleWidgets& title = ui().widgets().title;
-  title.titleBoard.playIntro(true);
-  title.menuBoard.playIntro(true);
-  for (UIWidgetFrame& letter : title.logoLetters) {
-    letter.playCustom(nullptr, false, 0);
+  // The title comes in before the shut iris, as after the splash.
+  ui().showTitle();
+  for (int32_t elapsed = 0; elapsed < 4000; elapsed += FrameMs) {
+    ui().update(FrameMs);
   }
-  run(4000);
+  TitleWidgets& title = ui().widgets().title;
+  ASSERT_EQ(title.titleBoard.getState(), UIWidgetFrame::CustomDone);
   drawFrame();
   EXPECT_TRUE(noGlError());
-  EXPECT_GT(litShare(), 0.2) << "the title and menu boards";
+  const auto changedAt = [&](int32_t x, int32_t y) {
+    const std::size_t at = pixelIndex(x, y);
+    return irisAlone[at] != pixels()[at] || irisAlone[at + 1] != pixels()[at + 1] ||
+           irisAlone[at + 2] != pixels()[at + 2];
+  };
+  int32_t changed = 0;
+  for (int32_t y = 0; y < InterfaceGame::ViewportHeight; ++y) {
+    for (int32_t x = 0; x < InterfaceGame::ViewportWidth; ++x) {
+      changed += changedAt(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(changed, InterfaceGame::ViewportWidth * InterfaceGame::ViewportHeight / 4)
+      << "the title and menu boards cover a good part of the view";
   const std::vector<const UIWidget*> shown = {&title.play, &title.quit, &title.logoLetters[0]};
   for (const UIWidget* widget : shown) {
     const auto position = ui().screenPosition(*widget);
     ASSERT_TRUE(position);
-    EXPECT_TRUE(litAt((*position)[0], (*position)[1]));
+    EXPECT_TRUE(changedAt((*position)[0], (*position)[1]));
   }
 }
 

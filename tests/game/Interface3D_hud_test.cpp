@@ -8,6 +8,7 @@
 
 #include "audio/SoundIds.h"
 #include "game/InterfaceDisplayFixture.h"
+#include "game/PlayerProgress.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ TEST_F(InterfaceHudTest, AMoveCountsInEveryModeAndMovesTheClockInTheMoveChalleng
     GameMode mode;
     int32_t clockMoves;
   };
-  for (const Case& test : {Case{GameMode::Inventor, 0}, Case{GameMode::Time, 0},
-                           Case{GameMode::Move, 3}}) {
+  for (const Case& test :
+       {Case{GameMode::Inventor, 0}, Case{GameMode::Time, 0}, Case{GameMode::Move, 3}}) {
     SCOPED_TRACE(static_cast<int>(test.mode));
     playLevel(0, test.mode);
     const int32_t clockBefore = hud().clockHand.target();
@@ -259,6 +260,101 @@ TEST_F(InterfaceHudTest, TheChallengesTurnNoAwardWheels) {
   advance(12000);
   EXPECT_FLOAT_EQ(hud().moveAwardWheel.targetAngle(), 0.0f);
   EXPECT_FLOAT_EQ(hud().timeAwardWheel.targetAngle(), 0.0f);
+}
+
+// Restart from the pause screen: the Inventor counters roll back to the start and the award
+// wheels turn back, the challenge clock runs back to 0; only then is the level asked for again,
+// and the display counts as before.
+TEST_F(InterfaceHudTest, RestartRollsTheDisplayBackBeforeTheLevelIsAskedForAgain) {
+  useLevels({DisplayTestLevel{}});
+  LevelProgress completed;
+  completed.flags = ProgressFlag::Completed;
+  const std::vector<uint8_t> bytes = progressFileBytes(0, {completed});
+  writeTempFile("data/Ostrel Studios/Tarn Vee/playerInfo.dat",
+                std::string(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(progress().load(PlayerProgress::FileName));
+  progress().recomputeAwards(levelList());
+
+  struct Case {
+    GameMode mode;
+    std::vector<const char*> toLevelSelect;
+  };
+  const std::vector<Case> cases = {
+      {GameMode::Inventor, {"title.play"}},
+      {GameMode::Time, {"title.challenge", "title.timeChallenge"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.mode));
+    remakeInterface();
+    gameFlow().pendingPuzzleName.reset();
+    ui().showTitle();
+    advance(3000);
+    for (const char* button : test.toLevelSelect) {
+      ASSERT_TRUE(click(button));
+      advance(2000);
+    }
+    ASSERT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+    ASSERT_EQ(gameFlow().mode, test.mode);
+    ASSERT_TRUE(click("levelSelect.play"));
+    advance(200);
+    ASSERT_EQ(ui().screen(), Interface3D::Screen::Playing);
+    ASSERT_TRUE(gameFlow().pendingPuzzleName.has_value());
+
+    // The main loop loads the puzzle and play starts; past the gold time and the gold moves.
+    gameFlow().pendingPuzzleName.reset();
+    ui().reset();
+    ui().unpause();
+    for (int32_t move = 0; move < 5; ++move) {
+      ui().onMove();
+    }
+    advance(12000);
+    if (test.mode == GameMode::Inventor) {
+      ASSERT_FLOAT_EQ(hud().timeAwardWheel.angle(), QuarterTurn);
+      ASSERT_FLOAT_EQ(hud().moveAwardWheel.angle(), 2 * QuarterTurn);
+    }
+    ASSERT_TRUE(click("hud.pause"));
+    advance(2000);
+    ASSERT_EQ(ui().screen(), Interface3D::Screen::Paused);
+    ASSERT_TRUE(click("hud.restart"));
+
+    int32_t waited = 0;
+    bool sawRollingBack = false;
+    while (!gameFlow().pendingPuzzleName && waited < 10000) {
+      advance(FrameMs);
+      waited += FrameMs;
+      if (test.mode == GameMode::Inventor) {
+        sawRollingBack = sawRollingBack || (hud().timeCounter.target() == 0 &&
+                                            hud().timeCounter.wheelPosition(0) != 0.0f);
+      } else {
+        sawRollingBack =
+            sawRollingBack || (hud().clockHand.target() == 0 && hud().clockHand.getShown() > 0.0f);
+      }
+    }
+    ASSERT_TRUE(gameFlow().pendingPuzzleName.has_value()) << "the level is asked for again";
+    EXPECT_TRUE(sawRollingBack);
+    EXPECT_EQ(ui().screen(), Interface3D::Screen::Playing);
+    if (test.mode == GameMode::Inventor) {
+      EXPECT_GE(waited, 600 - 100) << "at least 600 ms after the press";
+      EXPECT_FLOAT_EQ(hud().timeCounter.getShown(), 0.0f);
+      EXPECT_EQ(hud().moveCounter.target(), 0);
+      EXPECT_EQ(hud().nextTimeThreshold.target(), 10);
+      EXPECT_EQ(hud().nextMovesThreshold.target(), 2);
+      EXPECT_FLOAT_EQ(hud().timeAwardWheel.angle(), 0.0f);
+      EXPECT_FLOAT_EQ(hud().moveAwardWheel.angle(), 0.0f);
+      EXPECT_TRUE(hud().timeCounter.timerMode()) << "the time counter counts again";
+      EXPECT_FALSE(hud().timeCounter.rollingMode());
+      EXPECT_FALSE(hud().moveCounter.rollingMode());
+    } else {
+      EXPECT_TRUE(hud().clockHand.counting()) << "the clock counts again";
+      EXPECT_FLOAT_EQ(hud().clockHand.getShown(), -2.0f) << "preset for the restart";
+    }
+    ui().reset();
+    ui().unpause();
+    advance(1000);
+    EXPECT_NEAR(
+        test.mode == GameMode::Inventor ? hud().timeCounter.getShown() : hud().clockHand.getShown(),
+        test.mode == GameMode::Inventor ? 1.0f : -1.0f, 1e-3f);
+  }
 }
 
 }  // namespace

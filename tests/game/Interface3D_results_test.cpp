@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -85,8 +86,7 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
   }
   EXPECT_EQ(debrief().completion.holder.custom(), assets().findAnimation("animDebriefRotDone90"));
   EXPECT_EQ(debrief().timePrism.holder.custom(), assets().findAnimation("animDebriefRotTime270"));
-  EXPECT_EQ(debrief().movesPrism.holder.custom(),
-            assets().findAnimation("animDebriefRotMoves180"));
+  EXPECT_EQ(debrief().movesPrism.holder.custom(), assets().findAnimation("animDebriefRotMoves180"));
   EXPECT_EQ(debrief().board.mesh(), assets().findMesh("meshUIDebrief"));
   EXPECT_TRUE(debrief().tripleGoldStar.hidden());
   EXPECT_EQ(debrief().continueButton.placement().position(), (Vector3{-0.96f, -1.5f, -1.75f}));
@@ -99,19 +99,19 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
       {TableSound::AwardRotate180, 2700},
       {TableSound::AwardChimeSilver, 2700 + lengthOf("animDebriefRotMoves180")},
   };
-  std::multimap<int32_t, int32_t> byTime;
+  // Each is heard in the first frame (16 ms after levelComplete, 32, ...) at or past its time.
+  std::vector<std::pair<int32_t, int32_t>> due;
   for (const auto& [sound, delay] : expected) {
-    byTime.emplace(delay, sound);
+    due.emplace_back(sound, (delay + FrameMs - 1) / FrameMs * FrameMs);
   }
-  const auto heard = debriefSoundsHeard(5000);
-  ASSERT_EQ(heard.size(), expected.size());
-  auto wanted = byTime.begin();
-  for (const auto& [sound, time] : heard) {
-    EXPECT_EQ(sound, wanted->second) << "due at " << wanted->first << " ms";
-    EXPECT_GE(time, wanted->first) << sound;
-    EXPECT_LT(time, wanted->first + FrameMs) << sound << " is heard in the frame it is due";
-    ++wanted;
-  }
+  auto heard = debriefSoundsHeard(5000);
+  const auto byTime = [](const std::pair<int32_t, int32_t>& a,
+                         const std::pair<int32_t, int32_t>& b) {
+    return std::tie(a.second, a.first) < std::tie(b.second, b.first);
+  };
+  std::sort(due.begin(), due.end(), byTime);
+  std::sort(heard.begin(), heard.end(), byTime);
+  EXPECT_EQ(heard, due);
 
   // Recorded and saved: completed with gold time and silver moves.
   const LevelProgress record = progress().record(0);
@@ -128,6 +128,17 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
   EXPECT_EQ(debrief().completion.prism.transform().matrix(), turnedBy(QuarterTurn));
   EXPECT_EQ(debrief().timePrism.prism.transform().matrix(), turnedBy(3 * QuarterTurn));
   EXPECT_EQ(debrief().movesPrism.prism.transform().matrix(), turnedBy(2 * QuarterTurn));
+  // Each face held (completion and gold on +x and -x, silver on +z) is turned to the player.
+  const std::pair<const UIWidgetFrame*, Vector3> heldFaces[] = {
+      {&debrief().completion.prism, {1, 0, 0}},
+      {&debrief().timePrism.prism, {-1, 0, 0}},
+      {&debrief().movesPrism.prism, {0, 0, 1}},
+  };
+  for (const auto& [prism, face] : heldFaces) {
+    const Vector3 shown = transformDirection(prism->transform().matrix(), face);
+    EXPECT_NEAR(shown.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(shown.z, -1.0f, 1e-5f) << "the player looks along +z";
+  }
   for (DebriefPrismWidgets* prism :
        {&debrief().completion, &debrief().timePrism, &debrief().movesPrism}) {
     EXPECT_EQ(prism->holder.custom(), assets().findAnimation("animDebriefRot0"));
@@ -169,7 +180,7 @@ TEST_F(InterfaceResultsTest, AWonChallengeIsRecordedByItsOwnMeasure) {
     }
     // The Time challenge's clock starts at -2 s: 7 s of play show 5 on it.
     playLevel(0, test.mode);
-    advance(7000);
+    advance(7010);
     for (int32_t move = 0; move < 4; ++move) {
       ui().onMove();
     }

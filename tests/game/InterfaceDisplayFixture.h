@@ -48,8 +48,8 @@ class InterfaceDisplayTest : public InterfaceTest {
             level.timeBronze, level.movesGold, level.movesSilver, level.movesBronze}) {
         text += std::to_string(number) + " ";
       }
-      text += "\"data/puzzles/first-turn.puzzle\" \"" + level.name + "\" \"" +
-              level.description + "\"\n";
+      text += "\"data/puzzles/first-turn.puzzle\" \"" + level.name + "\" \"" + level.description +
+              "\"\n";
     }
     levels_ = std::make_unique<LevelList>();
     ASSERT_TRUE(levels_->load(writeTempFile("levelInfo.txt", text).string(), 0, 1000)) << text;
