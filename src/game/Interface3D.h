@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "assets/CustomFont.h"
@@ -106,6 +107,11 @@ class Interface3D : public PuzzleHost {
   void startLevel(int32_t index);
   // Asks for the level's puzzle again from the pause screen.
   void restartLevel(int32_t index);
+  // Interface3D_namedPuzzle.cpp: the developer's way in (TARN_PUZZLE). Plays the puzzle file in
+  // Inventor mode from the title's place, as the level select's Play would: as the level of the
+  // list whose puzzle it is, else as no level (-1), whose result is shown and not recorded.
+  // Nothing without the game flow.
+  void startNamedPuzzle(const std::string& puzzleFile);
 
   // The display: brought in for the game mode, taken out, reset after a load, its tune
   // indicators set up for the loaded puzzle, one indicator lit.
