@@ -384,14 +384,15 @@ void Interface3D::levelFailure() {
 
 void Interface3D::levelLoadFailed() {
   // The main loop has logged why the file did not load. The player is not left before the
-  // shut iris but taken back to the level select once the display is in (handlePlaying).
+  // shut iris: it opens, and play goes back to the level select once the display is in
+  // (handlePlaying).
   logError("The puzzle of level %d did not load; back to the level select.\n", currentLevel_);
+  widgets_.iris.open();
   if (screen_ == Screen::Playing) {
     loadFailed_ = true;
     return;
   }
   hideHud();
-  widgets_.iris.open();
 }
 
 void Interface3D::leaveFailedLoad() {
@@ -399,7 +400,6 @@ void Interface3D::leaveFailedLoad() {
   loadFailed_ = false;
   hideHud();
   playSound(TableSound::FrameExtro);
-  widgets_.iris.open();
   startMenuMusic();
   LevelSelectWidgets& select = widgets_.levelSelect;
   returnToLevelSelect(select.list.getSelectedRow());

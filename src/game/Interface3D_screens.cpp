@@ -306,9 +306,6 @@ void Interface3D::enterLevelSelect() {
   if (PlayerProgress* changed = processObjects().playerProgress) {
     changed->markChanged();
   }
-  // The rows are written now rather than at the next frame, so that the row selected again
-  // is there to be selected: the first time in, that is the first level.
-  refreshLevelList();
   playSound(TableSound::FrameIntro);
   select.list.setSelectedRow(select.list.getSelectedRow());
   select.board.playIntro(false);
