@@ -60,12 +60,11 @@ void startMenuMusic() {
 }  // namespace
 
 InventorDetailsWidgets* Interface3D::currentInventorDetails() {
-  for (InventorDetailsWidgets& pair : widgets_.inventorDetails) {
-    if (currentDetailsPanel_ == &pair.panel) {
-      return &pair;
-    }
-  }
-  return nullptr;
+  auto& pairs = widgets_.inventorDetails;
+  const auto current = std::find_if(pairs.begin(), pairs.end(), [this](const auto& pair) {
+    return currentDetailsPanel_ == &pair.panel;
+  });
+  return current != pairs.end() ? &*current : nullptr;
 }
 
 std::array<UIWidget*, 2> Interface3D::acceptedFlipButtons() {
@@ -276,7 +275,7 @@ void Interface3D::handleResult() {
   ChallengeResultWidgets& results = widgets_.challengeResult;
   dispatchPendingClick({&debrief.continueButton, &results.successContinue, &results.failureBack,
                         &results.failureRetry});
-  UIWidgetScroller2Col& list = widgets_.levelSelect.list;
+  const UIWidgetScroller2Col& list = widgets_.levelSelect.list;
 
   // Continue goes on to the next level of the list; the last level stays selected.
   const std::pair<UIWidgetButton*, UIWidgetFrame*> continues[] = {
