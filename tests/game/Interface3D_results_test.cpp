@@ -101,6 +101,7 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
   };
   // Each is heard in the first frame (16 ms after levelComplete, 32, ...) at or past its time.
   std::vector<std::pair<int32_t, int32_t>> due;
+  due.reserve(expected.size());
   for (const auto& [sound, delay] : expected) {
     due.emplace_back(sound, (delay + FrameMs - 1) / FrameMs * FrameMs);
   }
