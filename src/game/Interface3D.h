@@ -233,6 +233,8 @@ class Interface3D : public PuzzleHost {
   // selected, the board in.
   void returnToLevelSelect(int32_t row);
   void recordAttempt();
+  // After a puzzle that did not load: the display out, the iris open, the level select in.
+  void leaveFailedLoad();
   // The details panels' flip buttons, on the level select and the pause screen: the two that
   // the current panel accepts now, and their actions.
   std::array<UIWidget*, 2> acceptedFlipButtons();
@@ -302,4 +304,6 @@ class Interface3D : public PuzzleHost {
   bool quit_ = false;
   bool unload_ = false;
   std::optional<ScreenAssets> screenAssets_;
+  // The puzzle asked for did not load; play goes back to the level select.
+  bool loadFailed_ = false;
 };

@@ -54,9 +54,7 @@ void loadCamera(const WidgetCamera& camera) {
 void Interface3D::initGraphics(const platform::Viewport& viewport) {
   setViewport(viewport);
   // The fixed light set up after this takes its place from the interface's view.
-  if (!processObjects().shaderEffects) {
-    loadCamera(camera_);
-  }
+  loadCamera(camera_);
 
   widgets_.levelSelect.list.createTexture(ListWidth, ListHeight, ListVisibleHeight);
   for (InventorDetailsWidgets& pair : widgets_.inventorDetails) {

@@ -57,7 +57,7 @@ const Interface3D::SwappedContent& Interface3D::swappedContent() {
   if (swappedContent_) {
     return *swappedContent_;
   }
-  SwappedContent& content = swappedContent_.emplace();
+  SwappedContent content;
   if (AssetLibrary* library = processObjects().assetLibrary) {
     content.hudQuit = library->findMesh("meshUIHudQuit");
     content.hudPreview = library->findMesh("meshUIHudPreview");
@@ -81,7 +81,8 @@ const Interface3D::SwappedContent& Interface3D::swappedContent() {
       content.howto[page] = strings->find("strHowto" + std::to_string(page + 1));
     }
   }
-  return content;
+  swappedContent_ = content;
+  return *swappedContent_;
 }
 
 void Interface3D::showHud() {

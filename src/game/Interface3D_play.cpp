@@ -60,12 +60,11 @@ void startMenuMusic() {
 }  // namespace
 
 InventorDetailsWidgets* Interface3D::currentInventorDetails() {
-  for (InventorDetailsWidgets& pair : widgets_.inventorDetails) {
-    if (currentDetailsPanel_ == &pair.panel) {
-      return &pair;
-    }
-  }
-  return nullptr;
+  auto& pairs = widgets_.inventorDetails;
+  const auto current = std::find_if(pairs.begin(), pairs.end(), [this](const auto& pair) {
+    return currentDetailsPanel_ == &pair.panel;
+  });
+  return current != pairs.end() ? &*current : nullptr;
 }
 
 std::array<UIWidget*, 2> Interface3D::acceptedFlipButtons() {
@@ -166,6 +165,14 @@ void Interface3D::handleLevelSelect() {
 
 void Interface3D::handlePlaying() {
   HudWidgets& hud = widgets_.hud;
+  // A load fails at once when the iris was shut already, while the display still swings in;
+  // it goes out again once it is in.
+  if (loadFailed_) {
+    if (hud.root.getState() != UIWidgetFrame::Intro) {
+      leaveFailedLoad();
+    }
+    return;
+  }
   dispatchPendingClick({&hud.pause, &hud.preview});
   SoundManager* sounds = processObjects().soundManager;
 
@@ -231,6 +238,8 @@ void Interface3D::handlePaused() {
   }
 
   if (hud.restart.timedEvent(0, 100)) {
+    // The attempt is recorded before the counters roll back, which would leave it no seconds.
+    recordAttempt();
     rewindHud();
   } else if (hud.restart.hasFired(0) && !hud.restart.hasFired(1) && hudRewindSettled()) {
     // The level starts over once the counters or the clock are back at the start (in Inventor
@@ -238,7 +247,6 @@ void Interface3D::handlePaused() {
     // happens once.
     hud.restart.timedEvent(1, 0);
     restoreHudCounting();
-    recordAttempt();
     restartLevel(currentLevel_);
     screen_ = Screen::Playing;
     return;
@@ -267,7 +275,7 @@ void Interface3D::handleResult() {
   ChallengeResultWidgets& results = widgets_.challengeResult;
   dispatchPendingClick({&debrief.continueButton, &results.successContinue, &results.failureBack,
                         &results.failureRetry});
-  UIWidgetScroller2Col& list = widgets_.levelSelect.list;
+  const UIWidgetScroller2Col& list = widgets_.levelSelect.list;
 
   // Continue goes on to the next level of the list; the last level stays selected.
   const std::pair<UIWidgetButton*, UIWidgetFrame*> continues[] = {
@@ -374,15 +382,23 @@ void Interface3D::levelFailure() {
 }
 
 void Interface3D::levelLoadFailed() {
-  // The main loop has logged why the file did not load. Nothing was played, so no attempt is
-  // recorded; the player is not left before a shut iris but taken back as Quit would.
+  // The main loop has logged why the file did not load. The player is not left before the
+  // shut iris: it opens, and play goes back to the level select once the display is in
+  // (handlePlaying).
   logError("The puzzle of level %d did not load; back to the level select.\n", currentLevel_);
-  hideHud();
-  playSound(TableSound::FrameExtro);
   widgets_.iris.open();
-  if (screen_ != Screen::Playing && screen_ != Screen::Paused) {
+  if (screen_ == Screen::Playing) {
+    loadFailed_ = true;
     return;
   }
+  hideHud();
+}
+
+void Interface3D::leaveFailedLoad() {
+  // Nothing was played, so no attempt is recorded.
+  loadFailed_ = false;
+  hideHud();
+  playSound(TableSound::FrameExtro);
   startMenuMusic();
   LevelSelectWidgets& select = widgets_.levelSelect;
   returnToLevelSelect(select.list.getSelectedRow());

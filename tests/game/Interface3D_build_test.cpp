@@ -435,4 +435,29 @@ TEST_F(InterfaceBuildTest, AGameWithoutItsArtStillBuildsTheInterface) {
   EXPECT_EQ(ui().pick(512, 384), nullptr);
 }
 
+TEST_F(InterfaceBuildTest, ALanguageWithoutFontsLeavesTheTextsBlank) {
+  ASSERT_TRUE(preferences().setLanguage("nowhere"));
+  clearLogged();
+  remakeInterface();
+  EXPECT_NE(loggedText().find("data/loc/nowhere/font18.txt"), std::string::npos);
+  EXPECT_NE(loggedText().find("data/loc/nowhere/font28.txt"), std::string::npos);
+  EXPECT_NE(ui().widgets().title.titleBoard.mesh(), nullptr) << "the art is still there";
+}
+
+// The hover and focus widgets are the interface's own: they go with it, and a new interface
+// starts with neither.
+TEST_F(InterfaceBuildTest, TheInterfaceTakesItsHoverAndFocusWidgetsWithIt) {
+  processObjects().hoverWidget = &ui().widgets().title.play;
+  processObjects().focusWidget = &ui().widgets().hud.tuneIndicators[5];
+  remakeInterface();
+  EXPECT_EQ(processObjects().hoverWidget, nullptr);
+  EXPECT_EQ(processObjects().focusWidget, nullptr);
+
+  UIWidgetMesh elsewhere;
+  processObjects().hoverWidget = &elsewhere;
+  remakeInterface();
+  EXPECT_EQ(processObjects().hoverWidget, &elsewhere) << "a widget not of the interface stays";
+  processObjects().hoverWidget = nullptr;
+}
+
 }  // namespace

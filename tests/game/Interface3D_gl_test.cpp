@@ -76,7 +76,7 @@ class InterfaceGlTest : public GlContextTest {
     for (std::size_t pixel = 0; pixel + 2 < pixels_.size(); pixel += 3) {
       lit += (pixels_[pixel] | pixels_[pixel + 1] | pixels_[pixel + 2]) != 0 ? 1 : 0;
     }
-    return static_cast<double>(lit) / static_cast<double>(pixels_.size() / 3);
+    return 3.0 * static_cast<double>(lit) / static_cast<double>(pixels_.size());
   }
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   // Where the pixel at x, y from the top left starts in pixels().

@@ -101,6 +101,7 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
   };
   // Each is heard in the first frame (16 ms after levelComplete, 32, ...) at or past its time.
   std::vector<std::pair<int32_t, int32_t>> due;
+  due.reserve(expected.size());
   for (const auto& [sound, delay] : expected) {
     due.emplace_back(sound, (delay + FrameMs - 1) / FrameMs * FrameMs);
   }
@@ -128,6 +129,17 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
   EXPECT_EQ(debrief().completion.prism.transform().matrix(), turnedBy(QuarterTurn));
   EXPECT_EQ(debrief().timePrism.prism.transform().matrix(), turnedBy(3 * QuarterTurn));
   EXPECT_EQ(debrief().movesPrism.prism.transform().matrix(), turnedBy(2 * QuarterTurn));
+  // Each face held (completion and gold on +x and -x, silver on +z) is turned to the player.
+  const std::pair<const UIWidgetFrame*, Vector3> heldFaces[] = {
+      {&debrief().completion.prism, {1, 0, 0}},
+      {&debrief().timePrism.prism, {-1, 0, 0}},
+      {&debrief().movesPrism.prism, {0, 0, 1}},
+  };
+  for (const auto& [prism, face] : heldFaces) {
+    const Vector3 shown = transformDirection(prism->transform().matrix(), face);
+    EXPECT_NEAR(shown.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(shown.z, -1.0f, 1e-5f) << "the player looks along +z";
+  }
   for (DebriefPrismWidgets* prism :
        {&debrief().completion, &debrief().timePrism, &debrief().movesPrism}) {
     EXPECT_EQ(prism->holder.custom(), assets().findAnimation("animDebriefRot0"));
