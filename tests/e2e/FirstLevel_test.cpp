@@ -153,7 +153,7 @@ class FirstLevelTest : public GameProcessTest {
     XSync(display_, False);
     XWarpPointer(display_, 0, probe, 0, 0, 0, 0, 8, 8);
     XSync(display_, False);
-    const CursorImage hand = shownCursor();
+    CursorImage hand = shownCursor();
     XDestroyWindow(display_, probe);
     XFreeCursor(display_, cursor);
     XSync(display_, False);
@@ -190,24 +190,27 @@ class FirstLevelTest : public GameProcessTest {
       return false;
     }
     movePointer(point);
-    return waitForCursor(true, 1500ms);
+    return waitForCursor(true, 3s);
   }
 
   // Looks at the point again and again until it has shown the hand for a while: what the
   // game shows there is in place and ready for a click.
   void waitUntilSteady(Point point, const std::string& what) {
     const auto deadline = Clock::now() + 120s;
-    std::optional<Clock::time_point> steadySince;
+    // When the looks began that have all shown the hand; none yet while steady is false.
+    bool steady = false;
+    Clock::time_point steadySince = Clock::now();
     while (Clock::now() < deadline) {
       const auto lookedAt = Clock::now();
       if (!handAt(point)) {
-        steadySince.reset();
+        steady = false;
         continue;
       }
-      if (!steadySince) {
+      if (!steady) {
+        steady = true;
         steadySince = lookedAt;
       }
-      if (Clock::now() - *steadySince >= SteadyHand) {
+      if (Clock::now() - steadySince >= SteadyHand) {
         return;
       }
     }

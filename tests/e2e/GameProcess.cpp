@@ -27,6 +27,7 @@ int ignoreVanishedWindows(Display* /*display*/, XErrorEvent* error) {
 // The arguments as execv takes them.
 std::vector<char*> argumentPointers(const std::vector<std::string>& arguments) {
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) {
     pointers.push_back(const_cast<char*>(argument.c_str()));
   }
