@@ -39,7 +39,8 @@ class GameGraphics : public PuzzleGraphics {
  private:
   const platform::Window& window_;
   PuzzleBackground background_;
-  // The interface's text font, which the scrolling signs write with until the interface holds
-  // the fonts itself; null when it could not be read.
+  // The interface's text font, which the scrolling signs write with: a copy of the
+  // interface's own, since the frame benchmark draws puzzles with no interface. Null when it
+  // could not be read.
   std::unique_ptr<CustomFont> signFont_;
 };
