@@ -10,7 +10,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core libsquish-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libpng-dev
-  xvfb xauth x11-utils xdotool imagemagick libx11-dev
+  xvfb xauth x11-utils xdotool imagemagick libx11-dev libxfixes-dev
   desktop-file-utils appstream file dpkg-dev
 )
 

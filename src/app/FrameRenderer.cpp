@@ -7,6 +7,7 @@
 #include "app/ScreenFade.h"
 #include "assets/ParticleManager.h"
 #include "core/ProcessObjects.h"
+#include "game/Interface3D.h"
 #include "math/Matrix4.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/PuzzleHost.h"
@@ -45,6 +46,12 @@ void FrameRenderer::render(const platform::Viewport& viewport, PuzzleHost* displ
   }
   if (display != nullptr) {
     display->advance(elapsedMs);
+  }
+  // The interface is drawn over whatever the scene left in the depth buffer, so it is always
+  // in front of the puzzle.
+  if (objects.interface3D != nullptr) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    objects.interface3D->draw(1);
   }
   fade_.draw(viewport);
 }

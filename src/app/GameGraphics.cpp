@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
+#include "game/Interface3D.h"
 #include "puzzle/Puzzle.h"
 
 GameGraphics::GameGraphics(const platform::Window& window) : window_(window) {
@@ -30,7 +31,13 @@ void GameGraphics::initGraphics() {
     logInfo("Initializing particle manager.\n");
     objects.particleManager->loadTextures();
   }
-  loadSceneView();
+  // The light is fixed in the eye space of the view loaded now: the interface's camera, or
+  // the same view when there is no interface (the frame benchmark draws a puzzle alone).
+  if (objects.interface3D != nullptr) {
+    objects.interface3D->initGraphics(window_.viewport());
+  } else {
+    loadSceneView();
+  }
   setupLight();
   if (objects.puzzle != nullptr) {
     createGraphics(*objects.puzzle);
@@ -46,6 +53,9 @@ void GameGraphics::releaseGraphics() {
     objects.particleManager->releaseTextures();
   }
   background_.releaseBackground();
+  if (objects.interface3D != nullptr) {
+    objects.interface3D->releaseGraphics();
+  }
   if (objects.assetLibrary != nullptr) {
     objects.assetLibrary->releaseGL();
   }

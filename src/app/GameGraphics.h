@@ -17,11 +17,12 @@ class GameGraphics : public PuzzleGraphics {
   explicit GameGraphics(const platform::Window& window);
 
   // Creates the GL resources of every holder that exists: the asset library's textures, the
-  // particle textures, the fixed light and the loaded puzzle's textures with its background.
-  // Failures are logged by their holders and the rest goes on.
+  // particle textures, the interface's textures and camera, the fixed light and the loaded
+  // puzzle's textures with its background. Failures are logged by their holders and the rest
+  // goes on.
   void initGraphics();
-  // Releases them all (the loaded puzzle's, the particles', the background and the asset
-  // library's) while the context is still current.
+  // Releases them all (the loaded puzzle's, the particles', the background, the interface's and
+  // the asset library's) while the context is still current.
   void releaseGraphics();
 
   // The puzzle's scroller and puzzle textures, then its background picture (none when the
@@ -38,7 +39,8 @@ class GameGraphics : public PuzzleGraphics {
  private:
   const platform::Window& window_;
   PuzzleBackground background_;
-  // The interface's text font, which the scrolling signs write with until the interface holds
-  // the fonts itself; null when it could not be read.
+  // The interface's text font, which the scrolling signs write with: a copy of the
+  // interface's own, since the frame benchmark draws puzzles with no interface. Null when it
+  // could not be read.
   std::unique_ptr<CustomFont> signFont_;
 };

@@ -12,7 +12,7 @@ bool initGLState();
 
 // Loads the GL model-view matrix with the view the game's scenes are lit from: from
 // (0, 0, -10) toward the origin, mirrored in x. The interface's camera has this view and loads
-// it before the light is set; until the interface exists, graphics initialisation loads it.
+// it before the light is set; what draws without the interface loads this instead.
 void loadSceneView();
 
 // The one fixed light: light 0 at (-4, 5, -12) in the eye space of the model-view matrix now

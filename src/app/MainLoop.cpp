@@ -11,10 +11,10 @@
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 #include "game/GameFlow.h"
+#include "game/Interface3D.h"
 #include "game/PuzzleFlow.h"
 #include "platform/Clock.h"
 #include "puzzle/Puzzle.h"
-#include "puzzle/PuzzleHost.h"
 
 namespace {
 
@@ -38,13 +38,18 @@ bool MainLoop::runPass() {
     return false;
   }
   frameTimeMs_ = clock_.measure();
-  loadPendingPuzzle();
-  unloadFinishedPuzzle();
+  Interface3D* interface3D = processObjects().interface3D;
+  if (interface3D != nullptr) {
+    loadPendingPuzzle(*interface3D);
+    unloadFinishedPuzzle(*interface3D);
+    if (interface3D->quitRequested()) {
+      return false;
+    }
+  }
   if (procedure_.minimized()) {
     platform::sleepMs(MinimizedSleepMs);
   } else if (window_.exists()) {
-    renderer_.render(window_.viewport(), flow_ != nullptr ? &flow_->host() : nullptr,
-                     static_cast<int32_t>(frameTimeMs_));
+    renderer_.render(window_.viewport(), interface3D, static_cast<int32_t>(frameTimeMs_));
   }
   if (SoundManager* sounds = processObjects().soundManager) {
     sounds->tick(static_cast<int32_t>(frameTimeMs_));
@@ -97,36 +102,45 @@ bool MainLoop::createWindow(const Preferences& preferences) {
                         preferences.fullscreen);
 }
 
-void MainLoop::loadPendingPuzzle() {
+void MainLoop::loadPendingPuzzle(Interface3D& interface3D) {
   GameFlow* gameFlow = processObjects().gameFlow;
   if (flow_ == nullptr || gameFlow == nullptr || !gameFlow->pendingPuzzleName) {
     return;
   }
-  PuzzleHost& host = flow_->host();
-  host.closeIris();
-  if (!gameFlow->pendingPuzzleName || !host.irisShut()) {
+  interface3D.closeIris();
+  if (!gameFlow->pendingPuzzleName || !interface3D.irisShut()) {
     return;
   }
   const std::string name = *gameFlow->pendingPuzzleName;
   gameFlow->pendingPuzzleName.reset();
-  flow_->load(name, gameFlow->rules());
+  const bool loaded = flow_->load(name, gameFlow->rules());
   // The time the load took is not the game's: the pass goes on with none.
   clock_.restart();
   frameTimeMs_ = 0;
+  if (!loaded) {
+    interface3D.levelLoadFailed();
+  }
 }
 
-void MainLoop::unloadFinishedPuzzle() {
-  if (flow_ == nullptr || flow_->puzzle() == nullptr || !flow_->host().irisShut()) {
+void MainLoop::unloadFinishedPuzzle(Interface3D& interface3D) {
+  if (flow_ == nullptr || flow_->puzzle() == nullptr) {
     return;
   }
   const Puzzle& puzzle = *flow_->puzzle();
-  if (puzzle.solved()) {
-    if (levelCompleteHandler_) {
-      levelCompleteHandler_(puzzle);
+  if (interface3D.irisShut()) {
+    // The result is scored from the solved puzzle, so it goes only after; a failure is shown
+    // once the failed puzzle has gone.
+    if (puzzle.solved()) {
+      interface3D.levelComplete();
+      flow_->unload();
+    } else if (puzzle.failed()) {
+      flow_->unload();
+      interface3D.levelFailure();
     }
+  }
+  if (flow_->puzzle() != nullptr && interface3D.unloadRequested()) {
     flow_->unload();
-  } else if (puzzle.failed()) {
-    flow_->unload();
+    interface3D.clearUnloadRequest();
   }
 }
 

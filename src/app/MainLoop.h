@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "app/FrameClock.h"
 #include "app/WindowProcedure.h"
@@ -9,8 +8,8 @@
 
 class FrameRenderer;
 class GameGraphics;
+class Interface3D;
 class Preferences;
-class Puzzle;
 class PuzzleFlow;
 
 // The preferences a window is made from.
@@ -20,9 +19,10 @@ struct WindowSettings {
 };
 
 // The main loop: one pass per frame re-creates the window when the options asked for it,
-// measures the frame time, loads the puzzle the game flow asked for once the iris has shut,
-// unloads a solved or failed one, draws, ticks the sound, takes the window's messages and
-// presents the frame, until a quit message arrives.
+// measures the frame time, loads the puzzle the game flow asked for once the interface's iris
+// has shut, unloads a solved, failed or abandoned one and tells the interface, draws, ticks the
+// sound, takes the window's messages and presents the frame, until a quit message arrives or
+// the player quits from the interface's menu.
 class MainLoop {
  public:
   // Borrows the window, made with the settings given, the procedure its messages go to, the
@@ -38,20 +38,17 @@ class MainLoop {
         windowSettings_(windowSettings) {}
 
   // The puzzle flow the game flow's puzzles are loaded and unloaded through (borrowed); without
-  // one no puzzle is loaded.
+  // one, or without the process-wide interface, no puzzle is loaded.
   void setPuzzleFlow(PuzzleFlow* flow) { flow_ = flow; }
-  // Called with a solved puzzle once the iris has shut over it, before it is unloaded.
-  void setLevelCompleteHandler(std::function<void(const Puzzle&)> handler) {
-    levelCompleteHandler_ = std::move(handler);
-  }
 
-  // Runs passes from now until a quit message is taken, or until no window can be made again;
-  // the quit message's exit status, 0 in the second case.
+  // Runs passes from now until a quit message is taken, the interface asks to quit, or no
+  // window can be made again; the quit message's exit status, 0 in the other cases.
   int32_t run();
 
-  // One pass; false when it took a quit message, whose status exitStatus() then gives, or when
-  // the window could be made neither with the new settings nor with the previous ones ("ERROR:
-  // Unable to recreate OpenGL window.\n"; the status is then 0).
+  // One pass; false when it took a quit message, whose status exitStatus() then gives, when the
+  // interface asked to quit (before anything is drawn; the status is 0), or when the window
+  // could be made neither with the new settings nor with the previous ones ("ERROR: Unable to
+  // recreate OpenGL window.\n"; the status is then 0).
   bool runPass();
 
   // The status of the quit message the loop ended on; 0 before.
@@ -64,10 +61,12 @@ class MainLoop {
   // fail ("Warning: Going back to the previous window settings.\n"); false when both fail.
   bool recreateWindow();
   bool createWindow(const Preferences& preferences);
-  // Loads the pending puzzle once the iris has shut over the scene.
-  void loadPendingPuzzle();
-  // Unloads a solved or failed puzzle once the iris has shut over it.
-  void unloadFinishedPuzzle();
+  // Loads the pending puzzle once the iris has shut over the scene; a puzzle that does not load
+  // is the interface's to answer.
+  void loadPendingPuzzle(Interface3D& interface3D);
+  // Unloads a solved or failed puzzle once the iris has shut over it, telling the interface
+  // (a solved one before it goes, a failed one after), and a puzzle the player left.
+  void unloadFinishedPuzzle(Interface3D& interface3D);
   // Hands every waiting message to the window procedure; false at a quit message.
   bool takeMessages();
 
@@ -78,7 +77,6 @@ class MainLoop {
   FrameRenderer& renderer_;
   WindowSettings windowSettings_;
   PuzzleFlow* flow_ = nullptr;
-  std::function<void(const Puzzle&)> levelCompleteHandler_;
   uint32_t frameTimeMs_ = 0;
   int32_t exitStatus_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
+#include "game/Interface3D.h"
 #include "game/PuzzleFlow.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/PuzzleHost.h"
@@ -51,7 +52,9 @@ void WindowProcedure::mouseMove(const WindowMessage& message) {
       const int32_t tile = puzzle->pick(cursor_.x, cursor_.y, window_.viewport());
       overMovingTile = tile >= 0 && puzzle->isHighlighted(tile);
     }
-    window_.setCursor(overMovingTile ? CursorShape::Hand : CursorShape::Arrow);
+    // Otherwise over a widget of the interface's, which its pick has just found.
+    const bool overWidget = processObjects().hoverWidget != nullptr;
+    window_.setCursor(overMovingTile || overWidget ? CursorShape::Hand : CursorShape::Arrow);
   }
   previousCursor_ = cursor_;
 }
@@ -81,6 +84,12 @@ void WindowProcedure::leftPress(const WindowMessage& message) {
 }
 
 bool WindowProcedure::handle(const WindowMessage& message) {
+  // The interface sees every message first; what it uses up goes no further.
+  if (Interface3D* interface3D = processObjects().interface3D;
+      interface3D != nullptr &&
+      interface3D->handleInput(message.message, message.wParam, message.lParam)) {
+    return true;
+  }
   Preferences* preferences = processObjects().preferences;
   switch (message.message) {
     case WM_MOVE:

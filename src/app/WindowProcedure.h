@@ -8,9 +8,11 @@
 
 class PuzzleFlow;
 
-// Turns the window's messages into game input: typed characters, the window's position in
-// the preferences, minimising, closing, the mouse modes, clicks on the puzzle's tiles, turning
-// its camera, the cursor over the game, skipping a finish and the screenshot key.
+// Turns the window's messages into game input: every message goes to the interface first; then
+// typed characters, the window's position in the preferences, minimising, closing, the mouse
+// modes, clicks on the puzzle's tiles, turning its camera, the cursor over the game (the hand
+// over a tile a click would move or over a widget of the interface), skipping a finish and the
+// screenshot key.
 class WindowProcedure {
  public:
   // The camera turns this far for each pixel the mouse moves while turning it, radians.
@@ -28,8 +30,9 @@ class WindowProcedure {
 
   explicit WindowProcedure(platform::Window& window) : window_(window) {}
 
-  // Handles one message; true when it was answered here, false when it goes on to the
-  // platform's default handling.
+  // Handles one message, handing it to the process-wide interface first; true when it was
+  // answered (by the interface or here), false when it goes on to the platform's default
+  // handling.
   bool handle(const platform::WindowMessage& message);
 
   // Called with each effect of a typed command word that belongs to Interface3D or

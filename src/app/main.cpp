@@ -11,7 +11,6 @@
 #include "app/GLWindow.h"
 #include "app/GameGraphics.h"
 #include "app/MainLoop.h"
-#include "app/PlayWithoutTitle.h"
 #include "app/ScreenFade.h"
 #include "app/Screenshot.h"
 #include "app/WindowProcedure.h"
@@ -27,6 +26,7 @@
 #include "core/Text.h"
 #include "core/TypedCommands.h"
 #include "game/GameFlow.h"
+#include "game/Interface3D.h"
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
 #include "game/PuzzleFlow.h"
@@ -68,6 +68,16 @@ bool verboseRequestedByEnvironment() {
   return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
+// The puzzle file the environment variable TARN_PUZZLE names, from the game's folder: a
+// developer's aid that plays it in the title's place. None when unset or empty.
+std::optional<std::string> developerPuzzle() {
+  const char* named = std::getenv("TARN_PUZZLE");
+  if (named == nullptr || named[0] == '\0') {
+    return std::nullopt;
+  }
+  return std::string(named);
+}
+
 // Hands the window's waiting messages to the procedure while the splash shows; false at a quit
 // message, whose status goes to exitStatus. A fullscreen window takes none during the splash.
 bool takeSplashMessages(platform::Window& window, WindowProcedure& procedure, int32_t& exitStatus) {
@@ -98,6 +108,7 @@ int main() {
   std::unique_ptr<LevelList> levelList;
   auto gameFlow = std::make_unique<GameFlow>();
   std::unique_ptr<PlayerProgress> playerProgress;
+  std::unique_ptr<Interface3D> interface3D;
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
   const ProcessObjectsRelease release;
   ProcessObjects& objects = processObjects();
@@ -176,6 +187,10 @@ int main() {
   playerProgress->recomputeAwards(objects.levelList);
   objects.playerProgress = playerProgress.get();
 
+  logInfo("Initializing Interface3D\n");
+  interface3D = std::make_unique<Interface3D>();
+  objects.interface3D = interface3D.get();
+
   GameGraphics graphics(*window);
   graphics.initGraphics();
 
@@ -194,13 +209,16 @@ int main() {
 
   ScreenFade fade(platform::readCounter, platform::counterFrequency());
   fade.start(StartFadeMs);
-  playTitleSounds(*sound->manager);
+  if (const std::optional<std::string> puzzle = developerPuzzle()) {
+    interface3D->startNamedPuzzle(*puzzle);
+  } else {
+    interface3D->showTitle();
+    playTitleSounds(*sound->manager);
+  }
 
-  PlayWithoutTitle play;
   PuzzleServices services{sound->manager.get(), sound->device.get(), particleManager.get(),
                           &graphics, true};
-  PuzzleFlow flow(play, services);
-  play.askForFirstPuzzle(*gameFlow, levelList.get());
+  PuzzleFlow flow(*interface3D, services);
 
   procedure.setPuzzleFlow(&flow);
   procedure.setScreenshotHandler([&window] { takeScreenshot(window->viewport()); });
@@ -211,9 +229,6 @@ int main() {
   MainLoop loop(*window, procedure, clock, graphics, renderer,
                 {preferences->resolution, preferences->fullscreen});
   loop.setPuzzleFlow(&flow);
-  loop.setLevelCompleteHandler([&play, &gameFlow, &levelList](const Puzzle&) {
-    play.askForNextPuzzle(*gameFlow, levelList.get());
-  });
   logInfo("Starting main render loop.\n");
   const int32_t exitStatus = loop.run();
 

@@ -184,6 +184,7 @@ class SoundManager {
   const SoundSlot* customSlot(int32_t index) const;
   const SoundSlot& fireSlot() const { return fire_; }
   const SoundSlot& bounceSlot() const { return bounce_; }
+  const SoundSlot& clankSlot() const { return clank_; }
   const SoundSlot& buttonPressSlot() const { return buttonPress_; }
 
  private:

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "assets/CustomFont.h"
+#include "core/GameMode.h"
 #include "game/HudAwardTracking.h"
 #include "game/InterfaceWidgets.h"
 #include "game/UiAnimation.h"
@@ -16,6 +18,9 @@
 #include "ui/WidgetCamera.h"
 
 class Animation;
+class Material;
+class Mesh;
+class StringMultiLine;
 class UIWidget;
 
 // The game's one controller of everything around the puzzle: the title, the main menu, the
@@ -102,6 +107,11 @@ class Interface3D : public PuzzleHost {
   void startLevel(int32_t index);
   // Asks for the level's puzzle again from the pause screen.
   void restartLevel(int32_t index);
+  // Interface3D_namedPuzzle.cpp: the developer's way in (TARN_PUZZLE). Plays the puzzle file in
+  // Inventor mode from the title's place, as the level select's Play would: as the level of the
+  // list whose puzzle it is, else as no level (-1), whose result is shown and not recorded.
+  // Nothing without the game flow.
+  void startNamedPuzzle(const std::string& puzzleFile);
 
   // The display: brought in for the game mode, taken out, reset after a load, its tune
   // indicators set up for the loaded puzzle, one indicator lit.
@@ -158,9 +168,9 @@ class Interface3D : public PuzzleHost {
   // The widget of a name such as "title.play" or "hud.pause" (the groups and members of
   // InterfaceWidgets); null for an unknown name.
   UIWidget* namedWidget(std::string_view name);
-  // Where a widget shows in the viewport, pixels from its top left: the centre of its
-  // collision mesh or mesh as placed now; none for a widget that is hidden, collapsed, without
-  // a mesh or outside the view.
+  // Where a widget shows in the viewport, pixels from its top left: the middle of the side of
+  // its collision mesh's (or mesh's) box that faces the eye, as placed now; none for a widget
+  // that is hidden or on a hidden or collapsed board, without a mesh or outside the view.
   std::optional<std::array<int32_t, 2>> screenPosition(const UIWidget& widget) const;
   const WidgetCamera& camera() const { return camera_; }
   const std::array<UIWidget*, RootCount>& roots() const { return roots_; }
@@ -196,6 +206,23 @@ class Interface3D : public PuzzleHost {
   void playSound(int32_t soundId) const;
   // The player has at least one star: the Challenge button is not locked.
   void updateChallengeButton();
+  // What the screens swap in from the asset library, looked up on first use so that a name
+  // the library lacks is reported once; null for each one missing.
+  struct ScreenAssets {
+    Animation* entryFirstIntro = nullptr;
+    Animation* menuFirstIntro = nullptr;
+    Material* buttonRound = nullptr;
+    Material* buttonLocked = nullptr;
+    Mesh* challengeFailTime = nullptr;
+    Mesh* challengeFailMoves = nullptr;
+    Mesh* awardsTime = nullptr;
+    Mesh* awardsMoves = nullptr;
+  };
+  const ScreenAssets& screenAssets();
+  // The challenge buttons at 800 ms: the mode, the clock, the boards of that challenge.
+  void enterChallenge(GameMode mode);
+  // Play or a challenge button at 800 ms: the level select comes in for the game mode.
+  void enterLevelSelect();
 
   // Interface3D_play.cpp: the level select, play, pause and the result boards.
   void handleLevelSelect();
@@ -206,6 +233,15 @@ class Interface3D : public PuzzleHost {
   // selected, the board in.
   void returnToLevelSelect(int32_t row);
   void recordAttempt();
+  // After a puzzle that did not load: the display out, the iris open, the level select in.
+  void leaveFailedLoad();
+  // The details panels' flip buttons, on the level select and the pause screen: the two that
+  // the current panel accepts now, and their actions.
+  std::array<UIWidget*, 2> acceptedFlipButtons();
+  void handleFlipButtons();
+  // The Inventor pair whose details panel is the current one; null for none or a challenge
+  // pair.
+  InventorDetailsWidgets* currentInventorDetails();
 
   // Interface3D_hud.cpp: the display's parts the screens use.
   // The clock and counters of the game mode, preset before a (re)start.
@@ -216,6 +252,25 @@ class Interface3D : public PuzzleHost {
   void rewindHud();
   bool hudRewindSettled() const;
   void restoreHudCounting();
+  // What the display, the debrief and the details panels swap in from the asset library and
+  // the texts they read from the string library, looked up on first use so that a name
+  // missing from either is reported once; null for each one missing.
+  struct SwappedContent {
+    Mesh* hudQuit = nullptr;
+    Mesh* hudPreview = nullptr;
+    Material* clockTime = nullptr;
+    Material* clockMoves = nullptr;
+    Mesh* debrief = nullptr;
+    Mesh* debriefTripleGold = nullptr;
+    // Bronze, silver, gold.
+    std::array<Material*, 3> timeAwards{};
+    std::array<Material*, 3> movesAwards{};
+    const StringMultiLine* locked = nullptr;
+    const StringMultiLine* challengeLocked = nullptr;
+    // "strHowto1" to "strHowto7".
+    std::array<const StringMultiLine*, 7> howto{};
+  };
+  const SwappedContent& swappedContent();
 
   // Interface3D_results.cpp: scoring a win, recording it and filling the result boards.
   void scoreAndRecordWin();
@@ -245,6 +300,10 @@ class Interface3D : public PuzzleHost {
   int32_t tuneIndicatorCount_ = 0;
   // The time notice was playing when play paused, and is resumed with it.
   bool timeNoticePaused_ = false;
+  std::optional<SwappedContent> swappedContent_;
   bool quit_ = false;
   bool unload_ = false;
+  std::optional<ScreenAssets> screenAssets_;
+  // The puzzle asked for did not load; play goes back to the level select.
+  bool loadFailed_ = false;
 };

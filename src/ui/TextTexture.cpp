@@ -5,9 +5,17 @@
 #include "core/Log.h"
 
 TextTexture::~TextTexture() {
+  release();
+}
+
+// Through the deleter the GL code left with the texture, so that headless code may drop a
+// texture it never made.
+void TextTexture::release() {
   if (glName_ != NoTexture && deleteGlTexture_ != nullptr) {
     deleteGlTexture_(glName_);
   }
+  glName_ = NoTexture;
+  deleteGlTexture_ = nullptr;
 }
 
 int64_t TextTexture::squareSizeFor(int32_t width, int32_t height) {
@@ -23,11 +31,7 @@ int64_t TextTexture::squareSizeFor(int32_t width, int32_t height) {
 }
 
 bool TextTexture::setSize(int32_t width, int32_t height) {
-  if (glName_ != NoTexture && deleteGlTexture_ != nullptr) {
-    deleteGlTexture_(glName_);
-  }
-  glName_ = NoTexture;
-  deleteGlTexture_ = nullptr;
+  release();
   size_ = 0;
   drawingWidth_ = 0;
   drawingHeight_ = 0;

@@ -1,4 +1,4 @@
-// TextTexture: making, binding, clearing and deleting the GL texture.
+// TextTexture: making, binding and clearing the GL texture.
 #include <GL/glew.h>
 
 #include <vector>
@@ -39,14 +39,6 @@ bool TextTexture::create() {
   glName_ = name;
   deleteGlTexture_ = deleteGlTexture;
   return true;
-}
-
-void TextTexture::release() {
-  if (glName_ != NoTexture) {
-    deleteGlTexture(glName_);
-  }
-  glName_ = NoTexture;
-  deleteGlTexture_ = nullptr;
 }
 
 TextTarget TextTexture::bind() const {

@@ -11,7 +11,42 @@
 
 bool UIWidgetCanvas::createTexture(int32_t width, int32_t height) {
   logInfo("Initializing off-screen canvas texture with dimensions %dx%d.\n", width, height);
-  return texture_.setSize(width, height) && texture_.create();
+  return requestTexture(width, height) && makeTexture();
+}
+
+bool UIWidgetCanvas::makeTexture() {
+  if (!texture_.create()) {
+    textureRequested_ = false;
+    return false;
+  }
+  linesChanged_ = true;
+  return true;
+}
+
+void UIWidgetCanvas::writeLines() {
+  if (!texture_.exists()) {
+    if (!textureRequested_) {
+      return;
+    }
+    logInfo("Initializing off-screen canvas texture with dimensions %dx%d.\n",
+            texture_.drawingWidth(), texture_.drawingHeight());
+    if (!makeTexture()) {
+      return;
+    }
+  }
+  if (!linesChanged_) {
+    return;
+  }
+  const TextTarget target = texture_.bind();
+  texture_.clear();
+  for (const Line& line : lines_) {
+    if (line.font != nullptr) {
+      drawAlignedText(*line.font, target, line.x, line.y, line.text, line.alignment, line.scale);
+    }
+  }
+  // The fonts leave their own row length set.
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  linesChanged_ = false;
 }
 
 void drawAlignedText(const CustomFont& font, const TextTarget& target, int32_t x, int32_t y,

@@ -28,6 +28,8 @@ class UIWidgetClock : public UIWidget {
     target_ = value;
     shown_ = static_cast<float>(value);
   }
+  // Moves the target alone: a following clock's hand runs up or falls back onto it.
+  void setTarget(int32_t value) { target_ = value; }
   // One more (not past the largest 32-bit value).
   void increment();
   // A stopped counting clock does not count.

@@ -8,12 +8,13 @@
 #include "FakeWindow.h"
 #include "app/FrameRenderer.h"
 #include "app/GameGraphics.h"
-#include "app/PlayWithoutTitle.h"
 #include "app/ScreenFade.h"
 #include "assets/AssetLibrary.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 #include "game/GameFlow.h"
+#include "game/InterfaceFixture.h"
+#include "game/PlayerProgress.h"
 #include "game/PuzzleFlow.h"
 #include "game/PuzzleGraphics.h"
 #include "puzzle/Puzzle.h"
@@ -24,12 +25,17 @@ namespace {
 using namespace platform;
 
 // The game's drawing as the puzzle flow calls it, recorded in order; it draws nothing, since
-// the fake window has no GL context.
+// the fake window has no GL context. A release says which screen the interface was on then.
 class RecordedGraphics : public PuzzleGraphics {
  public:
   void createGraphics(Puzzle& /*puzzle*/) override { calls.emplace_back("create"); }
   void computeCamera(Puzzle& /*puzzle*/) override { calls.emplace_back("camera"); }
-  void releaseGraphics(Puzzle& /*puzzle*/) override { calls.emplace_back("release"); }
+  void releaseGraphics(Puzzle& /*puzzle*/) override {
+    const Interface3D* ui = processObjects().interface3D;
+    calls.emplace_back(ui != nullptr && ui->screen() == Interface3D::Screen::Result
+                           ? "release on the result board"
+                           : "release");
+  }
 
   std::vector<std::string> calls;
 };
@@ -52,23 +58,6 @@ class MainLoopTest : public ProcessObjectsTest {
   ScreenFade fade{[this] { return counter; }, 1000000};
   FrameRenderer renderer{graphics.background(), fade};
   MainLoop loop{window, procedure, clock, graphics, renderer};
-};
-
-class MainLoopPuzzleTest : public MainLoopTest {
- protected:
-  void SetUp() override {
-    MainLoopTest::SetUp();
-    loop.setPuzzleFlow(&flow);
-    loop.setLevelCompleteHandler([this](const Puzzle& puzzle) {
-      completed.push_back(puzzle.solved() ? "solved" : "unsolved");
-      play.askForNextPuzzle(gameFlow, nullptr);
-    });
-  }
-
-  RecordedGraphics recorded;
-  PlayWithoutTitle play;
-  PuzzleFlow flow{play, PuzzleServices{nullptr, nullptr, nullptr, &recorded, true}};
-  std::vector<std::string> completed;
 };
 
 TEST_F(MainLoopTest, ClosingTheWindowEndsTheLoopWithStatusZero) {
@@ -165,74 +154,194 @@ TEST_F(MainLoopTest, WhenNoWindowCanBeMadeAgainTheGameEnds) {
   EXPECT_EQ(saved.resolution, 0);
 }
 
-TEST_F(MainLoopPuzzleTest, APendingPuzzleLoadsInThePassThatFindsTheIrisShutAndThatPassHasNoTime) {
+// The main loop around the game's interface, built from the build tree's data folder: the
+// interface asks for puzzles and is told of their ends. The fake window draws nothing, so the
+// frames the game would draw are passed by the test, the puzzle and the interface moving on.
+class MainLoopInterfaceTest : public InterfaceTest {
+ protected:
+  void SetUp() override {
+    InterfaceTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
+    window.viewportValue = InterfaceGame::Viewport;
+    flow.emplace(ui(), PuzzleServices{nullptr, nullptr, nullptr, &recorded, true});
+    loop.setPuzzleFlow(&*flow);
+  }
+  void TearDown() override {
+    flow.reset();
+    InterfaceTest::TearDown();
+  }
+
+  // Frames of 20 ms for the time, as the window's frames would pass it.
+  void frames(int32_t milliseconds) {
+    for (int32_t time = 0; time < milliseconds; time += 20) {
+      flow->frame(20);
+    }
+  }
+  // Frames until the iris has shut, at most the time; true when it has.
+  bool framesUntilIrisShut(int32_t milliseconds) {
+    for (int32_t time = 0; time < milliseconds && !ui().irisShut(); time += 20) {
+      flow->frame(20);
+    }
+    return ui().irisShut();
+  }
+  // From the title to the level select's Play, as the player clicks: the first level is asked
+  // for.
+  void playFirstLevel() {
+    ui().showTitle();
+    frames(4000);
+    ASSERT_TRUE(click("title.play"));
+    frames(4000);
+    ASSERT_TRUE(click("levelSelect.play"));
+    frames(200);
+    ASSERT_EQ(ui().screen(), Interface3D::Screen::Playing);
+    ASSERT_TRUE(gameFlow().pendingPuzzleName.has_value());
+  }
+
+  FakeWindow window;
+  WindowProcedure procedure{window};
+  int64_t counter = 0;
+  FrameClock clock{[this] { return counter += 20000; }, 1000000, [](int32_t) {}};
+  GameGraphics graphics{window};
+  ScreenFade fade{[this] { return counter; }, 1000000};
+  FrameRenderer renderer{graphics.background(), fade};
+  MainLoop loop{window, procedure, clock, graphics, renderer};
+  RecordedGraphics recorded;
+  std::optional<PuzzleFlow> flow;
+};
+
+TEST_F(MainLoopInterfaceTest, APendingPuzzleLoadsOnceTheIrisHasShutAndThatPassHasNoTime) {
   // Nothing is asked for: the passes only measure.
   EXPECT_TRUE(loop.runPass());
   EXPECT_EQ(loop.frameTimeMs(), 20u);
   EXPECT_TRUE(recorded.calls.empty());
 
-  gameFlow.pendingPuzzleName = fixturePath("runtime/shuttle.puzzle");
+  // The iris of a new interface is shut, so the puzzle comes in the pass that finds its name.
+  gameFlow().pendingPuzzleName = fixturePath("runtime/shuttle.puzzle");
   EXPECT_TRUE(loop.runPass());
-  ASSERT_NE(flow.puzzle(), nullptr) << loggedText();
-  EXPECT_FALSE(gameFlow.pendingPuzzleName.has_value()) << "the loop takes the name";
+  ASSERT_NE(flow->puzzle(), nullptr) << loggedText();
+  EXPECT_FALSE(gameFlow().pendingPuzzleName.has_value()) << "the loop takes the name";
   EXPECT_EQ(loop.frameTimeMs(), 0u) << "the time the load took is not the game's";
   // The graphics are made after the read, and the camera is computed for the 200 ms update.
   EXPECT_EQ(recorded.calls, (std::vector<std::string>{"create", "camera"}));
-  EXPECT_FALSE(play.irisShut()) << "play starts";
-  EXPECT_EQ(flow.puzzle()->playState().slideCooldownMs, 0);
+  EXPECT_FALSE(ui().irisClosing()) << "play starts and the iris opens";
+  EXPECT_EQ(flow->puzzle()->playState().slideCooldownMs, 0);
 
   // The next pass is measured from the reading taken after the load.
   EXPECT_TRUE(loop.runPass());
   EXPECT_EQ(loop.frameTimeMs(), 20u);
+  frames(1200);
 
-  // Asking for another puzzle shuts the stand-in's iris at once: the one loaded goes with its
-  // graphics and the next comes in the same pass.
+  // Another puzzle asked for replaces this one only once the iris has shut over it.
   recorded.calls.clear();
-  gameFlow.pendingPuzzleName = fixturePath("runtime/speed.puzzle");
+  const Puzzle* first = flow->puzzle();
+  gameFlow().pendingPuzzleName = fixturePath("runtime/speed.puzzle");
+  EXPECT_TRUE(loop.runPass());
+  EXPECT_TRUE(ui().irisClosing());
+  EXPECT_EQ(flow->puzzle(), first);
+  EXPECT_TRUE(recorded.calls.empty());
+  ASSERT_TRUE(framesUntilIrisShut(2000));
   EXPECT_TRUE(loop.runPass());
   EXPECT_EQ(recorded.calls, (std::vector<std::string>{"release", "create", "camera"}));
   EXPECT_EQ(loop.frameTimeMs(), 0u);
-  EXPECT_TRUE(completed.empty());
+  EXPECT_FALSE(gameFlow().pendingPuzzleName.has_value());
 }
 
-TEST_F(MainLoopPuzzleTest, ASolvedPuzzleIsUnloadedOnceTheIrisHasShutAndTheNextOneFollows) {
-  setenv(PlayWithoutTitle::PuzzleVariable, fixturePath("runtime/speed.puzzle").c_str(), 1);
-  ASSERT_TRUE(play.askForFirstPuzzle(gameFlow, nullptr));
-  unsetenv(PlayWithoutTitle::PuzzleVariable);
+TEST_F(MainLoopInterfaceTest, ASolvedLevelIsScoredFromItsPuzzleBeforeThePuzzleGoes) {
+  ASSERT_NO_FATAL_FAILURE(playFirstLevel());
+  const int32_t puzzleId = levelList()->level(0).puzzleId;
+  // The first level is played on a puzzle that is solved as soon as it is looked at.
+  gameFlow().pendingPuzzleName = fixturePath("runtime/speed.puzzle");
   ASSERT_TRUE(loop.runPass());
-  Puzzle* puzzle = flow.puzzle();
+  Puzzle* puzzle = flow->puzzle();
   ASSERT_NE(puzzle, nullptr) << loggedText();
+  frames(1200);
   puzzle->checkFinished();
   ASSERT_TRUE(puzzle->solved());
 
-  // While the finish sequence plays the puzzle stays.
+  // While the finish sequence plays, the puzzle stays.
   recorded.calls.clear();
   EXPECT_TRUE(loop.runPass());
-  EXPECT_EQ(flow.puzzle(), puzzle);
-  EXPECT_TRUE(completed.empty());
-
-  // Its last pause shuts the iris: the level is complete before the puzzle goes, and the next
-  // level (the same puzzle, with no level list) is asked for.
-  play.closeIris();
+  EXPECT_EQ(flow->puzzle(), puzzle);
+  // The player cuts the finish short, and the iris shuts: the level is complete (its result
+  // recorded and its board up) before the puzzle goes.
+  puzzle->skipFinish();
+  ASSERT_TRUE(framesUntilIrisShut(2000));
   EXPECT_TRUE(loop.runPass());
-  EXPECT_EQ(completed, (std::vector<std::string>{"solved"}));
-  EXPECT_EQ(flow.puzzle(), nullptr);
-  EXPECT_EQ(recorded.calls, (std::vector<std::string>{"release"}));
-  EXPECT_EQ(gameFlow.pendingPuzzleName, fixturePath("runtime/speed.puzzle"));
-
-  EXPECT_TRUE(loop.runPass());
-  ASSERT_NE(flow.puzzle(), nullptr);
-  EXPECT_FALSE(flow.puzzle()->solved());
-  EXPECT_FALSE(gameFlow.pendingPuzzleName.has_value());
+  EXPECT_EQ(flow->puzzle(), nullptr);
+  EXPECT_EQ(recorded.calls, (std::vector<std::string>{"release on the result board"}));
+  EXPECT_EQ(ui().screen(), Interface3D::Screen::Result);
+  EXPECT_TRUE(progress().record(puzzleId).has(ProgressFlag::Completed));
+  EXPECT_FALSE(gameFlow().pendingPuzzleName.has_value());
 }
 
-TEST_F(MainLoopPuzzleTest, APuzzleThatFailsToLoadLeavesTheIrisShutAndTheLoopGoingOn) {
-  gameFlow.pendingPuzzleName = fixturePath("runtime/no-such.puzzle");
+TEST_F(MainLoopInterfaceTest, AFailedChallengeIsShownOnceItsPuzzleHasGone) {
+  ASSERT_NO_FATAL_FAILURE(playFirstLevel());
+  const int32_t puzzleId = levelList()->level(0).puzzleId;
+  // A Time challenge of a second: the clock starts at -2 s and the puzzle fails at 1 s.
+  gameFlow().mode = GameMode::Time;
+  gameFlow().setChallengeTimeLimit(1);
+  ui().startLevel(0);
+  gameFlow().pendingPuzzleName = fixturePath("runtime/shuttle.puzzle");
+  ASSERT_TRUE(loop.runPass());
+  ASSERT_NE(flow->puzzle(), nullptr) << loggedText();
+  frames(4000);
+  ASSERT_TRUE(flow->puzzle()->failed());
+  ASSERT_TRUE(framesUntilIrisShut(2000));
+
+  recorded.calls.clear();
   EXPECT_TRUE(loop.runPass());
-  EXPECT_EQ(flow.puzzle(), nullptr);
-  EXPECT_TRUE(play.irisShut());
+  EXPECT_EQ(flow->puzzle(), nullptr);
+  EXPECT_EQ(recorded.calls, (std::vector<std::string>{"release"}));
+  EXPECT_EQ(ui().screen(), Interface3D::Screen::Result);
+  EXPECT_EQ(progress().record(puzzleId).timeChallengeAttempts, 1);
+}
+
+TEST_F(MainLoopInterfaceTest, APuzzleLeftFromThePauseGoesAndQuittingFromTheMenuEndsTheLoop) {
+  ASSERT_NO_FATAL_FAILURE(playFirstLevel());
+  ASSERT_TRUE(loop.runPass());
+  ASSERT_NE(flow->puzzle(), nullptr) << loggedText();
+  frames(2000);
+  ASSERT_TRUE(click("hud.pause"));
+  frames(2000);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::Paused);
+  ASSERT_TRUE(click("hud.quit"));
+  frames(200);
+  ASSERT_TRUE(ui().unloadRequested());
+
+  recorded.calls.clear();
+  EXPECT_TRUE(loop.runPass());
+  EXPECT_EQ(flow->puzzle(), nullptr);
+  EXPECT_EQ(recorded.calls, (std::vector<std::string>{"release"}));
+  EXPECT_FALSE(ui().unloadRequested()) << "the request is answered once";
+
+  frames(2000);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+  ASSERT_TRUE(click("levelSelect.back"));
+  frames(4000);
+  ASSERT_TRUE(click("title.quit"));
+  frames(1000);
+  EXPECT_TRUE(loop.runPass()) << "the music fades for a second and a half first";
+  frames(600);
+  const int presented = window.presented;
+  EXPECT_FALSE(loop.runPass());
+  EXPECT_EQ(loop.exitStatus(), 0);
+  EXPECT_EQ(window.presented, presented) << "the last pass draws and presents nothing";
+  EXPECT_EQ(loop.run(), 0) << "the loop ends at once while the interface asks to quit";
+}
+
+TEST_F(MainLoopInterfaceTest, APuzzleThatFailsToLoadTakesThePlayerBackToTheLevelSelect) {
+  ASSERT_NO_FATAL_FAILURE(playFirstLevel());
+  gameFlow().pendingPuzzleName = fixturePath("runtime/no-such.puzzle");
+  EXPECT_TRUE(loop.runPass());
+  EXPECT_EQ(flow->puzzle(), nullptr);
   EXPECT_TRUE(recorded.calls.empty());
   EXPECT_TRUE(logged("Error loading puzzle data file\n"));
+  // The player is not left before the shut iris.
+  EXPECT_FALSE(ui().irisClosing());
+  frames(2000);
+  EXPECT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
   EXPECT_TRUE(loop.runPass());
 }
 

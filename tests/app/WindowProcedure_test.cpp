@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "FakeWindow.h"
-#include "app/PlayWithoutTitle.h"
+#include "StandInDisplay.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 #include "core/TypedCommands.h"
+#include "game/InterfaceFixture.h"
 #include "game/PuzzleFlow.h"
 #include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
@@ -85,16 +86,14 @@ TEST_F(WindowProcedureTest, TypedCharactersReachTheCommandWords) {
   }
   EXPECT_TRUE(commands.fireSwitch());
 
-  // An effect for another object reaches the handler, only while that object exists.
+  // An effect for another object is for that object only: without the interface none comes.
   std::vector<TypedCommandEffect> effects;
   procedure.setTypedCommandHandler(
       [&effects](const TypedCommandEffect& effect) { effects.push_back(effect); });
-  alignas(16) unsigned char standIn[16];
-  processObjects().interface3D = reinterpret_cast<Interface3D*>(standIn);
   for (const char character : std::string_view("sprintcap45")) {
     send(WM_CHAR, static_cast<uint64_t>(character));
   }
-  EXPECT_EQ(effects, (std::vector<TypedCommandEffect>{{TypedCommandKind::SetTimeLimit, 45}}));
+  EXPECT_TRUE(effects.empty());
 }
 
 TEST_F(WindowProcedureTest, MouseButtonsSetTheModeAndPositionsAreViewportRelative) {
@@ -145,7 +144,7 @@ TEST_F(WindowProcedureTest, TheScreenshotKeyReachesItsHandler) {
   EXPECT_EQ(screenshots, 1);
 }
 
-// A puzzle in play through the puzzle flow, with the stand-in display and its iris.
+// A puzzle in play through the puzzle flow, with a stand-in display and its iris.
 class WindowProcedurePuzzleTest : public WindowProcedureTest {
  protected:
   void SetUp() override {
@@ -172,7 +171,7 @@ class WindowProcedurePuzzleTest : public WindowProcedureTest {
     send(WM_MOUSEMOVE, buttons, packLowHigh(x, y));
   }
 
-  PlayWithoutTitle play;
+  StandInDisplay play;
   PuzzleFlow flow{play, PuzzleServices{}};
   std::filesystem::path startFolder;
 };
@@ -273,6 +272,58 @@ TEST_F(WindowProcedurePuzzleTest, SpaceEscapeAndEnterCutASolvedPuzzlesFinishShor
   send(WM_RBUTTONDOWN, MK_RBUTTON, packLowHigh(100, 100));
   moveTo(50, 100, MK_RBUTTON);
   EXPECT_EQ(flow.puzzle()->yaw(), yaw);
+}
+
+// The window procedure in front of the game's interface, built from the build tree's data
+// folder.
+class WindowProcedureInterfaceTest : public InterfaceTest {
+ protected:
+  void SetUp() override {
+    InterfaceTest::SetUp();
+    window.viewportValue = InterfaceGame::Viewport;
+  }
+
+  bool sendAt(uint32_t message, uint64_t wParam, std::array<int32_t, 2> at) {
+    return procedure.handle({message, wParam, packLowHigh(at[0], at[1])});
+  }
+
+  FakeWindow window;
+  WindowProcedure procedure{window};
+};
+
+TEST_F(WindowProcedureInterfaceTest, TheInterfaceTakesTheMouseFirstAndTheHandShowsOverItsWidgets) {
+  ui().showTitle();
+  advance(4000);
+  const auto play = positionOf("title.play");
+  ASSERT_TRUE(play.has_value());
+
+  // Over a widget the hand shows; where none is, the arrow.
+  EXPECT_FALSE(sendAt(WM_MOUSEMOVE, 0, *play));
+  EXPECT_EQ(processObjects().hoverWidget, widget("title.play"));
+  EXPECT_EQ(window.cursors.back(), CursorShape::Hand);
+  EXPECT_FALSE(sendAt(WM_MOUSEMOVE, 0, {2, 2}));
+  EXPECT_EQ(processObjects().hoverWidget, nullptr);
+  EXPECT_EQ(window.cursors.back(), CursorShape::Arrow);
+
+  // A press the interface keeps for its screen goes on to the game's own handling too.
+  sendAt(WM_MOUSEMOVE, 0, *play);
+  EXPECT_FALSE(sendAt(WM_LBUTTONDOWN, MK_LBUTTON, *play));
+  EXPECT_EQ(procedure.mouseMode(), WindowProcedure::MouseMode::Left);
+  advance(16);
+  sendAt(WM_LBUTTONUP, 0, *play);
+  advance(1000);
+  EXPECT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+}
+
+TEST_F(WindowProcedureInterfaceTest, TypedWordsForTheInterfaceReachTheirHandlerWhileItExists) {
+  std::vector<TypedCommandEffect> effects;
+  procedure.setTypedCommandHandler(
+      [&effects](const TypedCommandEffect& effect) { effects.push_back(effect); });
+  for (const char character : std::string_view("sprintcap45ZipAll")) {
+    procedure.handle({WM_CHAR, static_cast<uint64_t>(character), 0});
+  }
+  EXPECT_EQ(effects, (std::vector<TypedCommandEffect>{{TypedCommandKind::SetTimeLimit, 45},
+                                                      {TypedCommandKind::MarkProgressChanged, 0}}));
 }
 
 }  // namespace

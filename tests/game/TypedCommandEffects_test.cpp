@@ -4,6 +4,7 @@
 
 #include "core/ProcessObjects.h"
 #include "game/GameFlow.h"
+#include "game/InterfaceFixture.h"
 #include "game/PlayerProgress.h"
 #include "game/ProgressTestSupport.h"
 
@@ -51,19 +52,51 @@ TEST_F(TypedCommandEffectsTest, EachTimeLimitWordSetsTheLimitTheNextChallengeIsL
                                       "Challenge time limit set to 10 seconds.\n"}));
 }
 
-TEST_F(TypedCommandEffectsTest, TheAllLevelsWordMarksTheLevelSelectForRewriting) {
-  PlayerProgress progress;
-  processObjects().playerProgress = &progress;
-  carryOutTypedCommand({TypedCommandKind::MarkProgressChanged, 0}, processObjects());
-  EXPECT_TRUE(progress.refreshNeeded());
-  // Without the objects the effects do nothing.
-  processObjects() = ProcessObjects{};
+TEST_F(TypedCommandEffectsTest, WithoutTheirObjectsTheEffectsDoNothing) {
   for (const TypedCommandKind kind :
        {TypedCommandKind::MarkProgressChanged, TypedCommandKind::PrintStatistics,
         TypedCommandKind::SetTimeLimit}) {
     carryOutTypedCommand({kind, 30}, processObjects());
   }
   EXPECT_EQ(loggedText(), "");
+}
+
+// The effects on the interface, built from the build tree's data folder.
+class TypedCommandInterfaceTest : public InterfaceTest {};
+
+TEST_F(TypedCommandInterfaceTest, TheAllLevelsWordHasTheLevelSelectWrittenAgain) {
+  ui().showTitle();
+  advance(4000);
+  ASSERT_TRUE(click("title.play"));
+  advance(4000);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+  // The list has been written for the progress as it is.
+  ASSERT_FALSE(progress().refreshNeeded());
+  carryOutTypedCommand({TypedCommandKind::MarkProgressChanged, 0}, processObjects());
+  EXPECT_TRUE(progress().refreshNeeded());
+  advance(FrameMs);
+  EXPECT_FALSE(progress().refreshNeeded()) << "the next frame writes the list again";
+}
+
+TEST_F(TypedCommandInterfaceTest, ATimeLimitReachesTheClockOnlyInTheTimeChallenge) {
+  const struct {
+    GameMode mode;
+    int32_t clockLimit;
+  } cases[] = {
+      {GameMode::Time, 45},
+      // The Move challenge's clock counts moves against its own limit.
+      {GameMode::Move, MoveChallengeLimit},
+      {GameMode::Inventor, MoveChallengeLimit},
+  };
+  for (const auto& [mode, clockLimit] : cases) {
+    clearLogged();
+    gameFlow().mode = mode;
+    ui().widgets().hud.clockHand.setLimit(MoveChallengeLimit);
+    carryOutTypedCommand({TypedCommandKind::SetTimeLimit, 45}, processObjects());
+    EXPECT_EQ(gameFlow().challengeTimeLimit, 45);
+    EXPECT_EQ(ui().widgets().hud.clockHand.limit(), clockLimit) << static_cast<int>(mode);
+    EXPECT_EQ(loggedText(), "Challenge time limit set to 45 seconds.\n");
+  }
 }
 
 }  // namespace

@@ -116,6 +116,62 @@ TEST_F(TextWidgetGlTest, ACanvasLargerThanGLCanMakeGetsNoTextureAndSaysSo) {
   EXPECT_FALSE(canvas.createTexture(-1, 10));
 }
 
+// The canvas writes its lines into its texture when they changed, into a new texture of the
+// same context or of the next, and into one asked for only when writeLines runs.
+TEST_F(TextWidgetGlTest, ACanvasWritesItsLinesIntoEachTextureItGets) {
+  UIWidgetCanvas canvas;
+  ASSERT_TRUE(canvas.createTexture(64, 16));
+  canvas.addLine(&font, 0, 0, "A", 0, 1.0f);
+  canvas.addLine(&font, 48, 0, "A", 2, 1.0f);
+  canvas.writeLines();
+  EXPECT_FALSE(canvas.linesChanged());
+  EXPECT_TRUE(noGlError());
+  auto alpha = textureAlpha(canvas.texture().glName(), 64);
+  const auto at = [&](int32_t x, int32_t y) { return alpha[static_cast<std::size_t>(y * 64 + x)]; };
+  EXPECT_EQ(at(4, 10), 255) << "the first A from x = 0";
+  EXPECT_EQ(at(44, 10), 255) << "the second A ending at x = 48";
+  EXPECT_EQ(at(24, 10), 0);
+
+  // Written again only after a change; a clear empties the texture.
+  canvas.clearLines();
+  canvas.addLine(&font, 16, 0, "A", 0, 1.0f);
+  canvas.writeLines();
+  alpha = textureAlpha(canvas.texture().glName(), 64);
+  EXPECT_EQ(at(4, 10), 0) << "the old line went with the clear";
+  EXPECT_EQ(at(20, 10), 255);
+
+  // Released with its context and made again: the same text comes back by itself.
+  canvas.releaseTexture();
+  EXPECT_TRUE(canvas.textureRequested());
+  clearLogged();
+  canvas.writeLines();
+  EXPECT_TRUE(logged("Initializing off-screen canvas texture with dimensions 64x16.\n"));
+  ASSERT_TRUE(canvas.texture().exists());
+  alpha = textureAlpha(canvas.texture().glName(), 64);
+  EXPECT_EQ(at(20, 10), 255) << "rewritten into the new texture";
+  EXPECT_EQ(at(4, 10), 0) << "the new texture was cleared first";
+
+  // Withdrawn, no texture comes back until one is asked for again.
+  canvas.withdrawTexture();
+  canvas.writeLines();
+  EXPECT_FALSE(canvas.texture().exists());
+  ASSERT_TRUE(canvas.requestTexture(64, 16));
+  EXPECT_FALSE(canvas.texture().exists());
+  canvas.writeLines();
+  ASSERT_TRUE(canvas.texture().exists());
+  alpha = textureAlpha(canvas.texture().glName(), 64);
+  EXPECT_EQ(at(20, 10), 255);
+
+  // A texture GL cannot make withdraws the request, so it is not tried every frame.
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  ASSERT_TRUE(canvas.requestTexture(largest + 1, 4));
+  canvas.writeLines();
+  EXPECT_FALSE(canvas.texture().exists());
+  EXPECT_FALSE(canvas.textureRequested());
+  EXPECT_TRUE(noGlError());
+}
+
 // The list writes its band of rows into its texture at the update after they change: row r at
 // y = 16 + 24 r, the text at x = 10, the glyphs' copies 4 rows lower.
 TEST_F(TextWidgetGlTest, TheListWritesItsRowsIntoItsTextureWhenTheyChange) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "support/ProcessObjectsFixture.h"
@@ -60,6 +61,53 @@ TEST_F(UIWidgetCanvasTest, AlignedTextStartsItsPenByTheAlignment) {
   }
   // As a text 100 wide centred at half scale: the pen starts at 176 - 25.
   EXPECT_EQ(alignedPenX(font, 176, text, 1, 0.25f), 151);
+}
+
+// The lines are the panel's content without GL: kept in order, dropped by a clear, and each
+// change marks them for writing.
+TEST_F(UIWidgetCanvasTest, ACanvasKeepsTheLinesWrittenSinceItsLastClear) {
+  CustomFont font;
+  UIWidgetCanvas canvas;
+  EXPECT_TRUE(canvas.lines().empty());
+  EXPECT_FALSE(canvas.linesChanged()) << "a new canvas has nothing to write";
+  EXPECT_FALSE(canvas.textureRequested());
+
+  canvas.addLine(&font, 176, 0, "Steam Line", 1, 0.75f);
+  canvas.addLine(nullptr, 140, 26, "no font", 7, 1.0f);
+  ASSERT_EQ(canvas.lines().size(), 2u);
+  const UIWidgetCanvas::Line& first = canvas.lines()[0];
+  EXPECT_EQ(first.font, &font);
+  EXPECT_EQ(first.x, 176);
+  EXPECT_EQ(first.y, 0);
+  EXPECT_EQ(first.text, "Steam Line");
+  EXPECT_EQ(first.alignment, 1);
+  EXPECT_FLOAT_EQ(first.scale, 0.75f);
+  EXPECT_EQ(canvas.lines()[1].alignment, 7) << "kept, though it draws nothing";
+  EXPECT_TRUE(canvas.linesChanged());
+
+  // A text the caller lets go of stays with the canvas.
+  {
+    std::string passing = "Ring Road";
+    canvas.addLine(&font, 0, 52, passing, 0, 1.0f);
+    passing.assign("overwritten");
+  }
+  EXPECT_EQ(canvas.lines()[2].text, "Ring Road");
+
+  canvas.clearLines();
+  EXPECT_TRUE(canvas.lines().empty());
+  EXPECT_TRUE(canvas.linesChanged()) << "a cleared panel must be cleared in its texture too";
+
+  // Without GL a texture is only asked for; a bad size asks for none.
+  EXPECT_TRUE(canvas.requestTexture(600, 450));
+  EXPECT_TRUE(canvas.textureRequested());
+  EXPECT_EQ(canvas.texture().drawingWidth(), 600);
+  EXPECT_EQ(canvas.texture().textureWidth(), 1024);
+  EXPECT_FALSE(canvas.texture().exists());
+  canvas.withdrawTexture();
+  EXPECT_FALSE(canvas.textureRequested());
+  EXPECT_FALSE(canvas.requestTexture(-1, 450));
+  EXPECT_FALSE(canvas.textureRequested());
+  EXPECT_TRUE(logged("ERROR: a text texture cannot be -1x450.\n"));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <system_error>
 
 #include "audio/SoundManager.h"
@@ -17,6 +16,7 @@
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
 #include "inspect/Inspector.h"
+#include "inspect/StandInUserFolder.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
@@ -24,61 +24,6 @@ namespace {
 // The puzzle ids a level list may use, as start-up reads it.
 constexpr int32_t MinimumPuzzleId = 0;
 constexpr int32_t MaximumPuzzleId = 1000;
-
-// Sets an environment variable for as long as it lives, then puts the old value back.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) {
-      old_ = old;
-    }
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnvironment() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-// A folder of its own in the temporary folder that stands in for a per-user folder while the
-// game's reader, which reads only from there, reads a copy of the file; removed when it goes.
-class StandInUserFolder {
- public:
-  // Copies the file to "Ostrel Studios/Tarn Vee/<name>" in the new folder; ready() tells
-  // whether that worked.
-  StandInUserFolder(const std::string& path, const std::string& name) {
-    std::random_device seed;
-    folder_ =
-        std::filesystem::temp_directory_path(error_) / ("tarn-inspect-" + std::to_string(seed()));
-    const std::filesystem::path gameFolder = folder_ / "Ostrel Studios" / "Tarn Vee";
-    std::filesystem::create_directories(gameFolder, error_);
-    if (!error_) {
-      std::filesystem::copy_file(path, gameFolder / name, error_);
-    }
-  }
-  ~StandInUserFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  StandInUserFolder(const StandInUserFolder&) = delete;
-  StandInUserFolder& operator=(const StandInUserFolder&) = delete;
-
-  bool ready() const { return !error_; }
-  std::string root() const { return folder_.string(); }
-
- private:
-  std::error_code error_;
-  std::filesystem::path folder_;
-};
 
 // The flags of a record by name, in the order of their bits.
 constexpr std::pair<int32_t, const char*> ProgressFlagNames[] = {

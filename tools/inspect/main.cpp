@@ -11,15 +11,24 @@
 #include "common/JsonWriter.h"
 #include "common/ToolProcess.h"
 #include "inspect/Inspector.h"
+#include "inspect/ScreenPositions.h"
 
 namespace {
 
 constexpr const char* Usage =
     "usage: tarn-inspect [--data DIR] [--levels LEVELLIST] FILE...\n"
     "       tarn-inspect [--data DIR] --all\n"
+    "       tarn-inspect [--data DIR] --size WxH --screen SCREEN [--won SECONDS,MOVES]\n"
+    "                    [--progress FILE] WIDGET...\n"
+    "       tarn-inspect [--data DIR] --size WxH [--mode MODE] --tile-points PUZZLE [TILE...]\n"
     "Loads each file with the game's reader for its kind and prints what it holds as JSON;\n"
     "--all checks every file under DIR/data. --data names the folder holding data/; --levels\n"
-    "names the level list a progress file's statistics are shown against.\n";
+    "names the level list a progress file's statistics are shown against.\n"
+    "--screen walks from the title to the screen (main-menu, challenge-menu, howto-one,\n"
+    "howto-two, options, level-select, playing, paused, debrief, failure) as a player of the\n"
+    "progress file would, the debrief after a win in SECONDS with MOVES, and prints where each\n"
+    "widget (such as title.play) shows in a window of that size. --tile-points prints where\n"
+    "each clicked tile shows before its click, the clicks played in turn.\n";
 
 // Every file under data/ that the game reads, in name order, so a run reads the same each
 // time; the asset library first, since puzzles look names up in it.
@@ -83,14 +92,82 @@ bool inspectAll(Inspector& inspector, const std::string& dataFolder) {
   return failed == 0;
 }
 
+// What start-up logged (the asset library's faults among it), shown once, on its own.
+void printStartUp(ToolProcess& process) {
+  std::vector<std::string> startUp = process.takeLog();
+  std::erase(startUp, std::string("Loading localized strings.\n"));
+  std::erase(startUp, std::string("Loading asset library.\n"));
+  if (startUp.empty()) {
+    return;
+  }
+  JsonWriter json;
+  json.beginObject().key("startUp").beginArray();
+  for (const std::string& line : startUp) {
+    json.string(line);
+  }
+  json.endArray().endObject();
+  std::cout << json.text() << '\n';
+}
+
+// The screen positions of widgets or tiles the options ask for; the tool's exit status.
+int printPositions(const CommandLine& options) {
+  if (!options.size || (options.screen && options.tilePoints) || options.all ||
+      ((options.won || options.progress) && !options.screen)) {
+    std::fputs(Usage, stderr);
+    return 2;
+  }
+  std::vector<int32_t> clicks;
+  if (options.tilePoints) {
+    for (const std::string& word : options.files) {
+      const std::optional<int64_t> tile = parseInteger(word);
+      if (!tile || *tile < 0 || *tile > INT32_MAX) {
+        std::fprintf(stderr, "--tile-points takes tile numbers, not %s\n", word.c_str());
+        return 2;
+      }
+      clicks.push_back(static_cast<int32_t>(*tile));
+    }
+  }
+  ToolProcess process;
+  if (!process.enterGameFolder(options.dataFolder)) {
+    return 2;
+  }
+  std::optional<std::string> progress;
+  if (options.progress) {
+    progress = process.gamePath(*options.progress);
+  }
+  if (!process.startGame()) {
+    return 2;
+  }
+  printStartUp(process);
+  bool passed = false;
+  if (options.screen) {
+    passed = printWidgetPositions(
+        process, {*options.size, *options.screen, options.won, progress, options.files});
+  } else {
+    passed = printTilePoints(process, *options.size, process.gamePath(*options.tilePoints),
+                             options.mode, clicks);
+  }
+  return passed ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = answerHelpOrVersion(argc, argv, "tarn-inspect", Usage)) {
     return *status;
   }
-  const std::optional<CommandLine> options = parseCommandLine(argc, argv, {"all", "levels"});
-  if (!options || (options->files.empty() != options->all)) {
+  const std::optional<CommandLine> options = parseCommandLine(
+      argc, argv, {"all", "levels", "mode", "size", "screen", "won", "progress", "tile-points"});
+  if (!options) {
+    std::fputs(Usage, stderr);
+    return 2;
+  }
+  const bool positions = options->screen || options->tilePoints;
+  const bool positionOptions = options->size || options->won || options->progress;
+  if (positions) {
+    return printPositions(*options);
+  }
+  if (positionOptions || options->files.empty() != options->all) {
     std::fputs(Usage, stderr);
     return 2;
   }
@@ -109,20 +186,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "The level list %s cannot be read\n", options->levelList->c_str());
     return 2;
   }
-  // What start-up logged (the asset library's faults among it) is shown once, on its own.
-  std::vector<std::string> startUp = process.takeLog();
-  std::erase(startUp, std::string("Loading localized strings.\n"));
-  std::erase(startUp, std::string("Loading asset library.\n"));
+  printStartUp(process);
   bool passed = true;
-  if (!startUp.empty()) {
-    JsonWriter json;
-    json.beginObject().key("startUp").beginArray();
-    for (const std::string& line : startUp) {
-      json.string(line);
-    }
-    json.endArray().endObject();
-    std::cout << json.text() << '\n';
-  }
   if (options->all) {
     passed = inspectAll(inspector, options->dataFolder);
   }

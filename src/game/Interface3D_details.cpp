@@ -1,0 +1,273 @@
+// Interface3D: the details panels of the level select (the level's name, description or lock
+// text, thresholds, records, awards and stars) and the level list's rows with their status
+// symbols.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "assets/StringMultiLine.h"
+#include "audio/SoundIds.h"
+#include "core/ProcessObjects.h"
+#include "core/TypedCommands.h"
+#include "game/Awards.h"
+#include "game/GameFlow.h"
+#include "game/Interface3D.h"
+#include "game/LevelList.h"
+#include "game/PlayerProgress.h"
+
+namespace {
+
+// The title is centred at the top of its 352 x 44 canvas and fitted to this width.
+constexpr int32_t TitleCentreX = 176;
+constexpr int32_t TitleFitWidth = 290;
+// The description is centred in its 280 x 210 canvas: a written line takes 26 pixels, an empty
+// one 13, and each line is fitted to 250.
+constexpr int32_t DescriptionCentreX = 140;
+constexpr int32_t DescriptionHeight = 210;
+constexpr int32_t DescriptionLineHeight = 26;
+constexpr int32_t DescriptionEmptyLineHeight = 13;
+constexpr int32_t DescriptionFitWidth = 250;
+// The thresholds side: times in the left column, moves in the right, gold to bronze downward.
+constexpr int32_t ThresholdTimeX = 106;
+constexpr int32_t ThresholdMovesX = 270;
+constexpr int32_t ThresholdRowsY[3] = {37, 81, 125};
+// Every line of the panels is centred on its x.
+constexpr int32_t Centred = 1;
+
+GameMode currentMode() {
+  const GameFlow* flow = processObjects().gameFlow;
+  return flow != nullptr ? flow->mode : GameMode::Inventor;
+}
+
+bool lockedInMode(int32_t index, GameMode mode) {
+  const ProcessObjects& objects = processObjects();
+  const bool allOpen = objects.typedCommands != nullptr && objects.typedCommands->allLevelsOpen();
+  return isLocked(index, mode, allOpen, objects.playerProgress, objects.levelList);
+}
+
+// The record of a puzzle id, one of nothing achieved without progress.
+LevelProgress recordOf(int32_t puzzleId) {
+  const PlayerProgress* progress = processObjects().playerProgress;
+  return progress != nullptr ? progress->record(puzzleId) : LevelProgress{};
+}
+
+std::string minutesAndSeconds(int32_t seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+  return text;
+}
+
+void showOrHide(UIWidget& widget, bool shown) {
+  if (shown) {
+    widget.show();
+  } else {
+    widget.hide();
+  }
+}
+
+// The award medal of a level, shown with its material (bronze, silver, gold), or hidden
+// without an award.
+void showAward(UIWidgetMesh& medal, AwardLevel award, const std::array<Material*, 3>& materials) {
+  if (award == AwardLevel::None) {
+    medal.hide();
+    return;
+  }
+  medal.setMaterial(materials[static_cast<std::size_t>(award) - 1]);
+  medal.show();
+}
+
+// A details panel is away (free for the next level) once its extro has ended, or while it is
+// hidden; it is at rest (settled) then too, and once its intro has ended.
+bool panelAway(const UIWidgetFrame& panel) {
+  return panel.hidden() || panel.getState() == UIWidgetFrame::Closed;
+}
+
+bool panelSettled(const UIWidgetFrame& panel) {
+  return panelAway(panel) || panel.getState() == UIWidgetFrame::Open ||
+         panel.getState() == UIWidgetFrame::CustomDone;
+}
+
+// The level list's status column: Inventor shows the lock and the stars it needs, the triple
+// gold or the completion and the two awards; a challenge its win or its lock.
+std::string levelStatus(int32_t index, const LevelInfo& level, GameMode mode) {
+  const LevelProgress record = recordOf(level.puzzleId);
+  if (mode == GameMode::Inventor) {
+    if (lockedInMode(index, mode)) {
+      return "J" + std::to_string(level.starsRequired);
+    }
+    if (record.has(ProgressFlag::TripleGold)) {
+      return " K ";
+    }
+    constexpr char TimeLetters[4] = {' ', 'D', 'E', 'F'};
+    constexpr char MovesLetters[4] = {' ', 'G', 'H', 'I'};
+    return {record.has(ProgressFlag::Completed) ? 'C' : ' ',
+            TimeLetters[static_cast<int32_t>(timeAwardOf(record.flags))],
+            MovesLetters[static_cast<int32_t>(movesAwardOf(record.flags))]};
+  }
+  const int32_t won =
+      mode == GameMode::Time ? ProgressFlag::TimeChallengeWon : ProgressFlag::MoveChallengeWon;
+  if (record.has(won)) {
+    return " K ";
+  }
+  return lockedInMode(index, mode) ? " J " : "   ";
+}
+
+}  // namespace
+
+void Interface3D::showLevelDetails(int32_t index, bool flipToFront) {
+  currentDetailsPanel_ = nullptr;
+  if (index < 0) {
+    return;
+  }
+  const GameMode mode = currentMode();
+  const bool inventor = mode == GameMode::Inventor;
+
+  // Two pairs per mode, so the new level's panel comes in while the old one goes out.
+  std::array<UIWidgetFrame*, 2> panels{};
+  std::array<UIWidgetFrame*, 2> awardsPanels{};
+  for (std::size_t pair = 0; pair < 2; ++pair) {
+    if (inventor) {
+      panels[pair] = &widgets_.inventorDetails[pair].panel;
+      awardsPanels[pair] = &widgets_.inventorDetails[pair].awardsPanel;
+    } else {
+      panels[pair] = &widgets_.challengeDetails[pair].panel;
+      awardsPanels[pair] = &widgets_.challengeDetails[pair].awardsPanel;
+    }
+  }
+  std::size_t chosen = 0;
+  if (inventor ? panelAway(*panels[0]) && panelSettled(*panels[1]) : panelAway(*panels[0])) {
+    chosen = 0;
+  } else if (panelAway(*panels[1]) && panelSettled(*panels[0])) {
+    chosen = 1;
+  } else {
+    // A panel is still moving; lastSelection stays, so the next frame tries again.
+    return;
+  }
+  const std::size_t other = 1 - chosen;
+  currentDetailsPanel_ = panels[chosen];
+  if (!panelAway(*panels[other])) {
+    panels[other]->playExtro(true);
+    awardsPanels[other]->playExtro(true);
+    if (inventor) {
+      playSound(TableSound::FrameExtro);
+    }
+  }
+  InventorDetailsWidgets& texts = widgets_.inventorDetails[chosen];
+  if (inventor && flipToFront) {
+    texts.innerBoard.stopCustom();
+    texts.innerBoard.transform() = Transform();
+  }
+
+  lastSelection_ = index;
+  const LevelList* levels = processObjects().levelList;
+  if (levels != nullptr && static_cast<std::size_t>(index) < levels->count()) {
+    const LevelInfo& level = levels->level(static_cast<std::size_t>(index));
+    const LevelProgress record = recordOf(level.puzzleId);
+    const bool locked = lockedInMode(index, mode);
+    const StringMultiLine* lockText =
+        inventor ? swappedContent().locked : swappedContent().challengeLocked;
+    const std::vector<std::string> description = !locked               ? level.description.lines()
+                                                 : lockText != nullptr ? lockText->lines()
+                                                                       : std::vector<std::string>{};
+
+    texts.title.clearLines();
+    texts.title.addLine(&font28_, TitleCentreX, 0, level.displayName, Centred,
+                        font28_.fitScale(level.displayName, TitleFitWidth));
+
+    int32_t height = 0;
+    for (const std::string& line : description) {
+      height += line.empty() ? DescriptionEmptyLineHeight : DescriptionLineHeight;
+    }
+    texts.description.clearLines();
+    int32_t y = (DescriptionHeight - height) / 2;
+    for (const std::string& line : description) {
+      if (line.empty()) {
+        y += DescriptionEmptyLineHeight;
+        continue;
+      }
+      texts.description.addLine(&font18_, DescriptionCentreX, y, line, Centred,
+                                font18_.fitScale(line, DescriptionFitWidth));
+      y += DescriptionLineHeight;
+    }
+
+    if (inventor) {
+      texts.thresholds.clearLines();
+      const int32_t times[3] = {level.timeGold, level.timeSilver, level.timeBronze};
+      const int32_t moves[3] = {level.movesGold, level.movesSilver, level.movesBronze};
+      for (std::size_t row = 0; row < 3; ++row) {
+        texts.thresholds.addLine(&font28_, ThresholdTimeX, ThresholdRowsY[row],
+                                 minutesAndSeconds(times[row]), Centred, 1.0f);
+        texts.thresholds.addLine(&font28_, ThresholdMovesX, ThresholdRowsY[row],
+                                 std::to_string(moves[row]), Centred, 1.0f);
+      }
+      const PlayerProgress* progress = processObjects().playerProgress;
+      const int32_t stars = progress != nullptr ? progress->levelStars(level.puzzleId) : 0;
+      for (std::size_t star = 0; star < texts.stars.size(); ++star) {
+        showOrHide(texts.stars[star], static_cast<int32_t>(star) < stars);
+      }
+      texts.bestTime.setValue(record.bestTime);
+      texts.bestMoves.setValue(record.bestMoves);
+      showOrHide(texts.largeAwards[0], record.has(ProgressFlag::Completed));
+      showAward(texts.largeAwards[1], timeAwardOf(record.flags), swappedContent().timeAwards);
+      showAward(texts.largeAwards[2], movesAwardOf(record.flags), swappedContent().movesAwards);
+    } else {
+      ChallengeDetailsWidgets& challenge = widgets_.challengeDetails[chosen];
+      const int32_t best =
+          mode == GameMode::Time ? record.timeChallengeBestTime : record.moveChallengeBestMoves;
+      showOrHide(challenge.largeAward, best != -1);
+      for (UIWidgetMesh& star : challenge.stars) {
+        showOrHide(star, best != -1);
+      }
+      challenge.best.setValue(best);
+    }
+  }
+
+  panels[chosen]->playIntro(true);
+  awardsPanels[chosen]->playIntro(true);
+  playSound(TableSound::FrameIntro);
+}
+
+void Interface3D::hideLevelDetails() {
+  for (InventorDetailsWidgets& pair : widgets_.inventorDetails) {
+    pair.panel.playExtro(false);
+    pair.awardsPanel.playExtro(false);
+  }
+  for (ChallengeDetailsWidgets& pair : widgets_.challengeDetails) {
+    pair.panel.playExtro(false);
+    pair.awardsPanel.playExtro(false);
+  }
+}
+
+/* A list that has never been written is written whether or not a refresh was asked for: a
+   player without a progress file has nothing that asks for one before the level select first
+   comes in and selects its first row, which an empty list cannot give. */
+void Interface3D::refreshLevelList() {
+  PlayerProgress* progress = processObjects().playerProgress;
+  const LevelList* levels = processObjects().levelList;
+  if (progress == nullptr || levels == nullptr) {
+    return;
+  }
+  UIWidgetScroller2Col& list = widgets_.levelSelect.list;
+  const auto count = static_cast<int32_t>(levels->count());
+  if (!progress->refreshNeeded() && list.rowCount() == count) {
+    return;
+  }
+  const GameMode mode = currentMode();
+  list.setRowCount(count);
+  for (int32_t row = 0; row < count; ++row) {
+    const LevelInfo& level = levels->level(static_cast<std::size_t>(row));
+    list.setRowText(row, level.displayName);
+    list.setSecondText(row, levelStatus(row, level, mode));
+  }
+  progress->clearRefresh();
+}
+
+void Interface3D::markProgressChanged() {
+  if (PlayerProgress* progress = processObjects().playerProgress) {
+    progress->markChanged();
+  }
+  if (screen_ == Screen::LevelSelect) {
+    lastSelection_ = -1;
+  }
+}

@@ -1,0 +1,320 @@
+// Interface3D: the in-game display. It comes in for the game mode, counts the moves and the
+// time, runs the challenge clock, pulses the tune indicators, tracks the Inventor awards of
+// the run and rolls back for a restart.
+#include <algorithm>
+#include <string>
+
+#include "assets/AssetLibrary.h"
+#include "assets/StringLibrary.h"
+#include "audio/SoundIds.h"
+#include "audio/SoundManager.h"
+#include "core/ProcessObjects.h"
+#include "game/Awards.h"
+#include "game/GameFlow.h"
+#include "game/Interface3D.h"
+#include "game/LevelList.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+// Where the row of tune indicators is centred along the quit frame, how far apart they stand
+// and where the row lies.
+constexpr float TuneRowCentreX = 1.3f;
+constexpr float TuneIndicatorSpacing = 0.36f;
+constexpr float TuneRowY = 0.8f;
+constexpr float TuneRowZ = -0.6f;
+// A restart in Inventor mode waits at least this long after the press, ms, so the rolling
+// back is seen.
+constexpr int32_t InventorRewindMs = 600;
+// The time counter's preset before a load in the two challenges (resetHud then zeroes it).
+constexpr int32_t TimeModeCounterPreset = -2;
+constexpr int32_t MoveModeCounterPreset = -1;
+
+GameMode currentMode() {
+  const GameFlow* flow = processObjects().gameFlow;
+  return flow != nullptr ? flow->mode : GameMode::Inventor;
+}
+
+// The level being played, null without a list or outside it.
+const LevelInfo* levelAt(int32_t index) {
+  const LevelList* levels = processObjects().levelList;
+  if (levels == nullptr || index < 0 || static_cast<std::size_t>(index) >= levels->count()) {
+    return nullptr;
+  }
+  return &levels->level(static_cast<std::size_t>(index));
+}
+
+// Sets the counter up again in the same shape with other motions; its value stays.
+void switchCounterMotion(UIWidgetCounter& counter, bool timerMode, bool rollingMode) {
+  const auto shown = static_cast<int32_t>(counter.getShown());
+  counter.setup(counter.digitCount(), counter.timeFormat(), timerMode, rollingMode);
+  counter.setValue(shown);
+}
+
+}  // namespace
+
+const Interface3D::SwappedContent& Interface3D::swappedContent() {
+  if (swappedContent_) {
+    return *swappedContent_;
+  }
+  SwappedContent content;
+  if (AssetLibrary* library = processObjects().assetLibrary) {
+    content.hudQuit = library->findMesh("meshUIHudQuit");
+    content.hudPreview = library->findMesh("meshUIHudPreview");
+    content.clockTime = library->findMaterial("matClockTime");
+    content.clockMoves = library->findMaterial("matClockMoves");
+    content.debrief = library->findMesh("meshUIDebrief");
+    content.debriefTripleGold = library->findMesh("meshUIDebriefTripleGold");
+    const char* const timeAwards[] = {"matAwardTimeBronze", "matAwardTimeSilver",
+                                      "matAwardTimeGold"};
+    const char* const movesAwards[] = {"matAwardMovesBronze", "matAwardMovesSilver",
+                                       "matAwardMovesGold"};
+    for (std::size_t award = 0; award < 3; ++award) {
+      content.timeAwards[award] = library->findMaterial(timeAwards[award]);
+      content.movesAwards[award] = library->findMaterial(movesAwards[award]);
+    }
+  }
+  if (const StringLibrary* strings = processObjects().stringLibrary) {
+    content.locked = strings->find("strLocked");
+    content.challengeLocked = strings->find("strChallengeLocked");
+    for (std::size_t page = 0; page < content.howto.size(); ++page) {
+      content.howto[page] = strings->find("strHowto" + std::to_string(page + 1));
+    }
+  }
+  swappedContent_ = content;
+  return *swappedContent_;
+}
+
+void Interface3D::showHud() {
+  HudWidgets& hud = widgets_.hud;
+  for (UIWidgetFrame* frame : {&hud.timerFrame, &hud.counterFrame, &hud.driveWheel, &hud.pauseFrame,
+                               &hud.pauseButtonFrame, &hud.quitFrame, &hud.clockFrame}) {
+    frame->resetClosed();
+  }
+  hud.root.playIntro(false);
+  hud.upperShaft.playIntro(false);
+  hud.lowerShaft.playIntro(false);
+  if (currentMode() == GameMode::Inventor) {
+    hud.clockFrame.hide();
+    hud.timerFrame.show();
+    hud.counterFrame.show();
+    hud.timerFrame.playIntro(false);
+    hud.counterFrame.playIntro(false);
+  } else {
+    hud.timerFrame.hide();
+    hud.counterFrame.hide();
+    hud.clockFrame.show();
+    hud.clockFrame.playIntro(false);
+  }
+  hud.driveWheel.playIntro(false);
+}
+
+void Interface3D::hideHud() {
+  HudWidgets& hud = widgets_.hud;
+  hud.root.playExtro(false);
+  hud.upperShaft.playExtro(false);
+  hud.lowerShaft.playExtro(false);
+}
+
+void Interface3D::resetHud() {
+  HudWidgets& hud = widgets_.hud;
+  hud.timeCounter.setValue(0);
+  hud.moveCounter.setValue(0);
+  hud.timeAwardWheel.setAngle(0.0f, 0);
+  hud.moveAwardWheel.setAngle(0.0f, 0);
+  awardTracking_ = HudAwardTracking{};
+  if (const LevelInfo* level = levelAt(currentLevel_)) {
+    awardTracking_ = startAwardTracking(*level);
+    hud.nextTimeThreshold.setValue(awardTracking_.nextTimeThreshold);
+    hud.nextMovesThreshold.setValue(awardTracking_.nextMovesThreshold);
+  }
+  // A notice paused with the last puzzle belongs to it: the new one starts without it.
+  if (timeNoticePaused_) {
+    if (SoundManager* sounds = processObjects().soundManager) {
+      sounds->stopSound(TableSound::TimeAwardNotify);
+    }
+    timeNoticePaused_ = false;
+  }
+}
+
+void Interface3D::setupTuneIndicators() {
+  HudWidgets& hud = widgets_.hud;
+  const Puzzle* puzzle = processObjects().puzzle;
+  const auto available = static_cast<int32_t>(hud.tuneIndicators.size());
+  tuneIndicatorCount_ =
+      puzzle != nullptr ? std::clamp(puzzle->tuneIndicatorCount(), 0, available) : 0;
+  // The row is centred on the quit frame whatever its length.
+  const float first =
+      static_cast<float>(tuneIndicatorCount_ - 1) * TuneIndicatorSpacing * 0.5f + TuneRowCentreX;
+  for (int32_t index = 0; index < available; ++index) {
+    UIWidgetTuneIndicator& indicator = hud.tuneIndicators[static_cast<std::size_t>(index)];
+    if (index < tuneIndicatorCount_) {
+      indicator.transform().setPosition(
+          {first - static_cast<float>(index) * TuneIndicatorSpacing, TuneRowY, TuneRowZ});
+      indicator.show();
+    } else {
+      indicator.hide();
+    }
+  }
+  const bool playTune = puzzle != nullptr && puzzle->hasPlayTune();
+  if (playTune) {
+    hud.preview.show();
+  } else {
+    hud.preview.hide();
+  }
+  hud.quitFrame.setMesh(playTune ? swappedContent().hudPreview : swappedContent().hudQuit);
+}
+
+void Interface3D::lightTuneIndicator(int32_t index) {
+  if (index >= 0 && index < tuneIndicatorCount_) {
+    widgets_.hud.tuneIndicators[static_cast<std::size_t>(index)].pulse();
+  }
+}
+
+void Interface3D::onMove() {
+  widgets_.hud.moveCounter.increment();
+  if (currentMode() == GameMode::Move) {
+    widgets_.hud.clockHand.increment();
+  }
+}
+
+void Interface3D::pause() {
+  widgets_.hud.timeCounter.pause();
+  widgets_.hud.clockHand.setStopped(true);
+  if (SoundManager* sounds = processObjects().soundManager) {
+    sounds->pauseSound(TableSound::TimeAwardNotify);
+    const SoundSlot* notice = sounds->tableSlot(TableSound::TimeAwardNotify);
+    timeNoticePaused_ = notice != nullptr && notice->paused;
+  }
+}
+
+void Interface3D::unpause() {
+  widgets_.hud.timeCounter.resume();
+  widgets_.hud.clockHand.resume();
+  widgets_.iris.open();
+  if (timeNoticePaused_) {
+    if (SoundManager* sounds = processObjects().soundManager) {
+      sounds->resumeSound(TableSound::TimeAwardNotify);
+    }
+    timeNoticePaused_ = false;
+  }
+}
+
+int32_t Interface3D::moveCount() const {
+  return widgets_.hud.moveCounter.target();
+}
+
+// The challenges fail by the clock; in Inventor mode, where the clock is away, the time the
+// display has counted is the time played.
+float Interface3D::clockSeconds() const {
+  if (currentMode() == GameMode::Inventor) {
+    return widgets_.hud.timeCounter.getShown();
+  }
+  return widgets_.hud.clockHand.getShown();
+}
+
+void Interface3D::reset() {
+  resetHud();
+  setupTuneIndicators();
+}
+
+/* The clock and the time counter stand still from here until play starts (unpause), so the
+   two seconds the Time challenge gives before its hand moves are not spent while the iris
+   closes and the puzzle loads. */
+void Interface3D::presetHudForMode() {
+  HudWidgets& hud = widgets_.hud;
+  const GameMode mode = currentMode();
+  if (mode == GameMode::Inventor) {
+    return;
+  }
+  hud.timeCounter.pause();
+  hud.clockHand.setStopped(true);
+  if (mode == GameMode::Time) {
+    const GameFlow* flow = processObjects().gameFlow;
+    hud.clockHand.setValue(static_cast<int32_t>(TimeChallengeClockStart));
+    hud.clockHand.setCounting(true);
+    hud.clockHand.setLimit(flow != nullptr ? flow->challengeTimeLimit : DefaultChallengeTimeLimit);
+    hud.clockFrame.setMaterial(swappedContent().clockTime);
+    hud.timeCounter.setValue(TimeModeCounterPreset);
+  } else {
+    hud.clockHand.setValue(0);
+    hud.clockHand.setCounting(false);
+    hud.clockHand.setLimit(MoveChallengeLimit);
+    hud.clockFrame.setMaterial(swappedContent().clockMoves);
+    hud.timeCounter.setValue(MoveModeCounterPreset);
+  }
+  hud.moveCounter.setValue(0);
+}
+
+void Interface3D::trackHudAwards() {
+  if (currentMode() != GameMode::Inventor || widgets_.hud.restart.hasFired(0)) {
+    return;
+  }
+  const LevelInfo* level = levelAt(currentLevel_);
+  if (level == nullptr) {
+    return;
+  }
+  HudWidgets& hud = widgets_.hud;
+  const HudAwardChanges changes =
+      trackAwards(awardTracking_, *level, hud.moveCounter.target(), hud.timeCounter.getShown());
+  if (changes.moveAwardLost) {
+    hud.nextMovesThreshold.setTarget(awardTracking_.nextMovesThreshold);
+    hud.moveAwardWheel.setAngle(awardWheelAngle(awardTracking_.moveAwardLevel), AwardWheelTurnMs);
+    playSound(TableSound::MoveAwardNotify);
+  }
+  if (changes.timeNotice) {
+    playSound(TableSound::TimeAwardNotify);
+  }
+  if (changes.timeAwardLost) {
+    hud.nextTimeThreshold.setTarget(awardTracking_.nextTimeThreshold);
+    hud.timeAwardWheel.setAngle(awardWheelAngle(awardTracking_.timeAwardLevel), AwardWheelTurnMs);
+  }
+}
+
+/* The Inventor counters roll their wheels forward to 0 like odometers, so for the rewind the
+   time counter stops being a timer and the move counter stops rolling up: both turn their
+   wheels on their own until restoreHudCounting gives them back their motions. */
+void Interface3D::rewindHud() {
+  HudWidgets& hud = widgets_.hud;
+  const GameMode mode = currentMode();
+  if (mode == GameMode::Inventor) {
+    switchCounterMotion(hud.timeCounter, false, true);
+    hud.timeCounter.setTarget(0);
+    switchCounterMotion(hud.moveCounter, false, true);
+    hud.moveCounter.setTarget(0);
+    if (const LevelInfo* level = levelAt(currentLevel_)) {
+      hud.nextTimeThreshold.setTarget(level->timeGold);
+      hud.nextMovesThreshold.setTarget(level->movesGold);
+    }
+    hud.timeAwardWheel.setAngle(0.0f, AwardWheelTurnMs);
+    hud.moveAwardWheel.setAngle(0.0f, AwardWheelTurnMs);
+    return;
+  }
+  hud.clockHand.setCounting(false);
+  hud.clockHand.setTarget(0);
+}
+
+bool Interface3D::hudRewindSettled() const {
+  const HudWidgets& hud = widgets_.hud;
+  if (currentMode() == GameMode::Inventor) {
+    return hud.timeCounter.isSettled() && hud.moveCounter.isSettled() &&
+           hud.nextTimeThreshold.isSettled() && hud.nextMovesThreshold.isSettled() &&
+           hud.restart.pressClockMs() >= InventorRewindMs;
+  }
+  return hud.clockHand.isSettled();
+}
+
+void Interface3D::restoreHudCounting() {
+  HudWidgets& hud = widgets_.hud;
+  switch (currentMode()) {
+    case GameMode::Inventor:
+      switchCounterMotion(hud.timeCounter, true, false);
+      switchCounterMotion(hud.moveCounter, false, false);
+      break;
+    case GameMode::Time:
+      hud.clockHand.setCounting(true);
+      break;
+    case GameMode::Move:
+      break;
+  }
+}

@@ -1,0 +1,108 @@
+// Interface3D: scoring a won level, recording it in the player's progress and filling the
+// result boards: the Inventor debrief with its turning prisms and timed sounds, or the board of
+// a won challenge.
+#include <algorithm>
+#include <string_view>
+
+#include "assets/Animation.h"
+#include "core/ProcessObjects.h"
+#include "game/Awards.h"
+#include "game/Debrief.h"
+#include "game/GameFlow.h"
+#include "game/Interface3D.h"
+#include "game/LevelList.h"
+#include "game/PlayerProgress.h"
+
+namespace {
+
+// The turn of a prism before it plays: about its vertical axis.
+constexpr Vector3 PrismAxis{0.0f, 1.0f, 0.0f};
+
+}  // namespace
+
+void Interface3D::scoreAndRecordWin() {
+  ProcessObjects& objects = processObjects();
+  const LevelList* levels = objects.levelList;
+  if (levels == nullptr || currentLevel_ < 0 ||
+      static_cast<std::size_t>(currentLevel_) >= levels->count()) {
+    return;
+  }
+  const LevelInfo& level = levels->level(static_cast<std::size_t>(currentLevel_));
+  PlayerProgress* progress = objects.playerProgress;
+  const GameMode mode = objects.gameFlow != nullptr ? objects.gameFlow->mode : GameMode::Inventor;
+  const HudWidgets& hud = widgets_.hud;
+  const int32_t seconds = secondsFromTimeCounter(hud.timeCounter.getShown());
+  const int32_t moves = hud.moveCounter.target();
+
+  switch (mode) {
+    case GameMode::Inventor: {
+      DebriefWidgets& debrief = widgets_.debrief;
+      debrief.time.setValue(seconds);
+      debrief.moves.setValue(moves);
+      const int32_t previousFlags =
+          progress != nullptr ? progress->record(level.puzzleId).flags : 0;
+      // The animations are the table's; a name the table lacks has no length.
+      const auto animationNamed = [this](std::string_view name) -> Animation* {
+        for (std::size_t index = 0; index < UiAnimationNames.size(); ++index) {
+          if (name == UiAnimationNames[index]) {
+            return animation(static_cast<UiAnimation>(index));
+          }
+        }
+        return nullptr;
+      };
+      const DebriefPlan plan =
+          planDebrief(previousFlags, awardTracking_.timeAwardLevel, awardTracking_.moveAwardLevel,
+                      [&animationNamed](std::string_view name) {
+                        const Animation* found = animationNamed(name);
+                        return found != nullptr ? std::max(found->lastKeyTimeMs(), 0) : 0;
+                      });
+      const std::pair<DebriefPrismWidgets*, const DebriefPrism*> prisms[] = {
+          {&debrief.completion, &plan.completion},
+          {&debrief.timePrism, &plan.time},
+          {&debrief.movesPrism, &plan.moves},
+      };
+      for (const auto& [widgets, prism] : prisms) {
+        widgets->prism.transform().setRotation(PrismAxis, prism->startAngle);
+        widgets->holder.playCustom(animationNamed(prism->animation), false, prism->startDelayMs);
+      }
+      for (std::size_t slot = 0; slot < delayedSounds_.size(); ++slot) {
+        const std::optional<DebriefSound>& sound = plan.sounds[slot];
+        delayedSounds_[slot] =
+            sound ? DelayedSound{sound->soundId, sound->delayMs} : DelayedSound{};
+      }
+      debrief.board.setMesh(plan.tripleGold ? swappedContent().debriefTripleGold
+                                            : swappedContent().debrief);
+      if (plan.tripleGold) {
+        debrief.tripleGoldStar.show();
+      } else {
+        debrief.tripleGoldStar.hide();
+      }
+      debrief.continueButton.placement().setPosition(plan.continuePosition);
+      if (progress != nullptr) {
+        progress->recordCompletion(level, seconds, moves);
+      }
+      break;
+    }
+    case GameMode::Time:
+    case GameMode::Move: {
+      ChallengeResultWidgets& board = widgets_.challengeResult;
+      board.successAward.show();
+      for (UIWidgetMesh& star : board.successStars) {
+        star.show();
+      }
+      if (progress != nullptr) {
+        if (mode == GameMode::Time) {
+          progress->recordTimeChallenge(level.puzzleId,
+                                        secondsFromChallengeClock(hud.clockHand.getShown()), moves);
+        } else {
+          progress->recordMoveChallenge(level.puzzleId, seconds, hud.clockHand.target());
+        }
+      }
+      break;
+    }
+  }
+  if (progress != nullptr) {
+    progress->recomputeAwards(levels);
+    progress->save(PlayerProgress::FileName);
+  }
+}

@@ -1,0 +1,894 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "audio/SoundDevice.h"
+#include "audio/SoundIds.h"
+#include "audio/SoundManager.h"
+#include "game/InterfaceFixture.h"
+#include "game/PuzzleFlow.h"
+#include "platform/AudioBackend.h"
+#include "platform/WindowMessages.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+using Screen = Interface3D::Screen;
+using namespace ProgressFlag;
+
+// The clicks tarn-solve finds for the first level, first-turn.puzzle, from its start layout
+// in Inventor mode: three moves, its gold.
+constexpr int32_t FirstLevelSolution[] = {5, 3, 2};
+// A tile of the first level that slides back and forth in the Move challenge's layout without
+// solving it.
+constexpr int32_t FirstLevelShuttleTile = 4;
+
+// One level of a test's own level list: its puzzle, the stars it needs, first-turn's
+// thresholds.
+struct JourneyLevel {
+  std::string puzzle = "data/puzzles/first-turn.puzzle";
+  int32_t starsRequired = 0;
+};
+
+// The game played as the player plays it: the interface over the build tree's data, with a
+// sound manager over a headless device, and the main loop's puzzle handling around it: the
+// pending puzzle loaded once the iris is shut, a solved one scored before it is unloaded, a
+// failed one unloaded before its board comes, a quit one unloaded. It starts as start-up
+// leaves it, with the title coming in.
+class InterfaceJourneyTest : public InterfaceTest {
+ protected:
+  void SetUp() override {
+    InterfaceTest::SetUp();
+    auto backend = std::make_unique<platform::HeadlessAudioBackend>();
+    soundClock_ = backend.get();
+    device_ = std::make_unique<SoundDevice>(std::move(backend));
+    ASSERT_GE(device_->initialize(), 0);
+    ASSERT_GE(device_->setPrimaryBufferFormat(2, 22050, 16), 0);
+    sounds_ = std::make_unique<SoundManager>();
+    ASSERT_TRUE(sounds_->loadSounds(*device_)) << loggedText();
+    processObjects().soundManager = sounds_.get();
+    startGame();
+  }
+
+  void TearDown() override {
+    puzzles_.reset();
+    processObjects().soundManager = nullptr;
+    sounds_.reset();
+    device_.reset();
+    InterfaceTest::TearDown();
+  }
+
+  // The interface made again from the process-wide objects as they are now, started as
+  // start-up starts it: the list sized as the GL set-up sizes it, the title in with its sound
+  // and the menu music.
+  void startGame() {
+    puzzles_.reset();
+    remakeInterface();
+    puzzles_ = std::make_unique<PuzzleFlow>(
+        ui(), PuzzleServices{sounds_.get(), device_.get(), nullptr, nullptr, true});
+    ui().widgets().levelSelect.list.setListSize(256, 512, 256);
+    ui().showTitle();
+    sounds_->playSound(TableSound::TitleFrameIntro, false, 1.0f);
+    sounds_->playMusic(MusicTrack::Ambient);
+  }
+
+  // Makes the levels, puzzle ids 0, 1, ..., the game's level list and starts the game again.
+  void useLevels(const std::vector<JourneyLevel>& levels) {
+    std::string text = "#tarn-levels v1.0 " + std::to_string(levels.size()) + "\n";
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+      text += std::to_string(index) + " " + std::to_string(levels[index].starsRequired) +
+              " 7 11 18 3 5 8 \"" + levels[index].puzzle + "\" \"Level " + std::to_string(index) +
+              "\" \"A level.\"\n";
+    }
+    levels_ = std::make_unique<LevelList>();
+    ASSERT_TRUE(levels_->load(writeTempFile("levelInfo.txt", text).string(), 0, 1000)) << text;
+    processObjects().levelList = levels_.get();
+    progress().recomputeAwards(levels_.get());
+    progress().markChanged();
+    startGame();
+  }
+
+  // The player has solved the first level once, slowly: its stars open the challenges.
+  void completeFirstLevel() {
+    progress().recordCompletion(levelList()->level(0), 20, 8);
+    progress().recomputeAwards(levelList());
+  }
+
+  // One pass of the main loop with the frame time: the puzzle asked for loaded once the iris
+  // is shut (that pass's frame has no time), the puzzle done with unloaded, then the frame.
+  void pass(int32_t elapsedMs) {
+    GameFlow& flow = gameFlow();
+    if (flow.pendingPuzzleName) {
+      ui().closeIris();
+      if (ui().irisShut()) {
+        const std::string name = *flow.pendingPuzzleName;
+        flow.pendingPuzzleName.reset();
+        elapsedMs = 0;
+        if (!puzzles_->load(name, flow.rules())) {
+          ui().levelLoadFailed();
+        }
+      }
+    }
+    if (const Puzzle* puzzle = puzzles_->puzzle()) {
+      if (puzzle->solved() && ui().irisShut()) {
+        ui().levelComplete();
+        puzzles_->unload();
+      } else if (puzzle->failed() && ui().irisShut()) {
+        puzzles_->unload();
+        ui().levelFailure();
+      }
+      if (puzzles_->puzzle() != nullptr && ui().unloadRequested()) {
+        puzzles_->unload();
+        ui().clearUnloadRequest();
+      }
+    }
+    if (!ui().quitRequested()) {
+      puzzles_->frame(elapsedMs);
+    }
+  }
+
+  // Passes of the main loop for the time, frame by frame.
+  void play(int32_t milliseconds) {
+    for (; milliseconds > 0; milliseconds -= FrameMs) {
+      pass(std::min(milliseconds, FrameMs));
+    }
+  }
+
+  // Plays until the condition holds, at most the time; false when it never did.
+  bool playUntil(const std::function<bool()>& condition, int32_t withinMs) {
+    for (int32_t played = 0; played <= withinMs; played += FrameMs) {
+      if (condition()) {
+        return true;
+      }
+      pass(FrameMs);
+    }
+    return condition();
+  }
+
+  bool reach(Screen screen, int32_t withinMs) {
+    return playUntil([&] { return ui().screen() == screen; }, withinMs);
+  }
+
+  // Plays until no animation that holds up clicks runs, and the boards coming in are in.
+  void settle() {
+    EXPECT_TRUE(playUntil(
+        [&] {
+          const UIWidget* focus = processObjects().focusWidget;
+          return focus == nullptr || !focus->isAnimating();
+        },
+        10000));
+    play(600);
+  }
+
+  // After Play: the puzzle is loaded and play has started, the iris opening.
+  bool playStarted() {
+    return playUntil([&] { return puzzles_->puzzle() != nullptr && !ui().irisClosing(); }, 5000);
+  }
+
+  // A click on a tile of the loaded puzzle, played until its slide has ended.
+  void clickTile(int32_t tile) {
+    puzzles_->click(tile);
+    EXPECT_TRUE(playUntil([&] { return puzzles_->settled(); }, 5000)) << "tile " << tile;
+  }
+
+  // Every effect played so far ends: the headless device's clock moves on a minute (the
+  // looping music plays on).
+  void forgetSounds() { soundClock_->advance(60000); }
+  bool heard(int32_t soundId) const {
+    const SoundSlot* slot = sounds_->tableSlot(soundId);
+    return slot != nullptr && slot->sound != nullptr && slot->sound->isPlaying();
+  }
+  bool heardClank() const {
+    return sounds_->clankSlot().sound != nullptr && sounds_->clankSlot().sound->isPlaying();
+  }
+  bool musicPlaying(int32_t track) const {
+    const SoundSlot* slot = sounds_->musicSlot(track);
+    return slot != nullptr && slot->sound != nullptr && slot->sound->isPlaying();
+  }
+
+  // The pixel on the line through the named widget's centre, across (horizontal) or along
+  // its height, where the cursor points closest to the wanted value by the read-out.
+  std::optional<std::array<int32_t, 2>> pixelWhere(std::string_view name, bool horizontal,
+                                                   const std::function<float()>& readOut,
+                                                   float wanted) {
+    const auto centre = positionOf(name);
+    if (!centre) {
+      return std::nullopt;
+    }
+    UIWidget* target = widget(name);
+    std::optional<std::array<int32_t, 2>> best;
+    float bestDistance = 0.0f;
+    for (int32_t offset = -300; offset <= 300; ++offset) {
+      const std::array<int32_t, 2> at = {(*centre)[0] + (horizontal ? offset : 0),
+                                         (*centre)[1] + (horizontal ? 0 : offset)};
+      send(platform::WM_MOUSEMOVE, 0, at[0], at[1]);
+      if (processObjects().hoverWidget != target) {
+        continue;
+      }
+      const float distance = std::fabs(readOut() - wanted);
+      if (!best || distance < bestDistance) {
+        best = at;
+        bestDistance = distance;
+      }
+    }
+    if (!best) {
+      ADD_FAILURE() << "the cursor finds \"" << name << "\" nowhere";
+    }
+    return best;
+  }
+
+  // A press and release at the pixel, a frame apart, as the fixture's click makes one.
+  void clickAt(const std::array<int32_t, 2>& at) {
+    send(platform::WM_MOUSEMOVE, 0, at[0], at[1]);
+    send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, at[0], at[1]);
+    pass(FrameMs);
+    send(platform::WM_LBUTTONUP, 0, at[0], at[1]);
+  }
+
+  // Where a dial's pointer reads the value.
+  std::optional<std::array<int32_t, 2>> dialPixel(std::string_view name, float value) {
+    const auto* dial = static_cast<const UIWidgetKnob*>(widget(name));
+    return pixelWhere(
+        name, true, [dial] { return dial->pointer()[0]; }, value);
+  }
+
+  // Where the level list shows the row: rows are 24 list pixels apart from 20 down, and the
+  // list shows 256 of them.
+  std::optional<std::array<int32_t, 2>> rowPixel(int32_t row) {
+    const UIWidgetScroller& list = ui().widgets().levelSelect.list;
+    const float wanted = static_cast<float>(32 + 24 * row) / 256.0f - list.position();
+    return pixelWhere(
+        "levelSelect.list", false, [&list] { return list.pointer()[1]; }, wanted);
+  }
+
+  // Clicks the row of the level list and plays until its details have come in.
+  void selectRow(int32_t row) {
+    const auto at = rowPixel(row);
+    ASSERT_TRUE(at);
+    clickAt(*at);
+    EXPECT_EQ(ui().widgets().levelSelect.list.getSelectedRow(), row);
+    settle();
+  }
+
+  // From the title to the level select in the mode.
+  void enterLevelSelect(GameMode mode) {
+    settle();
+    if (mode == GameMode::Inventor) {
+      ASSERT_TRUE(click("title.play"));
+    } else {
+      ASSERT_TRUE(click("title.challenge"));
+      ASSERT_TRUE(reach(Screen::ChallengeMenu, 1000));
+      settle();
+      ASSERT_TRUE(click(mode == GameMode::Time ? "title.timeChallenge" : "title.moveChallenge"));
+    }
+    ASSERT_TRUE(reach(Screen::LevelSelect, 3000));
+    ASSERT_EQ(gameFlow().mode, mode);
+    settle();
+  }
+
+  // From the title to play on the selected level in the mode.
+  void startPlaying(GameMode mode) {
+    enterLevelSelect(mode);
+    ASSERT_TRUE(click("levelSelect.play"));
+    ASSERT_TRUE(reach(Screen::Playing, 1000));
+    ASSERT_TRUE(playStarted()) << loggedText();
+    settle();
+  }
+
+  const LevelProgress& firstRecord() { return progress().record(0); }
+  // The progress as the file in the player's folder holds it.
+  PlayerProgress savedProgress() {
+    PlayerProgress saved;
+    EXPECT_TRUE(saved.load(PlayerProgress::FileName));
+    return saved;
+  }
+
+  SoundManager& sounds() { return *sounds_; }
+  // The main loop's puzzle, played with the interface as its host.
+  PuzzleFlow& puzzles() { return *puzzles_; }
+
+ private:
+  std::unique_ptr<PuzzleFlow> puzzles_;
+  platform::HeadlessAudioBackend* soundClock_ = nullptr;
+  std::unique_ptr<SoundDevice> device_;
+  std::unique_ptr<SoundManager> sounds_;
+  std::unique_ptr<LevelList> levels_;
+};
+
+// A walk through the screens: the widget clicked and the screen it leads to. Reaching the
+// play screen includes the puzzle being loaded and play started.
+struct JourneyStep {
+  const char* click;
+  Screen reached;
+  GameMode mode;
+};
+
+struct Journey {
+  const char* what;
+  std::vector<JourneyStep> steps;
+};
+
+// Every screen is reached from the title and left again by its own buttons, in each game
+// mode; the mode is set by Play or a challenge button and kept through the Back buttons.
+TEST_F(InterfaceJourneyTest, ThePlayerWalksEveryScreenAndBack) {
+  constexpr GameMode Inventor = GameMode::Inventor;
+  constexpr GameMode Time = GameMode::Time;
+  constexpr GameMode Move = GameMode::Move;
+  const std::vector<Journey> journeys = {
+      {"an Inventor level, paused, resumed, paused and quit",
+       {{"title.play", Screen::LevelSelect, Inventor},
+        {"levelSelect.play", Screen::Playing, Inventor},
+        {"hud.pause", Screen::Paused, Inventor},
+        {"hud.resume", Screen::Playing, Inventor},
+        {"hud.pause", Screen::Paused, Inventor},
+        {"hud.quit", Screen::LevelSelect, Inventor},
+        {"levelSelect.back", Screen::MainMenu, Inventor}}},
+      {"a Time challenge, restarted and quit, back through the challenge menu",
+       {{"title.challenge", Screen::ChallengeMenu, Inventor},
+        {"title.timeChallenge", Screen::LevelSelect, Time},
+        {"levelSelect.play", Screen::Playing, Time},
+        {"hud.pause", Screen::Paused, Time},
+        {"hud.restart", Screen::Playing, Time},
+        {"hud.pause", Screen::Paused, Time},
+        {"hud.quit", Screen::LevelSelect, Time},
+        {"levelSelect.back", Screen::ChallengeMenu, Time},
+        {"title.challengeBack", Screen::MainMenu, Time}}},
+      {"a Move challenge, restarted and quit",
+       {{"title.challenge", Screen::ChallengeMenu, Inventor},
+        {"title.moveChallenge", Screen::LevelSelect, Move},
+        {"levelSelect.play", Screen::Playing, Move},
+        {"hud.pause", Screen::Paused, Move},
+        {"hud.restart", Screen::Playing, Move},
+        {"hud.pause", Screen::Paused, Move},
+        {"hud.quit", Screen::LevelSelect, Move},
+        {"levelSelect.back", Screen::ChallengeMenu, Move},
+        {"title.challengeBack", Screen::MainMenu, Move},
+        {"title.play", Screen::LevelSelect, Inventor}}},
+      {"both how-to pages",
+       {{"title.howto", Screen::HowtoPageOne, Inventor},
+        {"howto.next", Screen::HowtoPageTwo, Inventor},
+        {"howto.previous", Screen::HowtoPageOne, Inventor},
+        {"howto.next", Screen::HowtoPageTwo, Inventor},
+        {"howto.backPageTwo", Screen::MainMenu, Inventor},
+        {"title.howto", Screen::HowtoPageOne, Inventor},
+        {"howto.backPageOne", Screen::MainMenu, Inventor}}},
+      {"the options",
+       {{"title.options", Screen::OptionsScreen, Inventor},
+        {"options.back", Screen::MainMenu, Inventor}}},
+  };
+  for (const Journey& journey : journeys) {
+    SCOPED_TRACE(journey.what);
+    gameFlow().mode = GameMode::Inventor;
+    startGame();
+    completeFirstLevel();
+    settle();
+    ASSERT_EQ(ui().screen(), Screen::MainMenu);
+    for (const JourneyStep& step : journey.steps) {
+      SCOPED_TRACE(step.click);
+      ASSERT_TRUE(click(step.click));
+      ASSERT_TRUE(reach(step.reached, 3000))
+          << "still on screen " << static_cast<int>(ui().screen());
+      EXPECT_EQ(gameFlow().mode, step.mode);
+      if (step.reached == Screen::Playing) {
+        ASSERT_TRUE(playStarted()) << loggedText();
+        EXPECT_EQ(ui().currentLevel(), 0);
+      }
+      if (step.reached == Screen::LevelSelect) {
+        EXPECT_EQ(ui().currentLevel(), -1);
+        EXPECT_TRUE(playUntil([&] { return puzzles().puzzle() == nullptr; }, 1000))
+            << "the puzzle left is unloaded";
+        EXPECT_FALSE(ui().unloadRequested());
+      }
+      settle();
+    }
+  }
+}
+
+// Quitting in the middle of a level and restarting it count as attempts of the mode, with the
+// seconds played; each one is saved at once.
+TEST_F(InterfaceJourneyTest, RestartAndQuitRecordTheirAttempts) {
+  startPlaying(GameMode::Inventor);
+  const BoardLayout start = puzzles().layout();
+  clickTile(FirstLevelSolution[0]);
+  play(3000);
+  ASSERT_TRUE(click("hud.pause"));
+  ASSERT_TRUE(reach(Screen::Paused, 1000));
+  EXPECT_TRUE(ui().irisClosing()) << "the iris shuts over the paused puzzle";
+  settle();
+  const auto& details = ui().widgets().inventorDetails;
+  EXPECT_TRUE(!details[0].panel.collapsed() || !details[1].panel.collapsed())
+      << "the level's details show while paused";
+  ASSERT_TRUE(click("hud.restart"));
+  ASSERT_TRUE(reach(Screen::Playing, 3000));
+  EXPECT_EQ(firstRecord().attempts, 1);
+  EXPECT_EQ(savedProgress().record(0).attempts, 1);
+  EXPECT_GE(progress().totalSeconds(), 3) << "the seconds played before the restart";
+  ASSERT_TRUE(playStarted());
+  EXPECT_EQ(puzzles().layout(), start) << "the level starts over";
+  settle();
+  ASSERT_TRUE(click("hud.pause"));
+  ASSERT_TRUE(reach(Screen::Paused, 1000));
+  settle();
+  ASSERT_TRUE(click("hud.quit"));
+  ASSERT_TRUE(reach(Screen::LevelSelect, 2000));
+  EXPECT_EQ(firstRecord().attempts, 2);
+  EXPECT_EQ(savedProgress().record(0).attempts, 2);
+  EXPECT_FALSE(firstRecord().has(Completed));
+  EXPECT_TRUE(musicPlaying(MusicTrack::Ambient));
+  EXPECT_FALSE(musicPlaying(MusicTrack::Puzzle));
+}
+
+// The first level solved with the moves the solver finds: gold in time and moves in one run.
+// The debrief comes in with the awards turning to gold, the win is saved, and Continue goes on
+// to the next level with the stars counted.
+TEST_F(InterfaceJourneyTest, ASolvedLevelReachesTheDebriefWithItsAwards) {
+  startPlaying(GameMode::Inventor);
+  EXPECT_TRUE(musicPlaying(MusicTrack::Puzzle));
+  EXPECT_FALSE(musicPlaying(MusicTrack::Ambient));
+  for (const int32_t tile : FirstLevelSolution) {
+    clickTile(tile);
+  }
+  ASSERT_TRUE(puzzles().puzzle() != nullptr && puzzles().puzzle()->solved());
+  ASSERT_TRUE(reach(Screen::Result, 20000));
+  EXPECT_EQ(puzzles().puzzle(), nullptr) << "the solved puzzle is unloaded after scoring";
+  const LevelProgress record = firstRecord();
+  EXPECT_TRUE(record.has(Completed | TimeGold | MovesGold | TripleGold)) << record.flags;
+  EXPECT_EQ(record.bestMoves, 3);
+  EXPECT_LE(record.bestTime, 7);
+  EXPECT_EQ(savedProgress().record(0), record) << "the win is saved";
+  EXPECT_EQ(progress().totalStars(), 10);
+  const DebriefWidgets& debrief = ui().widgets().debrief;
+  EXPECT_EQ(debrief.board.getState(), UIWidgetFrame::Intro);
+  EXPECT_EQ(debrief.moves.target(), 3);
+  EXPECT_FALSE(debrief.tripleGoldStar.hidden());
+  EXPECT_FALSE(musicPlaying(MusicTrack::Puzzle));
+  forgetSounds();
+  play(1300);
+  EXPECT_TRUE(heard(TableSound::AwardRotate90)) << "the completion prism turns at 1200 ms";
+
+  settle();
+  ASSERT_TRUE(click("debrief.continueButton"));
+  ASSERT_TRUE(reach(Screen::LevelSelect, 2000));
+  EXPECT_EQ(ui().widgets().levelSelect.list.getSelectedRow(), 1);
+  EXPECT_EQ(ui().widgets().levelSelect.stars.target(), 10);
+  EXPECT_TRUE(musicPlaying(MusicTrack::Ambient));
+  settle();
+  EXPECT_FALSE(ui().widgets().inventorDetails[0].panel.collapsed() &&
+               ui().widgets().inventorDetails[1].panel.collapsed())
+      << "the next level's details are in";
+}
+
+// A challenge fails when its limit is reached: the Time challenge when its clock, started at
+// -2 s, shows the limit (the default, or the one a typed command set); the Move challenge at
+// the tenth move. The failure board of the challenge comes, the attempt is saved, and Back and
+// Retry lead on.
+TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
+  struct Case {
+    GameMode mode;
+    int32_t timeLimit;
+    const char* failureMesh;
+    const char* leaveBy;
+    Screen leadsTo;
+  };
+  for (const Case& test : {Case{GameMode::Time, DefaultChallengeTimeLimit, "meshChallengeFailTime",
+                                "challengeResult.failureBack", Screen::LevelSelect},
+                           Case{GameMode::Time, 10, "meshChallengeFailTime",
+                                "challengeResult.failureRetry", Screen::Playing},
+                           Case{GameMode::Move, DefaultChallengeTimeLimit, "meshChallengeFailMoves",
+                                "challengeResult.failureRetry", Screen::Playing}}) {
+    SCOPED_TRACE(static_cast<int>(test.mode));
+    SCOPED_TRACE(test.timeLimit);
+    gameFlow().mode = GameMode::Inventor;
+    gameFlow().setChallengeTimeLimit(test.timeLimit);
+    startGame();
+    completeFirstLevel();
+    const LevelProgress before = firstRecord();
+    startPlaying(test.mode);
+    const Puzzle* puzzle = puzzles().puzzle();
+    ASSERT_NE(puzzle, nullptr);
+    if (test.mode == GameMode::Time) {
+      // The clock counts from -2 once play starts and fails the puzzle at the limit.
+      const UIWidgetClock& clock = ui().widgets().hud.clockHand;
+      EXPECT_EQ(clock.limit(), test.timeLimit);
+      const auto limit = static_cast<float>(test.timeLimit);
+      ASSERT_TRUE(playUntil([&] { return clock.getShown() >= limit - 0.5f; }, 40000));
+      EXPECT_FALSE(puzzle->failed());
+      ASSERT_TRUE(playUntil([&] { return puzzle->failed(); }, 1000));
+      EXPECT_EQ(ui().clockSeconds(), limit);
+    } else {
+      for (int32_t move = 1; move < MoveChallengeLimit; ++move) {
+        clickTile(FirstLevelShuttleTile);
+      }
+      EXPECT_EQ(ui().moveCount(), MoveChallengeLimit - 1);
+      EXPECT_FALSE(puzzle->failed());
+      clickTile(FirstLevelShuttleTile);
+      EXPECT_TRUE(puzzle->failed()) << "the tenth move fails it";
+    }
+    ASSERT_TRUE(reach(Screen::Result, 5000));
+    EXPECT_EQ(puzzles().puzzle(), nullptr);
+    const ChallengeResultWidgets& results = ui().widgets().challengeResult;
+    EXPECT_EQ(results.failureBoard.getState(), UIWidgetFrame::Intro);
+    EXPECT_EQ(results.failureBoard.mesh(), assets().findMesh(test.failureMesh));
+    const LevelProgress after = savedProgress().record(0);
+    if (test.mode == GameMode::Time) {
+      EXPECT_EQ(after.timeChallengeAttempts, before.timeChallengeAttempts + 1);
+    } else {
+      EXPECT_EQ(after.moveChallengeAttempts, before.moveChallengeAttempts + 1);
+    }
+    EXPECT_FALSE(after.has(TimeChallengeWon | MoveChallengeWon));
+
+    settle();
+    ASSERT_TRUE(click(test.leaveBy));
+    ASSERT_TRUE(reach(test.leadsTo, 2000));
+    if (test.leadsTo == Screen::Playing) {
+      EXPECT_TRUE(playStarted()) << "Retry plays the level again";
+      EXPECT_EQ(ui().currentLevel(), 0);
+    } else {
+      EXPECT_EQ(ui().currentLevel(), -1);
+      EXPECT_TRUE(musicPlaying(MusicTrack::Ambient));
+    }
+  }
+}
+
+// What is locked answers a press with its locked animation and the clank and leaves the
+// screen as it was: the Challenge button while the player has no star, a level whose stars
+// are not reached, a challenge on a level not yet completed.
+TEST_F(InterfaceJourneyTest, LockedThingsRefuseWithTheirAnimationAndTheClank) {
+  const TitleWidgets& title = ui().widgets().title;
+  EXPECT_EQ(title.titleBoard.custom(), assets().findAnimation("animEntryFirstIntro"));
+  EXPECT_EQ(title.menuBoard.custom(), assets().findAnimation("animMenuFirstIntro"));
+  EXPECT_EQ(title.challenge.material(), assets().findMaterial("matButtonLocked"));
+  settle();
+  forgetSounds();
+  ASSERT_TRUE(click("title.challenge"));
+  play(1000);
+  EXPECT_EQ(ui().screen(), Screen::MainMenu);
+  EXPECT_EQ(ui().widgets().title.menuBoard.custom(),
+            assets().findAnimation("animChallengeModeLocked"));
+  EXPECT_TRUE(heardClank());
+  EXPECT_FALSE(heard(TableSound::FrameFlip));
+
+  struct Case {
+    const char* what;
+    GameMode mode;
+    bool firstCompleted;
+    int32_t row;
+  };
+  for (const Case& test :
+       {Case{"a level needing three stars", GameMode::Inventor, false, 3},
+        Case{"a Time challenge on a level not completed", GameMode::Time, true, 1}}) {
+    SCOPED_TRACE(test.what);
+    gameFlow().mode = GameMode::Inventor;
+    startGame();
+    if (test.firstCompleted) {
+      completeFirstLevel();
+      startGame();
+      EXPECT_EQ(ui().widgets().title.challenge.material(), assets().findMaterial("matButtonRound"));
+    }
+    enterLevelSelect(test.mode);
+    selectRow(test.row);
+    forgetSounds();
+    ASSERT_TRUE(click("levelSelect.play"));
+    play(1000);
+    EXPECT_EQ(ui().screen(), Screen::LevelSelect);
+    EXPECT_EQ(ui().widgets().levelSelect.board.custom(), assets().findAnimation("animLocked"));
+    EXPECT_TRUE(heardClank());
+    EXPECT_FALSE(gameFlow().pendingPuzzleName);
+    EXPECT_EQ(ui().currentLevel(), -1);
+    settle();
+    EXPECT_EQ(ui().widgets().levelSelect.play.getState(), UIWidgetButton::Idle)
+        << "Play can be pressed again";
+  }
+}
+
+// The options: the volume dials set the volume where they are clicked and follow a drag at
+// once, each saved; the resolution dial and the display switch change their settings and ask
+// for the window to be made again.
+TEST_F(InterfaceJourneyTest, TheOptionsChangeTheVolumesAndTheWindow) {
+  settle();
+  ASSERT_TRUE(click("title.options"));
+  ASSERT_TRUE(reach(Screen::OptionsScreen, 1000));
+  settle();
+  const OptionsWidgets& options = ui().widgets().options;
+
+  struct VolumeCase {
+    const char* dial;
+    float value;
+    float Preferences::*preference;
+    std::function<float()> soundVolume;
+  };
+  const VolumeCase volumes[] = {
+      {"options.musicVolume", 0.2f, &Preferences::musicVolume,
+       [&] { return sounds().musicVolume(); }},
+      {"options.effectsVolume", 0.9f, &Preferences::effectsVolume,
+       [&] { return sounds().effectsVolume(); }},
+  };
+  // The setting as the preferences file holds it.
+  const auto saved = [](float Preferences::*setting) {
+    Preferences file;
+    file.load();
+    return file.*setting;
+  };
+  for (const VolumeCase& test : volumes) {
+    SCOPED_TRACE(test.dial);
+    const auto at = dialPixel(test.dial, test.value);
+    ASSERT_TRUE(at);
+    clickAt(*at);
+    const float set = preferences().*test.preference;
+    EXPECT_NEAR(set, test.value, 0.02f);
+    EXPECT_EQ(test.soundVolume(), set);
+    EXPECT_NEAR(saved(test.preference), set, 1e-4f) << "the volume is saved";
+    const auto* dial = static_cast<const UIWidgetKnob*>(widget(test.dial));
+    EXPECT_FLOAT_EQ(dial->targetAngle(), (0.5f - set) * 1.45f);
+    EXPECT_GT(dial->turnTimeLeftMs(), 200) << "a click turns the dial over 250 ms";
+
+    // Dragged, it follows at once.
+    const auto to = dialPixel(test.dial, 0.7f);
+    ASSERT_TRUE(to);
+    send(platform::WM_MOUSEMOVE, platform::MK_LBUTTON, (*at)[0], (*at)[1]);
+    send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, (*at)[0], (*at)[1]);
+    pass(FrameMs);
+    send(platform::WM_MOUSEMOVE, platform::MK_LBUTTON, (*to)[0], (*to)[1]);
+    pass(FrameMs);
+    send(platform::WM_LBUTTONUP, 0, (*to)[0], (*to)[1]);
+    EXPECT_NEAR(preferences().*test.preference, 0.7f, 0.02f);
+    EXPECT_EQ(dial->turnTimeLeftMs(), -1);
+    EXPECT_FLOAT_EQ(dial->angle(), (0.5f - preferences().*test.preference) * 1.45f);
+    settle();
+  }
+  EXPECT_TRUE(musicPlaying(MusicTrack::Ambient));
+
+  // The resolution dial: left small, middle medium, right large; only a change asks for a
+  // new window.
+  struct ResolutionCase {
+    float pointer;
+    int32_t setting;
+    float angle;
+    bool recreate;
+  };
+  ASSERT_EQ(preferences().resolution, 0);
+  for (const ResolutionCase& test :
+       {ResolutionCase{0.9f, 2, -0.6f, true}, ResolutionCase{0.85f, 2, -0.6f, false},
+        ResolutionCase{0.5f, 1, 0.0f, true}, ResolutionCase{0.1f, 0, 0.6f, true}}) {
+    SCOPED_TRACE(test.pointer);
+    preferences().recreateRequest = false;
+    const auto at = dialPixel("options.resolution", test.pointer);
+    ASSERT_TRUE(at);
+    clickAt(*at);
+    EXPECT_EQ(preferences().resolution, test.setting);
+    EXPECT_EQ(preferences().recreateRequest, test.recreate);
+    EXPECT_FLOAT_EQ(options.resolution.angle(), test.angle);
+    settle();
+  }
+
+  for (const bool fullscreen : {true, false}) {
+    preferences().recreateRequest = false;
+    ASSERT_TRUE(click("options.displayMode"));
+    EXPECT_EQ(preferences().fullscreen, fullscreen);
+    EXPECT_TRUE(preferences().recreateRequest);
+    EXPECT_FLOAT_EQ(options.displayMode.targetAngle(), fullscreen ? -1.5708f : 1.5708f);
+    settle();
+  }
+}
+
+// Quit on the main menu fades the music out for a second and a half before the game ends.
+TEST_F(InterfaceJourneyTest, QuitFadesTheMusicBeforeTheGameEnds) {
+  settle();
+  ASSERT_TRUE(click("title.quit"));
+  play(300);
+  const SoundSlot* music = sounds().musicSlot(MusicTrack::Ambient);
+  EXPECT_EQ(music->fadeTarget, 0.0f);
+  EXPECT_EQ(music->fadeDurationMs, 1500);
+  EXPECT_TRUE(playUntil([&] { return music->fadeElapsedMs >= 1300; }, 2000));
+  EXPECT_FALSE(ui().quitRequested());
+  EXPECT_TRUE(playUntil([&] { return ui().quitRequested(); }, 500));
+  EXPECT_EQ(ui().screen(), Screen::Quitting);
+  EXPECT_FALSE(musicPlaying(MusicTrack::Ambient));
+}
+
+// Two presses within one frame: only the later one is taken.
+TEST_F(InterfaceJourneyTest, TwoClicksInOneFrameKeepTheLater) {
+  settle();
+  const auto options = positionOf("title.options");
+  const auto howto = positionOf("title.howto");
+  ASSERT_TRUE(options && howto);
+  for (const auto& at : {*options, *howto}) {
+    send(platform::WM_MOUSEMOVE, 0, at[0], at[1]);
+    send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, at[0], at[1]);
+  }
+  ASSERT_TRUE(reach(Screen::HowtoPageOne, 1000));
+  EXPECT_EQ(ui().widgets().title.options.getState(), UIWidgetButton::Idle);
+}
+
+// A double-click on a row of the level list plays that level as Play does.
+TEST_F(InterfaceJourneyTest, ADoubleClickOnTheListStartsTheLevelAsPlayDoes) {
+  completeFirstLevel();
+  enterLevelSelect(GameMode::Inventor);
+  const auto at = rowPixel(1);
+  ASSERT_TRUE(at);
+  clickAt(*at);
+  send(platform::WM_LBUTTONDBLCLK, platform::MK_LBUTTON, (*at)[0], (*at)[1]);
+  pass(FrameMs);
+  send(platform::WM_LBUTTONUP, 0, (*at)[0], (*at)[1]);
+  ASSERT_TRUE(reach(Screen::Playing, 3000));
+  EXPECT_EQ(ui().currentLevel(), 1);
+  ASSERT_TRUE(playStarted());
+  settle();
+  EXPECT_EQ(ui().widgets().levelSelect.play.getState(), UIWidgetButton::Idle)
+      << "the double-click pressed Play, which is ready again";
+}
+
+// Restart in Inventor mode waits until the counters have rolled back to 0 and 600 ms have
+// passed before it asks for the puzzle again.
+TEST_F(InterfaceJourneyTest, RestartInInventorWaitsForTheCountersToRollBack) {
+  startPlaying(GameMode::Inventor);
+  clickTile(FirstLevelSolution[0]);
+  play(4000);
+  ASSERT_TRUE(click("hud.pause"));
+  ASSERT_TRUE(reach(Screen::Paused, 1000));
+  settle();
+  const HudWidgets& hud = ui().widgets().hud;
+  ASSERT_GT(hud.timeCounter.getShown(), 3.0f);
+  ASSERT_TRUE(click("hud.restart"));
+  int32_t waited = 0;
+  while (!gameFlow().pendingPuzzleName && waited < 5000) {
+    EXPECT_EQ(ui().screen(), Screen::Paused);
+    pass(FrameMs);
+    waited += FrameMs;
+  }
+  ASSERT_TRUE(gameFlow().pendingPuzzleName);
+  EXPECT_GE(waited, 600);
+  EXPECT_EQ(hud.timeCounter.getShown(), 0.0f);
+  EXPECT_EQ(hud.moveCounter.getShown(), 0.0f);
+  EXPECT_EQ(ui().screen(), Screen::Playing);
+  EXPECT_EQ(firstRecord().attempts, 1);
+  play(2000);
+  EXPECT_EQ(firstRecord().attempts, 1) << "the restart happens once";
+}
+
+// Continue on the debrief of the last level of the list keeps that level selected.
+TEST_F(InterfaceJourneyTest, ContinueOnTheLastLevelKeepsTheSelection) {
+  useLevels({{}, {}});
+  completeFirstLevel();
+  enterLevelSelect(GameMode::Inventor);
+  selectRow(1);
+  ASSERT_TRUE(click("levelSelect.play"));
+  ASSERT_TRUE(reach(Screen::Playing, 1000));
+  ASSERT_TRUE(playStarted());
+  for (const int32_t tile : FirstLevelSolution) {
+    clickTile(tile);
+  }
+  ASSERT_TRUE(reach(Screen::Result, 20000));
+  EXPECT_TRUE(progress().record(1).has(Completed));
+  settle();
+  ASSERT_TRUE(click("debrief.continueButton"));
+  ASSERT_TRUE(reach(Screen::LevelSelect, 2000));
+  EXPECT_EQ(ui().widgets().levelSelect.list.getSelectedRow(), 1);
+}
+
+// levelFailure in Inventor mode, which play never causes, logs its warning, records nothing
+// and raises no board; the screen is the result screen all the same.
+TEST_F(InterfaceJourneyTest, LevelFailureInInventorLogsAndRecordsNothing) {
+  startPlaying(GameMode::Inventor);
+  const LevelProgress before = firstRecord();
+  forgetSounds();
+  ui().levelFailure();
+  EXPECT_TRUE(logged("Warning: levelFailure() called from an unexpected gameMode\n"));
+  EXPECT_EQ(firstRecord(), before);
+  EXPECT_TRUE(ui().widgets().challengeResult.failureBoard.collapsed());
+  EXPECT_EQ(ui().screen(), Screen::Result);
+  EXPECT_TRUE(heard(TableSound::FrameFailureIntro));
+  EXPECT_TRUE(heard(TableSound::FrameExtro));
+}
+
+// levelComplete with no level being played (a puzzle opened from outside the level list) logs
+// its line, records nothing and still shows the result board.
+TEST_F(InterfaceJourneyTest, LevelCompleteWithoutALevelLogsAndStillShowsTheBoard) {
+  settle();
+  const std::vector<LevelProgress> before = progress().records();
+  ui().levelComplete();
+  EXPECT_TRUE(logged("currentLevelId out of range in Interface3D::levelComplete()\n"));
+  EXPECT_EQ(progress().records(), before);
+  EXPECT_EQ(progress().totalSeconds(), 0);
+  EXPECT_EQ(ui().widgets().debrief.board.getState(), UIWidgetFrame::Intro);
+  EXPECT_EQ(ui().screen(), Screen::Result);
+  settle();
+  ASSERT_TRUE(click("debrief.continueButton"));
+  EXPECT_TRUE(reach(Screen::LevelSelect, 2000)) << "Continue leads on all the same";
+}
+
+// The details panel of the level select turns over to the level's records with its front
+// flip button, the records counting up, and back with its back flip button.
+TEST_F(InterfaceJourneyTest, TheDetailsPanelTurnsToItsRecordsAndBack) {
+  progress().recordCompletion(levelList()->level(0), 12, 6);
+  progress().recomputeAwards(levelList());
+  enterLevelSelect(GameMode::Inventor);
+  const InventorDetailsWidgets* shown = nullptr;
+  for (const InventorDetailsWidgets& pair : ui().widgets().inventorDetails) {
+    if (!pair.panel.collapsed()) {
+      shown = &pair;
+    }
+  }
+  ASSERT_NE(shown, nullptr);
+  forgetSounds();
+  ASSERT_TRUE(click("sharedInventorDetails.frontFlip"));
+  play(200);
+  EXPECT_EQ(shown->innerBoard.custom(), assets().findAnimation("animChallengeIntro"));
+  EXPECT_EQ(shown->bestTime.target(), 12);
+  EXPECT_LT(shown->bestTime.getShown(), 12.0f) << "the best time counts up";
+  EXPECT_LT(shown->bestMoves.getShown(), 6.0f) << "the best moves count up";
+  EXPECT_TRUE(heard(TableSound::FrameFlip));
+  settle();
+  ASSERT_TRUE(click("sharedInventorDetails.backFlip"));
+  play(200);
+  EXPECT_EQ(shown->innerBoard.custom(), assets().findAnimation("animChallengeExtro"));
+}
+
+// A level whose puzzle does not load does not leave the player before a shut iris: the level
+// select comes back with the iris open, and another level can be played.
+TEST_F(InterfaceJourneyTest, ALevelWhosePuzzleFailsToLoadLeadsBackToTheLevelSelect) {
+  useLevels({{}, {"data/puzzles/no-such.puzzle", 0}});
+  enterLevelSelect(GameMode::Inventor);
+  selectRow(1);
+  ASSERT_TRUE(click("levelSelect.play"));
+  ASSERT_TRUE(reach(Screen::Playing, 1000));
+  ASSERT_TRUE(reach(Screen::LevelSelect, 3000)) << loggedText();
+  EXPECT_TRUE(logged("Error loading puzzle data file\n"));
+  EXPECT_TRUE(logged("The puzzle of level 1 did not load; back to the level select.\n"));
+  EXPECT_EQ(puzzles().puzzle(), nullptr);
+  EXPECT_FALSE(ui().irisClosing());
+  EXPECT_EQ(ui().currentLevel(), -1);
+  EXPECT_EQ(ui().widgets().hud.root.getState(), UIWidgetFrame::Extro);
+  EXPECT_TRUE(musicPlaying(MusicTrack::Ambient));
+  EXPECT_EQ(firstRecord().attempts, 0);
+
+  settle();
+  selectRow(0);
+  ASSERT_TRUE(click("levelSelect.play"));
+  ASSERT_TRUE(reach(Screen::Playing, 1000));
+  EXPECT_TRUE(playStarted()) << "the next level plays";
+}
+
+// The Preview button of a level with a tune to play starts the tune's preview and stops it.
+TEST_F(InterfaceJourneyTest, PreviewPlaysTheTuneOfTheLevel) {
+  useLevels({{"data/puzzles/three-strikes.puzzle", 0}});
+  startPlaying(GameMode::Inventor);
+  ASSERT_TRUE(puzzles().puzzle()->hasPlayTune());
+  EXPECT_FALSE(musicPlaying(MusicTrack::Puzzle)) << "a tune level plays without music";
+  ASSERT_TRUE(click("hud.preview"));
+  play(300);
+  EXPECT_GE(puzzles().puzzle()->playState().tunePreviewTimeMs, 0);
+  settle();
+  ASSERT_TRUE(click("hud.preview"));
+  play(300);
+  EXPECT_EQ(puzzles().puzzle()->playState().tunePreviewTimeMs, -1);
+}
+
+// The wheel scrolls the level list on the level select, and nothing elsewhere.
+TEST_F(InterfaceJourneyTest, TheWheelScrollsTheListOnlyOnTheLevelSelect) {
+  const UIWidgetScroller& list = ui().widgets().levelSelect.list;
+  settle();
+  const auto title = positionOf("title.play");
+  ASSERT_TRUE(title);
+  send(platform::WM_MOUSEWHEEL, platform::packWheel(-240, 0), (*title)[0], (*title)[1]);
+  EXPECT_EQ(list.speed(), 0.0f);
+  enterLevelSelect(GameMode::Inventor);
+  const auto at = positionOf("levelSelect.list");
+  ASSERT_TRUE(at);
+  send(platform::WM_MOUSEWHEEL, platform::packWheel(-240, 0), (*at)[0], (*at)[1]);
+  EXPECT_NE(list.speed(), 0.0f);
+  play(1000);
+  EXPECT_GT(list.position(), 0.0f) << "two notches toward the player scroll down";
+}
+
+}  // namespace

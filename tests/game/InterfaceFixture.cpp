@@ -1,0 +1,160 @@
+#include "game/InterfaceFixture.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/WindowMessages.h"
+
+void InterfaceGame::setUp() {
+  // The game opens its data by paths from the game folder; the build tree's top is one.
+  previousFolder_ = std::filesystem::current_path();
+  std::filesystem::current_path(TARN_BINARY_DIR);
+
+  ProcessObjects& objects = processObjects();
+  preferences_ = std::make_unique<Preferences>();
+  typedCommands_ = std::make_unique<TypedCommands>();
+  strings_ = std::make_unique<StringLibrary>();
+  assets_ = std::make_unique<AssetLibrary>();
+  levelList_ = std::make_unique<LevelList>();
+  gameFlow_ = std::make_unique<GameFlow>();
+  progress_ = std::make_unique<PlayerProgress>();
+  objects.preferences = preferences_.get();
+  objects.typedCommands = typedCommands_.get();
+  objects.stringLibrary = strings_.get();
+  objects.assetLibrary = assets_.get();
+  objects.gameFlow = gameFlow_.get();
+
+  ASSERT_TRUE(strings_->load(preferences_->localPath("data/loc/%s/stringLibrary.txt")));
+  ASSERT_TRUE(assets_->load("data/assetLibrary.txt")) << "the build has not assembled its data";
+  if (levelList_->load(preferences_->localPath("data/loc/%s/levelInfo.txt"), 0, 1000)) {
+    objects.levelList = levelList_.get();
+  }
+  progress_->load(PlayerProgress::FileName);
+  progress_->recomputeAwards(objects.levelList);
+  objects.playerProgress = progress_.get();
+
+  remakeInterface();
+}
+
+void InterfaceGame::tearDown() {
+  processObjects().interface3D = nullptr;
+  interface_.reset();
+  progress_.reset();
+  gameFlow_.reset();
+  levelList_.reset();
+  assets_.reset();
+  strings_.reset();
+  typedCommands_.reset();
+  preferences_.reset();
+  if (!previousFolder_.empty()) {
+    std::filesystem::current_path(previousFolder_);
+  }
+}
+
+void InterfaceGame::remakeInterface() {
+  ProcessObjects& objects = processObjects();
+  objects.interface3D = nullptr;
+  interface_.reset();
+  interface_ = std::make_unique<Interface3D>();
+  interface_->setViewport(Viewport);
+  objects.interface3D = interface_.get();
+}
+
+void InterfaceTest::SetUp() {
+  ProcessObjectsTest::SetUp();
+  game_.setUp();
+}
+
+void InterfaceTest::TearDown() {
+  game_.tearDown();
+  ProcessObjectsTest::TearDown();
+}
+
+UIWidget* InterfaceTest::widget(std::string_view name) {
+  UIWidget* found = ui().namedWidget(name);
+  if (found == nullptr) {
+    ADD_FAILURE() << "the interface has no widget named \"" << name << "\"";
+  }
+  return found;
+}
+
+std::optional<std::array<int32_t, 2>> InterfaceTest::positionOf(std::string_view name) {
+  const UIWidget* found = widget(name);
+  if (found == nullptr) {
+    return std::nullopt;
+  }
+  auto position = ui().screenPosition(*found);
+  if (!position) {
+    ADD_FAILURE() << "\"" << name
+                  << "\" is not on screen (hidden, on a board that is away or collapsed, "
+                     "outside the window, or without a mesh)";
+  }
+  return position;
+}
+
+bool InterfaceTest::send(uint32_t message, uint64_t wParam, int32_t x, int32_t y) {
+  return ui().handleInput(message, wParam, platform::packLowHigh(x, y));
+}
+
+bool InterfaceTest::moveTo(std::string_view name) {
+  const auto position = positionOf(name);
+  if (!position) {
+    return false;
+  }
+  send(platform::WM_MOUSEMOVE, 0, (*position)[0], (*position)[1]);
+  return true;
+}
+
+namespace {
+
+// What a widget is called in a failure message when it has no name at hand.
+std::string describe(const UIWidget* widget) {
+  if (widget == nullptr) {
+    return "nothing";
+  }
+  return "a widget of type " + std::to_string(static_cast<int32_t>(widget->getType()));
+}
+
+}  // namespace
+
+bool InterfaceTest::click(std::string_view name) {
+  const auto position = positionOf(name);
+  if (!position) {
+    return false;
+  }
+  const auto [x, y] = *position;
+  send(platform::WM_MOUSEMOVE, 0, x, y);
+  UIWidget* wanted = ui().namedWidget(name);
+  if (processObjects().hoverWidget != wanted) {
+    ADD_FAILURE() << "\"" << name << "\" shows at (" << x << ", " << y
+                  << ") but the cursor there is on " << describe(processObjects().hoverWidget);
+    return false;
+  }
+  send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, x, y);
+  advance(FrameMs);
+  send(platform::WM_LBUTTONUP, 0, x, y);
+  return true;
+}
+
+bool InterfaceTest::doubleClick(std::string_view name) {
+  if (!click(name)) {
+    return false;
+  }
+  const auto position = positionOf(name);
+  if (!position) {
+    return false;
+  }
+  const auto [x, y] = *position;
+  send(platform::WM_LBUTTONDBLCLK, platform::MK_LBUTTON, x, y);
+  advance(FrameMs);
+  send(platform::WM_LBUTTONUP, 0, x, y);
+  return true;
+}
+
+void InterfaceTest::advance(int32_t milliseconds) {
+  while (milliseconds > 0) {
+    const int32_t frame = std::min(milliseconds, FrameMs);
+    ui().update(frame);
+    milliseconds -= frame;
+  }
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/PuzzleSession.h"
+#include "common/ToolProcess.h"
+#include "game/LevelList.h"
+#include "game/PlayerProgress.h"
+#include "puzzle/Puzzle.h"
+#include "tools/ToolRun.h"
+
+namespace {
+
+// The inspector's screen positions, on the build tree's assembled data folder for the
+// interface's screens and on the tools' fixture puzzles for the tiles.
+class ScreenPositionsTest : public ToolTest {
+ protected:
+  ToolOutput positions(const std::vector<std::string>& options) {
+    std::vector<std::string> arguments{"--data", TARN_GAME_FOLDER, "--size", "640x480"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return run(TARN_INSPECT_PROGRAM, arguments);
+  }
+
+  // The lines of the output that give a widget or a tile.
+  static std::vector<std::string> placed(const ToolOutput& output) {
+    std::vector<std::string> lines;
+    for (const std::string& line : output.lines) {
+      if (!jsonField(line, "widget").empty() || !jsonField(line, "tile").empty()) {
+        lines.push_back(line);
+      }
+    }
+    return lines;
+  }
+
+  // The progress file of a player who has won the first level of the game's list.
+  std::filesystem::path progressWithTheFirstLevelWon() {
+    LevelList levels;
+    EXPECT_TRUE(
+        levels.load(std::string(TARN_GAME_FOLDER) + "/data/loc/english/levelInfo.txt", 0, 1000));
+    PlayerProgress progress;
+    progress.recordCompletion(levels.level(0), 20, 20);
+    progress.recomputeAwards(&levels);
+    EXPECT_TRUE(progress.save(PlayerProgress::FileName));
+    return tempFolder() / "data" / "Ostrel Studios" / "Tarn Vee" / PlayerProgress::FileName;
+  }
+};
+
+TEST_F(ScreenPositionsTest, EachWidgetShowsOnItsScreenWhereAClickReachesIt) {
+  const struct {
+    const char* screen;
+    std::vector<std::string> widgets;
+  } cases[] = {
+      {"main-menu",
+       {"title.play", "title.challenge", "title.howto", "title.options", "title.quit"}},
+      {"howto-one", {"howto.next", "howto.backPageOne"}},
+      {"howto-two", {"howto.previous", "howto.backPageTwo"}},
+      {"options", {"options.back"}},
+      {"level-select", {"levelSelect.play", "levelSelect.back"}},
+      {"playing", {"hud.pause"}},
+      {"paused", {"hud.resume", "hud.restart", "hud.quit"}},
+      {"debrief", {"debrief.continueButton"}},
+  };
+  for (const auto& [screen, widgets] : cases) {
+    std::vector<std::string> options{"--screen", screen};
+    options.insert(options.end(), widgets.begin(), widgets.end());
+    const ToolOutput output = positions(options);
+    EXPECT_EQ(output.status, 0) << screen << ": " << output.text();
+    const std::vector<std::string> lines = placed(output);
+    ASSERT_EQ(lines.size(), widgets.size()) << screen << ": " << output.text();
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+      const std::string& line = lines[index];
+      EXPECT_EQ(jsonField(line, "widget"), ::quoted(widgets[index])) << line;
+      EXPECT_EQ(jsonField(line, "picked"), "true") << line;
+      const int x = std::stoi(jsonField(line, "x"));
+      const int y = std::stoi(jsonField(line, "y"));
+      EXPECT_TRUE(x >= 0 && x < 640 && y >= 0 && y < 480) << line;
+    }
+  }
+}
+
+TEST_F(ScreenPositionsTest, TheDebriefPlacesItsContinueByTheResultWon) {
+  // The first level's golds are 7 s and 3 moves: a triple gold has its board's longer face.
+  const auto continueY = [this](const char* won) {
+    const ToolOutput output =
+        positions({"--screen", "debrief", "--won", won, "debrief.continueButton"});
+    const std::vector<std::string> lines = placed(output);
+    EXPECT_EQ(lines.size(), 1u) << output.text();
+    return lines.empty() ? 0 : std::stoi(jsonField(lines[0], "y"));
+  };
+  const int tripleGold = continueY("7,3");
+  EXPECT_GT(tripleGold, continueY("8,3"));
+  EXPECT_GT(tripleGold, continueY("7,4"));
+}
+
+TEST_F(ScreenPositionsTest, TheChallengesOpenForAPlayerWithStarsAndTheWalkSavesNothing) {
+  // A new player's Challenge button is locked: the way ends on the main menu.
+  const ToolOutput locked = positions({"--screen", "challenge-menu", "title.moveChallenge"});
+  EXPECT_EQ(locked.status, 1);
+  ASSERT_FALSE(locked.lines.empty());
+  EXPECT_NE(jsonField(locked.lines.back(), "error").find("locked"), std::string::npos)
+      << locked.text();
+
+  const std::filesystem::path file = progressWithTheFirstLevelWon();
+  const std::string before = readFileBytes(file);
+  const ToolOutput open =
+      positions({"--screen", "challenge-menu", "--progress", file.string(), "title.moveChallenge"});
+  EXPECT_EQ(open.status, 0) << open.text();
+  ASSERT_EQ(placed(open).size(), 1u) << open.text();
+  EXPECT_EQ(jsonField(placed(open)[0], "picked"), "true");
+  // A win and a lost challenge would be recorded; the player's file stays as it was.
+  for (const char* screen : {"debrief", "failure"}) {
+    const ToolOutput walked = positions({"--screen", screen, "--progress", file.string()});
+    EXPECT_EQ(walked.status, 0) << screen << ": " << walked.text();
+  }
+  EXPECT_EQ(readFileBytes(file), before);
+}
+
+TEST_F(ScreenPositionsTest, EachClickedTileIsPickedWhereItShowsBeforeItsClick) {
+  // The first level of the game's list, on the shortest solution the solver finds.
+  LevelList levels;
+  ASSERT_TRUE(
+      levels.load(std::string(TARN_GAME_FOLDER) + "/data/loc/english/levelInfo.txt", 0, 1000));
+  const std::string level = levels.level(0).puzzleFile;
+  const ToolOutput solved = run(TARN_SOLVE_PROGRAM, {"--data", TARN_GAME_FOLDER, level});
+  ASSERT_EQ(solved.status, 0) << solved.text();
+  std::vector<std::string> arguments{"--data",  TARN_GAME_FOLDER, "--size",
+                                     "640x480", "--tile-points",  level};
+  std::vector<int32_t> clicks;
+  std::string list = jsonField(solved.lines.back(), "clicks");
+  for (char& character : list) {
+    character = (character == ',' || character == '[' || character == ']') ? ' ' : character;
+  }
+  std::istringstream tiles(list);
+  for (int32_t tile = 0; tiles >> tile;) {
+    clicks.push_back(tile);
+    arguments.push_back(std::to_string(tile));
+  }
+  ASSERT_FALSE(clicks.empty()) << solved.text();
+  const ToolOutput output = run(TARN_INSPECT_PROGRAM, arguments);
+  ASSERT_EQ(output.status, 0) << output.text();
+  const std::vector<std::string> lines = placed(output);
+  ASSERT_EQ(lines.size(), clicks.size()) << output.text();
+
+  // Played again here: a press on each point, taken as the window procedure takes it, moves
+  // that tile, and the clicks solve the puzzle.
+  ToolProcess process;
+  ASSERT_TRUE(process.enterGameFolder(TARN_GAME_FOLDER));
+  ASSERT_TRUE(process.startGame());
+  PuzzleSession session(process, GameMode::Inventor);
+  ASSERT_TRUE(session.load(level));
+  const platform::Viewport window{0, 0, 640, 480};
+  for (std::size_t click = 0; click < clicks.size(); ++click) {
+    const std::string& line = lines[click];
+    EXPECT_EQ(jsonField(line, "click"), std::to_string(click));
+    EXPECT_EQ(jsonField(line, "tile"), std::to_string(clicks[click]));
+    const int32_t x = std::stoi(jsonField(line, "x"));
+    const int32_t y = std::stoi(jsonField(line, "y"));
+    // The point lies inside the tile: its neighbours pick it too.
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      EXPECT_EQ(session.puzzle()->pick(x + dx, y + dy, window), clicks[click]) << line;
+    }
+    session.click(session.puzzle()->pick(x, y, window));
+    session.wait(1000);
+  }
+  EXPECT_TRUE(session.puzzle()->solved());
+}
+
+TEST_F(ScreenPositionsTest, WrongRequestsAreRefused) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+  } cases[] = {
+      {{"--screen", "main-menu", "title.play"}, 2},  // no --size
+      {{"--size", "640", "--screen", "main-menu", "title.play"}, 2},
+      {{"--size", "0x480", "--screen", "main-menu", "title.play"}, 2},
+      {{"--size", "640x480", "--won", "7", "--screen", "debrief", "title.play"}, 2},
+      {{"--size", "640x480", "--won", "7,3", "data/loc/english/levelInfo.txt"}, 2},
+      {{"--size", "640x480", "--tile-points", "data/puzzles/first-turn.puzzle", "six"}, 2},
+      {{"--size", "640x480", "--screen", "the-end", "title.play"}, 1},
+      {{"--size", "640x480", "--screen", "main-menu", "title.nothing"}, 1},
+      {{"--size", "640x480", "--tile-points", "data/puzzles/no-such.puzzle"}, 1},
+  };
+  for (const auto& [arguments, status] : cases) {
+    std::vector<std::string> withData{"--data", TARN_GAME_FOLDER};
+    withData.insert(withData.end(), arguments.begin(), arguments.end());
+    const ToolOutput output = run(TARN_INSPECT_PROGRAM, withData);
+    EXPECT_EQ(output.status, status)
+        << arguments[0] << " " << arguments[1] << ": " << output.text();
+  }
+}
+
+}  // namespace

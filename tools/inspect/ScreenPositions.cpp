@@ -1,0 +1,486 @@
+// Where things show in the game's window: the interface's widgets on each screen, reached as a
+// player reaches them, and a puzzle's tiles, so that a test or a script can click them.
+#include "inspect/ScreenPositions.h"
+
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string_view>
+
+#include "common/JsonWriter.h"
+#include "common/PuzzleSession.h"
+#include "common/ToolProcess.h"
+#include "core/Preferences.h"
+#include "core/ProcessObjects.h"
+#include "core/TypedCommands.h"
+#include "game/GameFlow.h"
+#include "game/Interface3D.h"
+#include "game/LevelList.h"
+#include "game/PlayerProgress.h"
+#include "inspect/StandInUserFolder.h"
+#include "platform/WindowMessages.h"
+#include "puzzle/Puzzle.h"
+
+namespace {
+
+// The frames the walk runs the interface with, ms.
+constexpr int32_t FrameMs = 20;
+// How long every board is given to come to rest after a step, ms: longer than any intro.
+constexpr int32_t SettleMs = 3000;
+// How long the walk waits at most for what the game would wait for (an animation that blocks
+// input, the iris shutting), ms.
+constexpr int32_t LongestWaitMs = 60000;
+// The puzzle ids a level list may use, as start-up reads it.
+constexpr int32_t MinimumPuzzleId = 0;
+constexpr int32_t MaximumPuzzleId = 1000;
+
+// One step of the way to a screen: a press on a widget, or what the main loop would do: load
+// the puzzle asked for (here, without one), or end it won or failed.
+enum class StepKind { Press, Play, Win, Fail };
+struct Step {
+  StepKind kind = StepKind::Press;
+  const char* widget = nullptr;
+};
+
+// The way from the title to a screen and the screen the interface is on at its end.
+struct Route {
+  std::vector<Step> steps;
+  Interface3D::Screen screen = Interface3D::Screen::MainMenu;
+};
+
+// The way to the screen of the name; none for a name that is no screen.
+std::optional<Route> routeTo(std::string_view screen) {
+  using Screen = Interface3D::Screen;
+  const Step toLevelSelect{StepKind::Press, "title.play"};
+  const Step playFirst{StepKind::Press, "levelSelect.play"};
+  const Step play{StepKind::Play};
+  if (screen == "main-menu") {
+    return Route{{}, Screen::MainMenu};
+  }
+  if (screen == "challenge-menu") {
+    return Route{{{StepKind::Press, "title.challenge"}}, Screen::ChallengeMenu};
+  }
+  if (screen == "howto-one") {
+    return Route{{{StepKind::Press, "title.howto"}}, Screen::HowtoPageOne};
+  }
+  if (screen == "howto-two") {
+    return Route{{{StepKind::Press, "title.howto"}, {StepKind::Press, "howto.next"}},
+                 Screen::HowtoPageTwo};
+  }
+  if (screen == "options") {
+    return Route{{{StepKind::Press, "title.options"}}, Screen::OptionsScreen};
+  }
+  if (screen == "level-select") {
+    return Route{{toLevelSelect}, Screen::LevelSelect};
+  }
+  if (screen == "playing") {
+    return Route{{toLevelSelect, playFirst, play}, Screen::Playing};
+  }
+  if (screen == "paused") {
+    return Route{{toLevelSelect, playFirst, play, {StepKind::Press, "hud.pause"}}, Screen::Paused};
+  }
+  if (screen == "debrief") {
+    return Route{{toLevelSelect, playFirst, play, {StepKind::Win}}, Screen::Result};
+  }
+  if (screen == "failure") {
+    return Route{{{StepKind::Press, "title.challenge"},
+                  {StepKind::Press, "title.timeChallenge"},
+                  playFirst,
+                  play,
+                  {StepKind::Fail}},
+                 Screen::Result};
+  }
+  return std::nullopt;
+}
+
+void printError(std::string_view message) {
+  JsonWriter json;
+  json.beginObject().member("error", message).endObject();
+  std::cout << json.text() << '\n';
+}
+
+// The interface driven through its screens the way the window procedure and the main loop
+// drive it.
+class ScreenWalk {
+ public:
+  ScreenWalk(Interface3D& interface3D, GameFlow& gameFlow, std::string_view screen)
+      : interface_(interface3D), gameFlow_(gameFlow), screen_(screen) {}
+
+  bool run(const Route& route, const WonRun& won) {
+    interface_.showTitle();
+    settle();
+    for (const Step& step : route.steps) {
+      bool done = true;
+      switch (step.kind) {
+        case StepKind::Press:
+          done = press(step.widget);
+          break;
+        case StepKind::Play:
+          done = play();
+          break;
+        case StepKind::Win:
+          win(won);
+          break;
+        case StepKind::Fail:
+          fail();
+          break;
+      }
+      if (!done) {
+        return false;
+      }
+    }
+    // A locked button answers with its animation and stays where it is.
+    if (interface_.screen() != route.screen) {
+      printError("the way to " + std::string(screen_) +
+                 " ends elsewhere: a button on it is locked for this player");
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  void frames(int32_t milliseconds) {
+    for (int32_t time = 0; time < milliseconds; time += FrameMs) {
+      interface_.update(FrameMs);
+    }
+  }
+
+  // Every board comes to rest and nothing blocks a click any more.
+  void settle() {
+    frames(SettleMs);
+    for (int32_t waited = 0; interface_.isBusy(0) && waited < LongestWaitMs; waited += FrameMs) {
+      interface_.update(FrameMs);
+    }
+  }
+
+  void shutIris() {
+    interface_.closeIris();
+    for (int32_t waited = 0; !interface_.irisShut() && waited < LongestWaitMs; waited += FrameMs) {
+      interface_.update(FrameMs);
+    }
+  }
+
+  // Moves the pointer onto the widget and presses it there, as a player's click does.
+  bool press(const char* name) {
+    UIWidget* widget = interface_.namedWidget(name);
+    if (widget == nullptr) {
+      printError(std::string("no widget is named ") + name);
+      return false;
+    }
+    const auto at = interface_.screenPosition(*widget);
+    if (!at) {
+      printError(std::string(name) + " does not show on the way to " + std::string(screen_));
+      return false;
+    }
+    const int64_t where = platform::packLowHigh((*at)[0], (*at)[1]);
+    interface_.handleInput(platform::WM_MOUSEMOVE, 0, where);
+    if (interface_.pick((*at)[0], (*at)[1]) != widget) {
+      printError(std::string("a press where ") + name + " shows finds another widget or none");
+      return false;
+    }
+    interface_.handleInput(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, where);
+    interface_.update(FrameMs);
+    interface_.handleInput(platform::WM_LBUTTONUP, 0, where);
+    settle();
+    return true;
+  }
+
+  // The main loop takes the puzzle asked for once the iris has shut, and play starts.
+  bool play() {
+    if (!gameFlow_.pendingPuzzleName) {
+      printError("no puzzle is asked for on the way to " + std::string(screen_) +
+                 " (is the first level locked?)");
+      return false;
+    }
+    shutIris();
+    gameFlow_.pendingPuzzleName.reset();
+    interface_.reset();
+    interface_.unpause();
+    settle();
+    return true;
+  }
+
+  // The level is won in the time with the moves, the iris shuts over it and its result comes.
+  // The display starts counting again, as after a new load, so the time is the run's alone.
+  void win(const WonRun& won) {
+    interface_.reset();
+    interface_.unpause();
+    for (int32_t move = 0; move < won.moves; ++move) {
+      interface_.onMove();
+    }
+    frames(won.seconds * 1000);
+    interface_.pause();
+    shutIris();
+    interface_.levelComplete();
+    settle();
+  }
+
+  // The challenge is lost: the iris shuts, the puzzle goes and the failure comes.
+  void fail() {
+    shutIris();
+    interface_.levelFailure();
+    settle();
+  }
+
+  Interface3D& interface_;
+  GameFlow& gameFlow_;
+  std::string_view screen_;
+};
+
+// The process-wide objects the interface reads beyond the tool's own, set for as long as it
+// lives: the level list, the typed commands and the player's progress.
+class InterfaceObjects {
+ public:
+  InterfaceObjects() {
+    const Preferences* preferences = processObjects().preferences;
+    if (preferences != nullptr &&
+        levelList_.load(preferences->localPath("data/loc/%s/levelInfo.txt"), MinimumPuzzleId,
+                        MaximumPuzzleId)) {
+      processObjects().levelList = &levelList_;
+    }
+    processObjects().typedCommands = &typedCommands_;
+  }
+  ~InterfaceObjects() {
+    ProcessObjects& objects = processObjects();
+    objects.levelList = nullptr;
+    objects.typedCommands = nullptr;
+    objects.playerProgress = nullptr;
+    objects.interface3D = nullptr;
+    objects.hoverWidget = nullptr;
+    objects.focusWidget = nullptr;
+  }
+  InterfaceObjects(const InterfaceObjects&) = delete;
+  InterfaceObjects& operator=(const InterfaceObjects&) = delete;
+
+  // Reads the player's progress from the user folder when there is a file, else starts a new
+  // player's; false when the file cannot be read.
+  bool loadProgress(bool fromFile) {
+    if (fromFile && !progress_.load(PlayerProgress::FileName)) {
+      return false;
+    }
+    progress_.recomputeAwards(processObjects().levelList);
+    processObjects().playerProgress = &progress_;
+    return true;
+  }
+
+ private:
+  LevelList levelList_;
+  TypedCommands typedCommands_;
+  PlayerProgress progress_;
+};
+
+void printLogged(ToolProcess& process) {
+  const std::vector<std::string> lines = process.takeLog();
+  if (lines.empty()) {
+    return;
+  }
+  JsonWriter json;
+  json.beginObject().key("log").beginArray();
+  for (const std::string& line : lines) {
+    json.string(line);
+  }
+  json.endArray().endObject();
+  std::cout << json.text() << '\n';
+}
+
+// A pixel well inside the tile that picks it among the pixels free says a click may go to:
+// from where its middle shows, the first such pixel, then the middle of its run of such pixels
+// across and then down; none when no pixel near its middle is one.
+std::optional<std::array<int32_t, 2>> tilePoint(Puzzle& puzzle, const platform::Viewport& viewport,
+                                                int32_t tile,
+                                                const std::function<bool(int32_t, int32_t)>& free) {
+  const Tile* wanted = puzzle.tiles()[static_cast<std::size_t>(tile)].get();
+  puzzle.computeCameraMatrices(viewport);
+  const Vector3 eye =
+      transformPoint(product(puzzle.view(), puzzle.cameraRotation()), wanted->location());
+  if (eye.z >= 0.0f) {
+    return std::nullopt;
+  }
+  const Matrix4& projection = puzzle.projection();
+  const float acrossView = projection.m[0] * eye.x / -eye.z;
+  const float upView = projection.m[5] * eye.y / -eye.z;
+  const int32_t middleX = static_cast<int32_t>(
+      std::lround((acrossView + 1.0f) * 0.5f * static_cast<float>(viewport.width)));
+  const int32_t middleY = static_cast<int32_t>(
+      std::lround((1.0f - upView) * 0.5f * static_cast<float>(viewport.height)));
+  const auto picks = [&](int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < viewport.width && y < viewport.height && free(x, y) &&
+           puzzle.pick(x, y, viewport) == tile;
+  };
+
+  // Rings of growing size round the middle.
+  constexpr int32_t SearchRadius = 80;
+  constexpr int32_t SearchStep = 2;
+  std::optional<std::array<int32_t, 2>> seed;
+  for (int32_t radius = 0; !seed && radius <= SearchRadius; radius += SearchStep) {
+    for (int32_t offset = -radius; !seed && offset <= radius; offset += SearchStep) {
+      for (const auto& [x, y] : {std::pair{middleX + offset, middleY - radius},
+                                 std::pair{middleX + offset, middleY + radius},
+                                 std::pair{middleX - radius, middleY + offset},
+                                 std::pair{middleX + radius, middleY + offset}}) {
+        if (!seed && picks(x, y)) {
+          seed = std::array<int32_t, 2>{x, y};
+        }
+      }
+    }
+  }
+  if (!seed) {
+    return std::nullopt;
+  }
+  const auto middleOfRun = [&](int32_t x, int32_t y, int32_t stepX, int32_t stepY) {
+    int32_t before = 0;
+    while (before < viewport.width && picks(x - (before + 1) * stepX, y - (before + 1) * stepY)) {
+      ++before;
+    }
+    int32_t after = 0;
+    while (after < viewport.width && picks(x + (after + 1) * stepX, y + (after + 1) * stepY)) {
+      ++after;
+    }
+    return (after - before) / 2;
+  };
+  std::array<int32_t, 2> point = *seed;
+  point[0] += middleOfRun(point[0], point[1], 1, 0);
+  point[1] += middleOfRun(point[0], point[1], 0, 1);
+  return picks(point[0], point[1]) ? point : *seed;
+}
+
+// The interface walked to a screen with what it reads, for as long as it lives.
+class WalkedInterface {
+ public:
+  // False, after an object saying why, when the walk could not be made or did not get there.
+  bool walk(ToolProcess& process, const platform::Viewport& viewport, const std::string& screen,
+            const std::optional<WonRun>& won, const std::optional<std::string>& progress) {
+    const std::optional<Route> route = routeTo(screen);
+    if (!route) {
+      printError("no screen is named " + screen);
+      return false;
+    }
+    // The walk saves nothing of the player's: it plays in a folder of its own, which holds a
+    // copy of the progress file when one is given, and where whatever the walk records goes.
+    if (progress) {
+      folder_.emplace(*progress, PlayerProgress::FileName);
+    } else {
+      folder_.emplace();
+    }
+    if (!folder_->ready()) {
+      printError("no folder could be made to play in" +
+                 (progress ? " with a copy of " + *progress : std::string()));
+      return false;
+    }
+    userData_.emplace("XDG_DATA_HOME", folder_->root());
+    if (!objects_.loadProgress(progress.has_value())) {
+      printLogged(process);
+      printError("the progress file " + progress.value_or("") + " could not be read");
+      return false;
+    }
+    interface_ = std::make_unique<Interface3D>();
+    processObjects().interface3D = interface_.get();
+    interface_->setViewport(viewport);
+    ScreenWalk walk(*interface_, process.gameFlow(), screen);
+    const bool walked = walk.run(*route, won.value_or(WonRun{}));
+    printLogged(process);
+    return walked;
+  }
+
+  Interface3D& ui() { return *interface_; }
+
+ private:
+  InterfaceObjects objects_;
+  std::optional<StandInUserFolder> folder_;
+  std::optional<ScopedEnvironment> userData_;
+  std::unique_ptr<Interface3D> interface_;
+};
+
+}  // namespace
+
+bool printWidgetPositions(ToolProcess& process, const ScreenWalkRequest& request) {
+  WalkedInterface walked;
+  if (!walked.walk(process, request.viewport, request.screen, request.won, request.progress)) {
+    return false;
+  }
+  Interface3D& interface3D = walked.ui();
+  bool found = true;
+  for (const std::string& name : request.widgets) {
+    JsonWriter json;
+    json.beginObject().member("widget", name).member("screen", request.screen);
+    UIWidget* widget = interface3D.namedWidget(name);
+    if (widget == nullptr) {
+      json.member("error", "no widget of that name");
+      found = false;
+    } else if (const auto at = interface3D.screenPosition(*widget)) {
+      // Whether a click there reaches it: another widget may lie in front, or it faces away.
+      json.member("x", (*at)[0])
+          .member("y", (*at)[1])
+          .member("picked", interface3D.pick((*at)[0], (*at)[1]) == widget);
+    } else {
+      json.member("shown", false);
+    }
+    json.endObject();
+    std::cout << json.text() << '\n';
+  }
+  return found;
+}
+
+bool printTilePoints(ToolProcess& process, const platform::Viewport& viewport,
+                     const std::string& puzzle, GameMode mode, const std::vector<int32_t>& clicks) {
+  // The in-game display lies over the board; a click on a widget of it may do something else,
+  // so the points are looked for where it shows none first (as it shows in Inventor mode).
+  WalkedInterface walked;
+  if (!walked.walk(process, viewport, "playing", std::nullopt, std::nullopt)) {
+    return false;
+  }
+  const auto uncovered = [&walked](int32_t x, int32_t y) {
+    return walked.ui().pick(x, y) == nullptr;
+  };
+  const auto anywhere = [](int32_t /*x*/, int32_t /*y*/) { return true; };
+  PuzzleSession session(process, mode);
+  const bool loaded = session.load(puzzle);
+  printLogged(process);
+  if (!loaded) {
+    printError("the puzzle " + puzzle + " does not load");
+    return false;
+  }
+  std::vector<int32_t> tiles = clicks;
+  if (clicks.empty()) {
+    for (std::size_t tile = 0; tile < session.puzzle()->tiles().size(); ++tile) {
+      tiles.push_back(static_cast<int32_t>(tile));
+    }
+  }
+  bool shown = true;
+  for (std::size_t index = 0; index < tiles.size(); ++index) {
+    const int32_t tile = tiles[index];
+    Puzzle& played = *session.puzzle();
+    JsonWriter json;
+    json.beginObject();
+    if (!clicks.empty()) {
+      json.member("click", static_cast<int64_t>(index));
+    }
+    json.member("tile", tile);
+    const bool known = tile >= 0 && static_cast<std::size_t>(tile) < played.tiles().size();
+    auto point = known ? tilePoint(played, viewport, tile, uncovered) : std::nullopt;
+    const bool covered = known && !point;
+    if (covered) {
+      point = tilePoint(played, viewport, tile, anywhere);
+    }
+    if (point) {
+      json.member("x", (*point)[0]).member("y", (*point)[1]).member("covered", covered);
+    } else {
+      // A tile on a space that never slides is not picked; nor is a tile out of sight.
+      json.member("pickable", false);
+      shown = shown && clicks.empty() && known;
+    }
+    json.endObject();
+    std::cout << json.text() << '\n';
+    if (!clicks.empty()) {
+      session.click(tile);
+      for (int32_t waited = 0; !session.settled() && waited < LongestWaitMs;
+           waited += PuzzleSession::FrameMs) {
+        session.wait(PuzzleSession::FrameMs);
+      }
+      // The slide's last frames put the tiles where they stay.
+      session.wait(SettleMs / 10);
+    }
+  }
+  return shown;
+}
