@@ -94,7 +94,11 @@ std::string levelStatus(int32_t index, const LevelInfo& level, GameMode mode) {
   const LevelProgress record = recordOf(level.puzzleId);
   if (mode == GameMode::Inventor) {
     if (lockedInMode(index, mode)) {
-      return "J" + std::to_string(level.starsRequired);
+      // Appended rather than prepended: GCC 12 reports a false overlap for a literal put
+      // before a temporary string.
+      std::string status = "J";
+      status += std::to_string(level.starsRequired);
+      return status;
     }
     if (record.has(ProgressFlag::TripleGold)) {
       return " K ";
