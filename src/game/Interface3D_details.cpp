@@ -13,6 +13,7 @@
 #include "game/Awards.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
+#include "game/Interface3D_build.h"
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
 
@@ -158,6 +159,9 @@ void Interface3D::showLevelDetails(int32_t index, bool flipToFront) {
     }
   }
   InventorDetailsWidgets& texts = widgets_.inventorDetails[chosen];
+  if (inventor) {
+    holdFlipButtons(widgets_, chosen);
+  }
   if (inventor && flipToFront) {
     texts.innerBoard.stopCustom();
     texts.innerBoard.transform() = Transform();
