@@ -499,6 +499,8 @@ TEST_F(InterfaceBuildTest, EveryWidgetThatMovesIsInOneTreeWhicheverDetailsPairSh
   for (int32_t row : {1, 2, 0, 3}) {
     ui().widgets().levelSelect.list.setSelectedRow(row);
     advance(1500);
+    // The pair now shown has the buttons on its board.
+    EXPECT_TRUE(positionOf("sharedInventorDetails.frontFlip")) << "row " << row;
     for (const auto& [widget, trees] : movingWidgetTrees(ui())) {
       EXPECT_EQ(trees, 1) << "row " << row << ": a widget of kind "
                           << static_cast<int32_t>(widget->getType()) << " is in " << trees
