@@ -13,7 +13,7 @@
 #
 # With TARN_TOUR_SOUND=1 the game's sound is written too, by OpenAL Soft's wave output, one
 # file for each start of the game: BUILD_TREE/screen-tour/sound-N.wav, to be listened to or
-# measured with tools/content/tarn-sound-levels.
+# measured.
 #
 # The pictures go to BUILD_TREE/screen-tour/, the sheet to BUILD_TREE/screen-tour/tour.png. The
 # tools of the tree say where each button and tile shows; the waits are generous, since this is

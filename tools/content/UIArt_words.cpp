@@ -52,7 +52,7 @@ BoardWords germanWords() {
   words.quit = "Ende";
   words.back = "Zurück";
   words.next = "Weiter";
-  words.previous = "Vorherige";
+  words.previous = "Vorige";
   words.timeChallenge = "Gegen die Uhr";
   words.moveChallenge = "Wenige Züge";
   words.chooseChallenge = "Herausforderung wählen";
