@@ -125,7 +125,7 @@ bool Mesh::loadObj(std::string_view path) {
       readVector(values, 3);
       const Vector3 position{values[0], values[1], values[2]};
       objPositions_.push_back(position);
-      extendBounds(position);
+      extendBox(boundsMin_, boundsMax_, position);
     } else if (word == "vt") {
       TexCoord coordinate{};
       readVector(coordinate.data(), 2);
