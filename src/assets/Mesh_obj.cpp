@@ -76,7 +76,9 @@ bool Mesh::readObjFace(TokenReader& reader) {
   }
   const bool readsTexture = objHasTexCoords_;
   const bool readsNormal = objHasNormals_;
-  ObjFace face;
+  // The face is filled where it stays: one made aside and copied in would be read back whole
+  // right after its narrow fields were written, which the processor cannot forward.
+  ObjFace& face = objFaces_.emplace_back();
   for (std::size_t corner = 0; corner < 3; ++corner) {
     auto position = zeroBasedIndex(corners[corner][0], objPositions_.size());
     auto texture = readsTexture ? zeroBasedIndex(corners[corner][1], objTexCoords_.size())
@@ -84,13 +86,13 @@ bool Mesh::readObjFace(TokenReader& reader) {
     auto normal = readsNormal ? zeroBasedIndex(corners[corner][2], objNormals_.size())
                               : std::optional<uint16_t>(0);
     if (!position || !texture || !normal) {
+      objFaces_.pop_back();
       return false;
     }
     face.positions[corner] = *position;
     face.texCoords[corner] = *texture;
     face.normals[corner] = *normal;
   }
-  objFaces_.push_back(face);
   return true;
 }
 
