@@ -75,20 +75,34 @@ class NameIndex {
   }
 
   // The name taken eight bytes at a time, each run mixed in with a multiplication; the last
-  // shift brings the well-mixed high bits down to the low ones that pick the slot.
+  // shift brings the well-mixed high bits down to the low ones that pick the slot. The bytes
+  // after the last whole run are the last eight of the name, read again in part, so that every
+  // read has a fixed size; a name shorter than eight is taken byte by byte.
   static uint64_t hashOf(std::string_view name) {
     constexpr uint64_t Mixer = 0x9E3779B97F4A7C15u;
-    uint64_t hash = name.size() * Mixer;
-    std::size_t at = 0;
-    for (; at + 8 <= name.size(); at += 8) {
-      uint64_t eight = 0;
-      std::memcpy(&eight, name.data() + at, sizeof eight);
+    const std::size_t size = name.size();
+    uint64_t hash = size * Mixer;
+    const auto mix = [&hash](uint64_t eight) {
       hash = (hash ^ eight) * Mixer;
       hash ^= hash >> 29;
+    };
+    if (size < 8) {
+      uint64_t bytes = 0;
+      for (const char byte : name) {
+        bytes = (bytes << 8) | static_cast<uint8_t>(byte);
+      }
+      mix(bytes);
+      return hash ^ (hash >> 32);
     }
-    uint64_t rest = 0;
-    std::memcpy(&rest, name.data() + at, name.size() - at);
-    hash = (hash ^ rest) * Mixer;
+    uint64_t eight = 0;
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      std::memcpy(&eight, name.data() + at, sizeof eight);
+      mix(eight);
+    }
+    if (size % 8 != 0) {
+      std::memcpy(&eight, name.data() + size - 8, sizeof eight);
+      mix(eight);
+    }
     return hash ^ (hash >> 32);
   }
 
