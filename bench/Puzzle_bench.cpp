@@ -1,23 +1,62 @@
-// Loading the busiest puzzle against reading its bytes without parsing them: the ratio of the
-// two is what reading the puzzle's text and setting up its board, tiles and goals costs.
+// Loading the busiest shipped puzzle against reading its bytes without parsing them: the ratio
+// of the two is what reading the puzzle's text and setting up its board, tiles and goals costs,
+// the look-ups of its meshes and materials in the shipped asset library among them.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "assets/AssetLibrary.h"
 #include "audio/SoundManager.h"
 #include "core/FileHandle.h"
+#include "core/ProcessObjects.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
 
-// The busiest puzzle there is to load: for now the largest of the test fixtures, the one with
-// the most tiles, gadgets, goals and finish actions.
-constexpr const char* BusiestPuzzle = TARN_FIXTURES_DIR "/tools/data/puzzles/steam-bridge.puzzle";
+// The shipped puzzle with the most gadgets: 29 on 13 tiles, with a steam network and a gear train
+// to set up; as the game folder of the build holds it.
+constexpr const char* BusiestPuzzle = "data/puzzles/full-steam.puzzle";
+
+// The build's game folder entered and its asset library loaded and handed to the puzzles, as
+// the game has it when a level starts; the working folder and the process-wide library are put
+// back afterwards.
+class ShippedGame {
+ public:
+  ShippedGame() : before_(std::filesystem::current_path()) {
+    std::error_code error;
+    std::filesystem::current_path(TARN_GAME_FOLDER, error);
+    loaded_ = !error && library_.load("data/assetLibrary.txt");
+    previous_ = processObjects().assetLibrary;
+    processObjects().assetLibrary = &library_;
+  }
+  ~ShippedGame() {
+    processObjects().assetLibrary = previous_;
+    std::error_code ignored;
+    std::filesystem::current_path(before_, ignored);
+  }
+  ShippedGame(const ShippedGame&) = delete;
+  ShippedGame& operator=(const ShippedGame&) = delete;
+
+  // False when the game folder or its asset library could not be read.
+  bool loaded() const { return loaded_; }
+
+ private:
+  std::filesystem::path before_;
+  AssetLibrary library_;
+  AssetLibrary* previous_ = nullptr;
+  bool loaded_ = false;
+};
 
 // A fresh puzzle read from its file each time, as a level is started. The sound manager only
-// takes the puzzle's sound blocks (no sound device loads their files) and there is no asset
-// library, so only the file and the puzzle's own set-up are measured.
+// takes the puzzle's sound blocks (no sound device loads their files), so only the file and the
+// puzzle's own set-up are measured.
 void BM_loadBusiestPuzzle(benchmark::State& state) {
+  ShippedGame game;
+  if (!game.loaded()) {
+    state.SkipWithError("the shipped game folder did not load");
+    return;
+  }
   SoundManager sounds;
   for (auto _ : state) {
     auto puzzle = std::make_unique<Puzzle>();
@@ -33,6 +72,11 @@ BENCHMARK(BM_loadBusiestPuzzle)->Unit(benchmark::kMicrosecond);
 
 // The same file's bytes read into memory.
 void BM_readBusiestPuzzleBytes(benchmark::State& state) {
+  ShippedGame game;
+  if (!game.loaded()) {
+    state.SkipWithError("the shipped game folder did not load");
+    return;
+  }
   for (auto _ : state) {
     FileHandle file;
     if (!file.openRead(BusiestPuzzle, FileLocation::GameFolder, false)) {

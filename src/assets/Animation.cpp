@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Log.h"
 
@@ -58,11 +59,11 @@ bool validKeyCount(int32_t count) {
 
 bool Animation::load(TokenReader& reader) {
   // The opening brace is taken as it stands.
-  if (!reader.readWord()) {
+  if (!reader.readWordView()) {
     return false;
   }
   for (;;) {
-    const std::optional<std::string> word = reader.readWord();
+    const std::optional<std::string_view> word = reader.readWordView();
     if (!word) {
       // The keys read so far still play, but a file cut short should not pass unnoticed.
       logError("Warning: Unexpected end of file while reading ANIMATION\n");
@@ -95,7 +96,7 @@ bool Animation::load(TokenReader& reader) {
       }
       blockTimeMs_ = *blockTime;
     } else if (*word == "NAME") {
-      const auto name = reader.readWord();
+      const auto name = reader.readWordView();
       if (!name) {
         return false;
       }
@@ -103,7 +104,7 @@ bool Animation::load(TokenReader& reader) {
     } else {
       const auto channel = std::find(std::begin(ChannelNames), std::end(ChannelNames), *word);
       if (channel == std::end(ChannelNames)) {
-        logError("Unrecognized animation property, %s\n", word->c_str());
+        logError("Unrecognized animation property, %s\n", std::string(*word).c_str());
         return false;
       }
       read = readChannel(reader, static_cast<Channel>(channel - std::begin(ChannelNames)));
@@ -197,7 +198,7 @@ bool Animation::readChannel(TokenReader& reader, Channel channel) {
     return false;
   };
   const auto count = reader.readInt();
-  const auto brace = count ? reader.readWord() : std::nullopt;
+  const auto brace = count ? reader.readWordView() : std::nullopt;
   if (!brace || *brace != "{" || !validKeyCount(*count)) {
     return fail();
   }
@@ -213,7 +214,7 @@ bool Animation::readChannel(TokenReader& reader, Channel channel) {
     }
     keys.push_back({frameToMs(*frame), *value, angleToSlope(*inAngle), angleToSlope(*outAngle)});
   }
-  const auto closing = reader.readWord();
+  const auto closing = reader.readWordView();
   if (!closing || *closing != "}") {
     return fail();
   }

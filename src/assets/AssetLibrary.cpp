@@ -8,21 +8,27 @@
 #include "core/SectionCount.h"
 #include "core/TokenReader.h"
 
-namespace {
-
-template <typename Element>
-Element* findNamed(std::vector<Element>& elements, std::string_view name) {
-  for (Element& element : elements) {
-    if (element.isNamed(name)) {
-      return &element;
-    }
+bool AssetLibrary::load(std::string_view path) {
+  const bool read = readFile(path);
+  // What was read before a fault stays, and is found by name as the rest would be.
+  indexNames();
+  if (!read) {
+    return false;
   }
-  return nullptr;
+  for (Material& material : materials_) {
+    material.resolveTextures(textures_, this);
+  }
+  return true;
 }
 
-}  // namespace
+void AssetLibrary::indexNames() {
+  textureNames_.rebuild(textures_);
+  materialNames_.rebuild(materials_);
+  meshNames_.rebuild(meshes_);
+  animationNames_.rebuild(animations_);
+}
 
-bool AssetLibrary::load(std::string_view path) {
+bool AssetLibrary::readFile(std::string_view path) {
   const std::string fileName(path);
   FileHandle file;
   if (!file.openRead(path, FileLocation::GameFolder, false)) {
@@ -66,7 +72,7 @@ bool AssetLibrary::load(std::string_view path) {
     return false;
   }
 
-  auto keyword = reader.readWord();
+  auto keyword = reader.readWordView();
   if (keyword && *keyword == "ANIMATIONCOUNT") {
     auto animationCount = reader.readInt();
     if (!animationCount) {
@@ -75,7 +81,7 @@ bool AssetLibrary::load(std::string_view path) {
     }
     reserveForSection(animations_, *animationCount);
     for (int32_t index = 0; index < *animationCount; ++index) {
-      auto word = reader.readWord();
+      auto word = reader.readWordView();
       if (!word || *word != "ANIMATION") {
         logError("Error loading asset library while reading ANIMATION\n");
         return false;
@@ -86,18 +92,13 @@ bool AssetLibrary::load(std::string_view path) {
         return false;
       }
     }
-    reader.readWord();
-  }
-  file.close();
-
-  for (Material& material : materials_) {
-    material.resolveTextures(textures_, this);
+    reader.readWordView();
   }
   return true;
 }
 
 Texture* AssetLibrary::findTexture(std::string_view name) {
-  Texture* found = findNamed(textures_, name);
+  Texture* found = textureNames_.find(textures_, name);
   if (found == nullptr) {
     logError("Warning: Couldn't find textures %s in asset library\n", std::string(name).c_str());
   }
@@ -105,7 +106,7 @@ Texture* AssetLibrary::findTexture(std::string_view name) {
 }
 
 Material* AssetLibrary::findMaterial(std::string_view name) {
-  Material* found = findNamed(materials_, name);
+  Material* found = materialNames_.find(materials_, name);
   if (found == nullptr) {
     logError("Warning: Couldn't find material %s in asset library\n", std::string(name).c_str());
   }
@@ -113,7 +114,7 @@ Material* AssetLibrary::findMaterial(std::string_view name) {
 }
 
 Mesh* AssetLibrary::findMesh(std::string_view name) {
-  Mesh* found = findNamed(meshes_, name);
+  Mesh* found = meshNames_.find(meshes_, name);
   if (found == nullptr) {
     logError("Warning: Couldn't find mesh %s in asset library\n", std::string(name).c_str());
   }
@@ -121,7 +122,7 @@ Mesh* AssetLibrary::findMesh(std::string_view name) {
 }
 
 Animation* AssetLibrary::findAnimation(std::string_view name) {
-  Animation* found = findNamed(animations_, name);
+  Animation* found = animationNames_.find(animations_, name);
   if (found == nullptr) {
     logError("Warning: Couldn't find animation %s in asset library\n", std::string(name).c_str());
   }

@@ -6,6 +6,7 @@
 #include "assets/Animation.h"
 #include "assets/Material.h"
 #include "assets/Mesh.h"
+#include "assets/NameIndex.h"
 #include "assets/Texture.h"
 
 // The program-wide store of named meshes, textures, materials and keyframe animations, read once
@@ -19,7 +20,8 @@ class AssetLibrary {
   bool load(std::string_view path);
 
   // The first texture, material, mesh or animation in file order with exactly that name, or
-  // null after a warning line.
+  // null after a warning line. The names are indexed once the file is read, so a look-up costs
+  // the same in a library of any size.
   Texture* findTexture(std::string_view name);
   Material* findMaterial(std::string_view name);
   Mesh* findMesh(std::string_view name);
@@ -38,8 +40,18 @@ class AssetLibrary {
   const std::vector<Animation>& animations() const { return animations_; }
 
  private:
+  // The sections of the file; false, with one log line, where load fails.
+  bool readFile(std::string_view path);
+
+  // Indexes the names of every list, as they stand after a read.
+  void indexNames();
+
   std::vector<Texture> textures_;
   std::vector<Material> materials_;
   std::vector<Mesh> meshes_;
   std::vector<Animation> animations_;
+  NameIndex textureNames_;
+  NameIndex materialNames_;
+  NameIndex meshNames_;
+  NameIndex animationNames_;
 };

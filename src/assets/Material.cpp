@@ -40,8 +40,8 @@ int readFloats(TokenReader& reader, float* values, int count) {
 }  // namespace
 
 bool Material::readBlock(TokenReader& reader) {
-  auto keyword = reader.readWord();
-  auto brace = reader.readWord();
+  auto keyword = reader.readWordView();
+  auto brace = reader.readWordView();
   if (!keyword || !brace || *keyword != "MATERIAL" || *brace != "{") {
     return false;
   }
@@ -50,18 +50,18 @@ bool Material::readBlock(TokenReader& reader) {
       reference = std::move(*word);
     }
   };
-  while (auto token = reader.readWord()) {
-    const std::string& word = *token;
+  while (auto token = reader.readWordView()) {
+    const std::string_view word = *token;
     if (word == "}") {
       break;
     }
     if (word.front() == '#') {
       reader.skipLine();
     } else if (word == "EFFECT") {
-      if (auto name = reader.readWord()) {
+      if (auto name = reader.readWordView()) {
         const auto found = std::find(EffectWords.begin(), EffectWords.end(), *name);
         if (found == EffectWords.end()) {
-          logError("Unrecognized material effect, %s\n", name->c_str());
+          logError("Unrecognized material effect, %s\n", std::string(*name).c_str());
         } else {
           effect_ = static_cast<int32_t>(found - EffectWords.begin());
         }
@@ -98,13 +98,13 @@ bool Material::readBlock(TokenReader& reader) {
     } else if (word == "REFLECTION_CLARITY") {
       readFloats(reader, &reflectionClarity_, 1);
     } else if (word == "NAME") {
-      if (auto name = reader.readWord()) {
+      if (auto name = reader.readWordView()) {
         setName(*name);
       }
     } else if (word == "EDIT") {
       logError("Material property 'EDIT' unsupported\n");
     } else {
-      logError("Unrecognized material property, %s\n", word.c_str());
+      logError("Unrecognized material property, %s\n", std::string(word).c_str());
     }
   }
   return true;

@@ -1,17 +1,9 @@
 // Mesh: bounds, vertex access and the texture-coordinate and scale changes.
 #include "assets/Mesh.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "core/Log.h"
-
-void Mesh::extendBounds(const Vector3& position) {
-  boundsMin_ = {std::min(boundsMin_.x, position.x), std::min(boundsMin_.y, position.y),
-                std::min(boundsMin_.z, position.z)};
-  boundsMax_ = {std::max(boundsMax_.x, position.x), std::max(boundsMax_.y, position.y),
-                std::max(boundsMax_.z, position.z)};
-}
 
 Vector3 Mesh::stripVector(int32_t vertex, std::size_t offset) const {
   std::array<float, 3> values{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,7 +10,6 @@
 #include "assets/Asset.h"
 #include "math/Vector3.h"
 
-class FileHandle;
 class TokenReader;
 
 // How a primitive group's indices make triangles: every three, a strip, or a fan around the
@@ -104,10 +104,14 @@ class Mesh : public Asset {
   static constexpr std::size_t ColourOffset = 32;
 
  private:
-  void extendBounds(const Vector3& position);
+  // Grows the box from low to high to take in the position. Inline, as the readers call it
+  // once for every vertex of a file.
+  static void extendBox(Vector3& low, Vector3& high, const Vector3& position) {
+    low = {std::min(low.x, position.x), std::min(low.y, position.y), std::min(low.z, position.z)};
+    high = {std::max(high.x, position.x), std::max(high.y, position.y),
+            std::max(high.z, position.z)};
+  }
   void bendNormalsOutward();
-  bool readGroups(FileHandle& file, uint32_t groupCount, uint32_t vertexCount,
-                  const std::string& name);
   void gatherTriangles();
   Vector3 stripVector(int32_t vertex, std::size_t offset) const;
   bool readObjFace(TokenReader& reader);

@@ -76,21 +76,26 @@ bool Mesh::readObjFace(TokenReader& reader) {
   }
   const bool readsTexture = objHasTexCoords_;
   const bool readsNormal = objHasNormals_;
-  ObjFace face;
+  const std::size_t positionCount = objPositions_.size();
+  const std::size_t texCoordCount = objTexCoords_.size();
+  const std::size_t normalCount = objNormals_.size();
+  // The face is filled where it stays: one made aside and copied in would be read back whole
+  // right after its narrow fields were written, which the processor cannot forward.
+  ObjFace& face = objFaces_.emplace_back();
   for (std::size_t corner = 0; corner < 3; ++corner) {
-    auto position = zeroBasedIndex(corners[corner][0], objPositions_.size());
-    auto texture = readsTexture ? zeroBasedIndex(corners[corner][1], objTexCoords_.size())
+    auto position = zeroBasedIndex(corners[corner][0], positionCount);
+    auto texture = readsTexture ? zeroBasedIndex(corners[corner][1], texCoordCount)
                                 : std::optional<uint16_t>(0);
-    auto normal = readsNormal ? zeroBasedIndex(corners[corner][2], objNormals_.size())
-                              : std::optional<uint16_t>(0);
+    auto normal =
+        readsNormal ? zeroBasedIndex(corners[corner][2], normalCount) : std::optional<uint16_t>(0);
     if (!position || !texture || !normal) {
+      objFaces_.pop_back();
       return false;
     }
     face.positions[corner] = *position;
     face.texCoords[corner] = *texture;
     face.normals[corner] = *normal;
   }
-  objFaces_.push_back(face);
   return true;
 }
 
@@ -125,7 +130,7 @@ bool Mesh::loadObj(std::string_view path) {
       readVector(values, 3);
       const Vector3 position{values[0], values[1], values[2]};
       objPositions_.push_back(position);
-      extendBounds(position);
+      extendBox(boundsMin_, boundsMax_, position);
     } else if (word == "vt") {
       TexCoord coordinate{};
       readVector(coordinate.data(), 2);

@@ -1,4 +1,5 @@
 // Mesh: reading binary .strip files.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,9 +13,33 @@ namespace {
 
 constexpr int32_t StrideByFormat[3] = {56, 32, 36};
 
-std::optional<uint32_t> readUnsigned(FileHandle& file) {
+// The file with the count of bytes it still holds, measured once when it is opened: every count
+// in a .strip file is checked against it before anything is allocated, and asking the system
+// for the size and the position at each check would cost two calls each time.
+class StripFile {
+ public:
+  explicit StripFile(FileHandle& file) : file_(file) {
+    const long size = file.size();
+    bytesLeft_ = size > 0 ? static_cast<uint64_t>(size) : 0;
+  }
+
+  // Reads exactly that many bytes; false when the file holds fewer.
+  bool read(void* bytes, std::size_t count) {
+    const std::size_t got = file_.read(bytes, 1, count);
+    bytesLeft_ -= std::min<uint64_t>(got, bytesLeft_);
+    return got == count;
+  }
+
+  uint64_t bytesLeft() const { return bytesLeft_; }
+
+ private:
+  FileHandle& file_;
+  uint64_t bytesLeft_ = 0;
+};
+
+std::optional<uint32_t> readUnsigned(StripFile& file) {
   uint8_t bytes[4] = {};
-  if (file.read(bytes, 1, 4) != 4) {
+  if (!file.read(bytes, 4)) {
     return std::nullopt;
   }
   return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
@@ -32,11 +57,11 @@ PrimitiveKind primitiveKind(uint32_t code) {
   return PrimitiveKind::TriangleStrip;
 }
 
-// The bytes left between the read position and the end of the file.
-uint64_t bytesLeft(const FileHandle& file) {
-  const long size = file.size();
-  const long position = file.tell();
-  return size > position && position >= 0 ? static_cast<uint64_t>(size - position) : 0;
+// The three floats at a byte offset of the vertex data, as the file stores them.
+Vector3 vectorAt(const uint8_t* bytes) {
+  float values[3];
+  std::memcpy(values, bytes, sizeof values);
+  return {values[0], values[1], values[2]};
 }
 
 bool reportTruncated(const std::string& name) {
@@ -44,40 +69,16 @@ bool reportTruncated(const std::string& name) {
   return false;
 }
 
-}  // namespace
-
-// Normals are bent a quarter of the way toward the direction from the mesh's centre, which
-// rounds the shading of the blocky meshes; pipes keep their stored normals so their runs join
-// without a seam.
-void Mesh::bendNormalsOutward() {
-  const Vector3 centre = (boundsMin_ + boundsMax_) * 0.5f;
-  for (int32_t vertex = 0; vertex < stripVertexCount_; ++vertex) {
-    const Vector3 offset = stripPosition(vertex) - centre;
-    const float distance = std::sqrt(dot(offset, offset));
-    if (!(distance > 0.0f)) {
-      continue;
-    }
-    Vector3 normal = stripNormal(vertex) + offset * (1.0f / (4.0f * distance));
-    const float normalLength = length(normal);
-    if (normalLength > 0.0f) {
-      normal = normal * (1.0f / normalLength);
-    }
-    const float values[3] = {normal.x, normal.y, normal.z};
-    std::memcpy(vertexData_.data() +
-                    static_cast<std::size_t>(vertex) * static_cast<std::size_t>(stride_) +
-                    NormalOffset,
-                values, sizeof values);
-  }
-}
-
-bool Mesh::readGroups(FileHandle& file, uint32_t groupCount, uint32_t vertexCount,
-                      const std::string& name) {
-  groups_.reserve(groupCount);
+// Reads the groups into the list; false at the first fault, after its log line, with the groups
+// before it kept.
+bool readGroups(StripFile& file, uint32_t groupCount, uint32_t vertexCount, const std::string& name,
+                std::vector<PrimitiveGroup>& groups) {
+  groups.reserve(groupCount);
   std::vector<uint8_t> indexBytes;
   for (uint32_t group = 0; group < groupCount; ++group) {
     auto code = readUnsigned(file);
     auto indexCount = readUnsigned(file);
-    if (!code || !indexCount || static_cast<uint64_t>(*indexCount) * 2u > bytesLeft(file)) {
+    if (!code || !indexCount || static_cast<uint64_t>(*indexCount) * 2u > file.bytesLeft()) {
       return reportTruncated(name);
     }
     PrimitiveGroup primitive;
@@ -85,7 +86,7 @@ bool Mesh::readGroups(FileHandle& file, uint32_t groupCount, uint32_t vertexCoun
     primitive.indices.resize(*indexCount);
     // The group's indices come in one read; each is two bytes, low byte first.
     indexBytes.resize(static_cast<std::size_t>(*indexCount) * 2u);
-    if (file.read(indexBytes.data(), 1, indexBytes.size()) != indexBytes.size()) {
+    if (!file.read(indexBytes.data(), indexBytes.size())) {
       return reportTruncated(name);
     }
     for (std::size_t slot = 0; slot < primitive.indices.size(); ++slot) {
@@ -97,21 +98,69 @@ bool Mesh::readGroups(FileHandle& file, uint32_t groupCount, uint32_t vertexCoun
         return false;
       }
     }
-    groups_.push_back(std::move(primitive));
+    groups.push_back(std::move(primitive));
   }
   return true;
+}
+
+float squaredLength(const Vector3& v) {
+  return v.x * v.x + v.y * v.y + v.z * v.z;
+}
+
+// Bends the normal of the vertex whose bytes start there (see bendNormalsOutward). The vertex
+// bytes are read and written in place, and the products are written out as dot and length make
+// them, so every normal comes out as it did through them.
+void bendNormal(uint8_t* vertex, const Vector3& centre) {
+  const Vector3 offset = vectorAt(vertex + Mesh::PositionOffset) - centre;
+  const float distance = std::sqrt(squaredLength(offset));
+  if (!(distance > 0.0f)) {
+    return;
+  }
+  Vector3 normal = vectorAt(vertex + Mesh::NormalOffset) + offset * (1.0f / (4.0f * distance));
+  const float normalLength = std::sqrt(squaredLength(normal));
+  if (normalLength > 0.0f) {
+    normal = normal * (1.0f / normalLength);
+  }
+  const float values[3] = {normal.x, normal.y, normal.z};
+  std::memcpy(vertex + Mesh::NormalOffset, values, sizeof values);
+}
+
+}  // namespace
+
+// Normals are bent a quarter of the way toward the direction from the mesh's centre, which
+// rounds the shading of the blocky meshes; pipes keep their stored normals so their runs join
+// without a seam.
+void Mesh::bendNormalsOutward() {
+  const Vector3 centre = (boundsMin_ + boundsMax_) * 0.5f;
+  const auto stride = static_cast<std::size_t>(stride_);
+  uint8_t* vertex = vertexData_.data();
+  for (int32_t index = 0; index < stripVertexCount_; ++index, vertex += stride) {
+    bendNormal(vertex, centre);
+  }
 }
 
 // A strip's odd triangles are taken by GL as (n + 1, n, n + 2) and a fan's as (0, n + 1, n + 2);
 // listing the corners in the same order keeps every triangle facing, and blending over the
 // ones before it, as the groups drawn one by one did.
 void Mesh::gatherTriangles() {
-  triangleIndices_.clear();
-  auto add = [this](uint16_t first, uint16_t second, uint16_t third) {
-    if (first == second || second == third || first == third) {
-      return;
+  // Room for every triangle of every group; each is written in its place and kept by moving on
+  // past it, so a dropped one costs no guess.
+  std::size_t most = 0;
+  for (const PrimitiveGroup& group : groups_) {
+    const std::size_t count = group.indices.size();
+    if (group.kind == PrimitiveKind::Triangles) {
+      most += count - count % 3;
+    } else if (count >= 3) {
+      most += 3 * (count - 2);
     }
-    triangleIndices_.insert(triangleIndices_.end(), {first, second, third});
+  }
+  triangleIndices_.resize(most);
+  uint16_t* out = triangleIndices_.data();
+  auto add = [&out](uint16_t first, uint16_t second, uint16_t third) {
+    out[0] = first;
+    out[1] = second;
+    out[2] = third;
+    out += first == second || second == third || first == third ? 0 : 3;
   };
   for (const PrimitiveGroup& group : groups_) {
     const std::vector<uint16_t>& at = group.indices;
@@ -138,15 +187,17 @@ void Mesh::gatherTriangles() {
         break;
     }
   }
+  triangleIndices_.resize(static_cast<std::size_t>(out - triangleIndices_.data()));
 }
 
 bool Mesh::loadStrips(std::string_view path) {
   const std::string name(path);
-  FileHandle file;
-  if (!file.openRead(path, FileLocation::GameFolder, true)) {
+  FileHandle opened;
+  if (!opened.openRead(path, FileLocation::GameFolder, true)) {
     logError("Error opening \"%s\"\n", name.c_str());
     return false;
   }
+  StripFile file(opened);
   // The strips of a file read earlier into this mesh go first: their groups would index past
   // the new vertices, and the new stride would walk past the old vertex data.
   groups_.clear();
@@ -155,7 +206,7 @@ bool Mesh::loadStrips(std::string_view path) {
   transformedTexCoords_.clear();
   stripVertexCount_ = 0;
   uint8_t start[4] = {};
-  if (file.read(start, 1, 4) != 4) {
+  if (!file.read(start, 4)) {
     return reportTruncated(name);
   }
   uint32_t vertexCount = 0;
@@ -183,26 +234,33 @@ bool Mesh::loadStrips(std::string_view path) {
   // Every count is measured against the bytes the file still holds before anything is
   // allocated, so a hostile count cannot ask for more memory than the file's own size.
   const uint64_t vertexBytes = static_cast<uint64_t>(vertexCount) * static_cast<uint64_t>(stride_);
-  if (vertexBytes > bytesLeft(file)) {
+  if (vertexBytes > file.bytesLeft()) {
     return reportTruncated(name);
   }
   vertexData_.assign(static_cast<std::size_t>(vertexBytes), 0);
-  if (file.read(vertexData_.data(), 1, vertexData_.size()) != vertexData_.size()) {
+  if (!file.read(vertexData_.data(), vertexData_.size())) {
     return reportTruncated(name);
   }
   stripVertexCount_ = static_cast<int32_t>(vertexCount);
-  for (int32_t vertex = 0; vertex < stripVertexCount_; ++vertex) {
-    extendBounds(stripPosition(vertex));
+  // The box grows in locals: the vertex bytes might alias the members, which would then be
+  // written back at every vertex.
+  Vector3 low = boundsMin_;
+  Vector3 high = boundsMax_;
+  for (std::size_t at = PositionOffset; at < vertexData_.size();
+       at += static_cast<std::size_t>(stride_)) {
+    extendBox(low, high, vectorAt(vertexData_.data() + at));
   }
+  boundsMin_ = low;
+  boundsMax_ = high;
   if (!shaderEffectsOn() && name.find("pipes") == std::string::npos) {
     bendNormalsOutward();
   }
 
-  if (static_cast<uint64_t>(*groupCount) * 8u > bytesLeft(file)) {
+  if (static_cast<uint64_t>(*groupCount) * 8u > file.bytesLeft()) {
     return reportTruncated(name);
   }
   // Groups read before a fault stay, and are drawn, as they are.
-  const bool complete = readGroups(file, *groupCount, vertexCount, name);
+  const bool complete = readGroups(file, *groupCount, vertexCount, name, groups_);
   gatherTriangles();
   return complete;
 }

@@ -33,15 +33,15 @@ void loadMeshFile(Mesh& mesh, const std::string& path) {
 
 bool readModelBlock(TokenReader& reader, Mesh& mesh, ModelBlockDialect dialect) {
   const bool library = dialect == ModelBlockDialect::Library;
-  auto keyword = reader.readWord();
-  auto brace = reader.readWord();
+  auto keyword = reader.readWordView();
+  auto brace = reader.readWordView();
   if (!keyword || !brace || *keyword != "MODEL" || *brace != "{") {
     logError(library ? "Error loading asset library.  Expected 'MODEL {'\n"
                      : "Error loading puzzle file.  Expected 'MODEL {'\n");
     return false;
   }
-  while (auto token = reader.readWord()) {
-    const std::string& word = *token;
+  while (auto token = reader.readWordView()) {
+    const std::string_view word = *token;
     if (word == "}") {
       break;
     }
@@ -69,7 +69,7 @@ bool readModelBlock(TokenReader& reader, Mesh& mesh, ModelBlockDialect dialect) 
       }
       mesh.transformObjTexCoords(values[0], values[1], values[2], values[3]);
     } else if (word == "NAME") {
-      auto name = reader.readWord();
+      auto name = reader.readWordView();
       if (name) {
         mesh.setName(*name);
       } else if (library) {
@@ -77,13 +77,13 @@ bool readModelBlock(TokenReader& reader, Mesh& mesh, ModelBlockDialect dialect) 
         return false;
       }
     } else if (library && word == "STATIC") {
-      auto value = reader.readWord();
+      auto value = reader.readWordView();
       if (!value || (*value != "true" && *value != "false")) {
         logError("Error reading STATUS attribute\n");
         return false;
       }
     } else if (!library) {
-      logError("Unrecognized string '%s' while loading Model\n", word.c_str());
+      logError("Unrecognized string '%s' while loading Model\n", std::string(word).c_str());
     }
   }
   return true;

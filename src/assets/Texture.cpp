@@ -47,19 +47,19 @@ void Texture::release() {
 }
 
 bool Texture::readBlock(TokenReader& reader) {
-  auto keyword = reader.readWord();
-  auto brace = reader.readWord();
+  auto keyword = reader.readWordView();
+  auto brace = reader.readWordView();
   if (!keyword || !brace || *keyword != "TEXTURE" || *brace != "{") {
     return false;
   }
-  while (auto token = reader.readWord()) {
+  while (auto token = reader.readWordView()) {
     if (*token == "}") {
       break;
     }
     if (token->front() == '#') {
       reader.skipLine();
     } else if (*token == "TXFILE") {
-      if (auto path = reader.readWord()) {
+      if (auto path = reader.readWordView()) {
         setFile(*path);
       }
     } else if (*token == "CUBEMAP") {
@@ -67,13 +67,13 @@ bool Texture::readBlock(TokenReader& reader) {
     } else if (*token == "VOLUME") {
       volume_ = true;
     } else if (*token == "NAME") {
-      if (auto name = reader.readWord()) {
+      if (auto name = reader.readWordView()) {
         setName(*name);
       }
     } else if (*token == "LOCALIZED") {
       localized_ = true;
     } else {
-      logError("Unrecognized texture property, %s", token->c_str());
+      logError("Unrecognized texture property, %s", std::string(*token).c_str());
       return false;
     }
   }

@@ -4,14 +4,41 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::array<uint8_t, 12> UncompressedTrueColour = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr long HeaderBytes = 18;
 
+#if defined(__x86_64__) || defined(__i386__)
+// Swaps the first and third byte of 3-byte pixels four at a time with one byte shuffle each, for
+// processors with SSSE3; returns how many bytes from the start it has turned, a multiple of 3.
+// Each shuffle takes 16 bytes and writes back the 4 after its pixels as they were; the next 16
+// are loaded before that store, so no load waits on a store it overlaps.
+__attribute__((target("ssse3"))) std::size_t swapWithShuffles(uint8_t* data, std::size_t size) {
+  if (size < 16) {
+    return 0;
+  }
+  const __m128i order = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 12, 13, 14, 15);
+  std::size_t at = 0;
+  __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+  for (; at + 28 <= size; at += 12) {
+    const __m128i current = next;
+    next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 12));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(data + at), _mm_shuffle_epi8(current, order));
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(data + at), _mm_shuffle_epi8(next, order));
+  return at + 12;
+}
+#endif
+
 // The file keeps each pixel as blue, green, red (and alpha); red and blue trade places. The
 // loops for the two pixel sizes the game takes have a fixed step, which lets the compiler turn
-// many pixels at once; a 32-bit pixel is turned as one word.
+// many pixels at once; a 32-bit pixel is turned as one word, and 24-bit pixels by byte shuffles
+// where the processor has them.
 void swapRedAndBlue(std::vector<uint8_t>& pixels, std::size_t pixelStride) {
   uint8_t* const data = pixels.data();
   if (pixelStride == 4) {
@@ -22,7 +49,13 @@ void swapRedAndBlue(std::vector<uint8_t>& pixels, std::size_t pixelStride) {
       std::memcpy(data + at, &pixel, 4);
     }
   } else if (pixelStride == 3) {
-    for (std::size_t at = 0; at + 3 <= pixels.size(); at += 3) {
+    std::size_t at = 0;
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("ssse3")) {
+      at = swapWithShuffles(data, pixels.size());
+    }
+#endif
+    for (; at + 3 <= pixels.size(); at += 3) {
       std::swap(data[at], data[at + 2]);
     }
   } else {

@@ -40,10 +40,14 @@ inline bool isDigit(char byte) {
 // a caller without a small limit counts the digits before it trusts the value.
 inline std::size_t takeDigits(std::string_view text, std::size_t& position, uint64_t& value,
                               uint64_t limit) {
+  // A byte minus '0' taken unsigned is below 10 for a digit only: one test a byte.
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t start = position;
-  for (; position < text.size() && isDigit(text[position]); ++position) {
-    value = std::min(value * 10 + static_cast<uint64_t>(text[position] - '0'), limit);
+  std::size_t at = position;
+  for (uint32_t digit = 0; at < text.size() && (digit = bytes[at] - uint32_t{'0'}) < 10; ++at) {
+    value = std::min(value * 10 + digit, limit);
   }
+  position = at;
   return position - start;
 }
 
@@ -95,9 +99,33 @@ inline bool scanPlainDecimal(std::string_view text, std::size_t& taken, float& v
   return true;
 }
 
+// The common shape of an integer in the game's files, up to nine digits with no sign, which fit
+// 32 bits as they are added up, so no step holds the value at a limit; false for any other
+// shape (a sign, no digit, ten digits or more), which the general steps take.
+inline bool scanShortUnsigned(std::string_view text, std::size_t& taken, int32_t& value) {
+  constexpr std::size_t MostDigits = 9;
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t limit = std::min(text.size(), MostDigits);
+  std::size_t digits = 0;
+  uint32_t magnitude = 0;
+  for (uint32_t digit = 0; digits < limit && (digit = bytes[digits] - uint32_t{'0'}) < 10;
+       ++digits) {
+    magnitude = magnitude * 10 + digit;
+  }
+  if (digits == 0 || (digits == MostDigits && digits < text.size() && isDigit(text[digits]))) {
+    return false;
+  }
+  taken = digits;
+  value = static_cast<int32_t>(magnitude);
+  return true;
+}
+
 }  // namespace number_scan
 
 inline bool scanInteger(std::string_view text, std::size_t& taken, int32_t& value) {
+  if (number_scan::scanShortUnsigned(text, taken, value)) {
+    return true;
+  }
   std::size_t position = 0;
   bool negative = false;
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {

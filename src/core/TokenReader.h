@@ -106,12 +106,18 @@ class TokenReader {
     return byte <= ' ' && ((BlankBits >> byte) & 1u) != 0;
   }
 
-  // Skips white space; false when the end of the text follows it.
+  // Skips white space; false when the end of the text follows it. The position is walked in a
+  // local: the text is bytes, which the compiler must take to overlap the reader's own fields,
+  // so a loop that moved the field itself would write it back at every byte.
   bool skipSpace() {
-    while (position_ < text_.size() && isBlank(text_[position_])) {
-      ++position_;
+    const uint8_t* const text = text_.data();
+    const std::size_t size = text_.size();
+    std::size_t position = position_;
+    while (position < size && isBlank(text[position])) {
+      ++position;
     }
-    return position_ < text_.size();
+    position_ = position;
+    return position < size;
   }
 
   // The text from the reading position on.

@@ -18,7 +18,7 @@ bool BoardSpace::read(TokenReader& reader) {
   }
   orientation = {values[0], values[1], values[2], values[3]};
   position = {values[4], values[5], values[6]};
-  const std::optional<std::string> bits = reader.readWord();
+  const std::optional<std::string_view> bits = reader.readWordView();
   if (!bits) {
     return false;
   }

@@ -24,8 +24,7 @@ std::unique_ptr<FinishAction> readHushAudio(TokenReader& reader, int32_t mask, b
 
 // The action of the keyword with its values read; null for an unknown keyword. read tells
 // whether every value was there.
-std::unique_ptr<FinishAction> readKind(const std::string& keyword, TokenReader& reader,
-                                       bool& read) {
+std::unique_ptr<FinishAction> readKind(std::string_view keyword, TokenReader& reader, bool& read) {
   if (keyword == "pause") {
     auto action = std::make_unique<FinishActionPause>();
     read = readValues(reader, action->time);
@@ -78,7 +77,7 @@ std::unique_ptr<FinishAction> readKind(const std::string& keyword, TokenReader& 
 }  // namespace
 
 std::unique_ptr<FinishAction> readFinishAction(TokenReader& reader) {
-  const std::optional<std::string> keyword = reader.readWord();
+  const std::optional<std::string_view> keyword = reader.readWordView();
   bool read = false;
   std::unique_ptr<FinishAction> action = keyword ? readKind(*keyword, reader, read) : nullptr;
   if (!action) {
@@ -87,7 +86,7 @@ std::unique_ptr<FinishAction> readFinishAction(TokenReader& reader) {
   }
   // A short entry would leave the action half made and shift every later read.
   if (!read) {
-    logError("Error reading the values of FinishAction %s\n", keyword->c_str());
+    logError("Error reading the values of FinishAction %s\n", std::string(*keyword).c_str());
     return nullptr;
   }
   return action;

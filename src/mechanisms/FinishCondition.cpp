@@ -8,7 +8,7 @@
 
 namespace {
 
-std::unique_ptr<FinishCondition> createCondition(const std::string& kind, int32_t nesting) {
+std::unique_ptr<FinishCondition> createCondition(std::string_view kind, int32_t nesting) {
   if (kind == "powered") return std::make_unique<ConditionPowered>();
   if (kind == "tune") return std::make_unique<ConditionPlayTune>();
   if (kind == "noTouch") return std::make_unique<ConditionNoTouch>();
@@ -43,15 +43,15 @@ bool isTile(std::span<const std::unique_ptr<Tile>> tiles, int32_t index) {
 }  // namespace
 
 std::unique_ptr<FinishCondition> readFinishCondition(TokenReader& reader, int32_t nesting) {
-  const std::optional<std::string> keyword = reader.readWord();
-  const std::optional<std::string> kind = keyword ? reader.readWord() : std::nullopt;
+  const std::optional<std::string_view> keyword = reader.readWordView();
+  const std::optional<std::string_view> kind = keyword ? reader.readWordView() : std::nullopt;
   if (!kind || *keyword != "FINISHCONDITION") {
     logError("Error while loading finish conditions\n");
     return nullptr;
   }
   std::unique_ptr<FinishCondition> condition = createCondition(*kind, nesting);
   if (!condition) {
-    logError("Unrecognized FinishCondition type: %s\n", kind->c_str());
+    logError("Unrecognized FinishCondition type: %s\n", std::string(*kind).c_str());
     return nullptr;
   }
   if (!condition->load(reader)) {
@@ -62,16 +62,16 @@ std::unique_ptr<FinishCondition> readFinishCondition(TokenReader& reader, int32_
 }
 
 bool FinishCondition::load(TokenReader& reader) {
-  const std::optional<std::string> brace = reader.readWord();
+  const std::optional<std::string_view> brace = reader.readWordView();
   if (!brace || *brace != "{") {
     logError("Expected '{'\n");
     return false;
   }
-  for (std::optional<std::string> word = reader.readWord(); word && *word != "}";
-       word = reader.readWord()) {
+  for (std::optional<std::string_view> word = reader.readWordView(); word && *word != "}";
+       word = reader.readWordView()) {
     const KeywordResult result = readKeyword(*word, reader);
     if (result == KeywordResult::Unknown) {
-      logUnknownKeyword(*word);
+      logUnknownKeyword(std::string(*word));
       return false;
     }
     if (result == KeywordResult::Failed) {
@@ -81,7 +81,7 @@ bool FinishCondition::load(TokenReader& reader) {
   return true;
 }
 
-FinishCondition::KeywordResult ConditionPowered::readKeyword(const std::string& keyword,
+FinishCondition::KeywordResult ConditionPowered::readKeyword(std::string_view keyword,
                                                              TokenReader& reader) {
   if (keyword != "TILEID") return KeywordResult::Unknown;
   return readValues(reader, tile) ? KeywordResult::Read : KeywordResult::Failed;
@@ -91,7 +91,7 @@ void ConditionPowered::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized property in ConditionPowered, %s\n", keyword.c_str());
 }
 
-FinishCondition::KeywordResult ConditionPlayTune::readKeyword(const std::string& keyword,
+FinishCondition::KeywordResult ConditionPlayTune::readKeyword(std::string_view keyword,
                                                               TokenReader& reader) {
   bool read = false;
   if (keyword == "CHIMETILE") {
@@ -115,7 +115,7 @@ FinishCondition::KeywordResult ConditionPlayTune::readKeyword(const std::string&
       read = read && readValues(reader, interval);
     }
   } else if (keyword == "ENABLED") {
-    const std::optional<std::string> value = reader.readWord();
+    const std::optional<std::string_view> value = reader.readWordView();
     read = value.has_value();
     enabled = value && *value == "true";
   } else {
@@ -140,7 +140,7 @@ void ConditionPlayTune::setGadgets(std::span<const std::unique_ptr<Tile>> tiles)
   }
 }
 
-FinishCondition::KeywordResult ConditionNoTouch::readKeyword(const std::string& keyword,
+FinishCondition::KeywordResult ConditionNoTouch::readKeyword(std::string_view keyword,
                                                              TokenReader& reader) {
   if (keyword != "TIME") return KeywordResult::Unknown;
   return readValues(reader, time) ? KeywordResult::Read : KeywordResult::Failed;
@@ -150,7 +150,7 @@ void ConditionNoTouch::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized property in ConditionNoTouch, %s\n", keyword.c_str());
 }
 
-FinishCondition::KeywordResult ConditionPressurized::readKeyword(const std::string& keyword,
+FinishCondition::KeywordResult ConditionPressurized::readKeyword(std::string_view keyword,
                                                                  TokenReader& reader) {
   if (keyword != "PIPETILE") return KeywordResult::Unknown;
   return readValues(reader, pipeTile, pipeLayer) ? KeywordResult::Read : KeywordResult::Failed;
@@ -172,7 +172,7 @@ void ConditionPressurized::setGadgets(std::span<const std::unique_ptr<Tile>> til
   }
 }
 
-FinishCondition::KeywordResult ConditionLeakCount::readKeyword(const std::string& keyword,
+FinishCondition::KeywordResult ConditionLeakCount::readKeyword(std::string_view keyword,
                                                                TokenReader& reader) {
   if (keyword != "NUMLEAKS") return KeywordResult::Unknown;
   return readValues(reader, leakCount) ? KeywordResult::Read : KeywordResult::Failed;
@@ -182,13 +182,13 @@ void ConditionLeakCount::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized property in ConditionLeakCount, %s\n", keyword.c_str());
 }
 
-FinishCondition::KeywordResult ConditionSpeed::readKeyword(const std::string& keyword,
+FinishCondition::KeywordResult ConditionSpeed::readKeyword(std::string_view keyword,
                                                            TokenReader& reader) {
   if (keyword == "tile") {
     return readValues(reader, tile) ? KeywordResult::Read : KeywordResult::Failed;
   }
   if (keyword != "comparison") return KeywordResult::Unknown;
-  const std::optional<std::string> word = reader.readWord();
+  const std::optional<std::string_view> word = reader.readWordView();
   const std::optional<float> number = word ? reader.readFloat() : std::nullopt;
   if (!number) {
     return KeywordResult::Failed;
@@ -199,7 +199,7 @@ FinishCondition::KeywordResult ConditionSpeed::readKeyword(const std::string& ke
     comparison = 'l';
   } else {
     // Without a comparison the goal would hold at any speed, so a misspelt word fails.
-    logError("Unrecognized comparison in ConditionSpeed, %s\n", word->c_str());
+    logError("Unrecognized comparison in ConditionSpeed, %s\n", std::string(*word).c_str());
     return KeywordResult::Failed;
   }
   value = *number;
@@ -210,7 +210,7 @@ void ConditionSpeed::logUnknownKeyword(const std::string& keyword) const {
   logError("Warning: Unrecognized property in ConditionSpeed, %s\n", keyword.c_str());
 }
 
-FinishCondition::KeywordResult ConditionLocation::readKeyword(const std::string& keyword,
+FinishCondition::KeywordResult ConditionLocation::readKeyword(std::string_view keyword,
                                                               TokenReader& reader) {
   if (keyword == "tile") {
     return readValues(reader, tile) ? KeywordResult::Read : KeywordResult::Failed;
@@ -225,7 +225,7 @@ void ConditionLocation::logUnknownKeyword(const std::string& keyword) const {
   logError("Unrecognized property in ConditionLocation, %s\n", keyword.c_str());
 }
 
-FinishCondition::KeywordResult ConditionTileName::readKeyword(const std::string& keyword,
+FinishCondition::KeywordResult ConditionTileName::readKeyword(std::string_view keyword,
                                                               TokenReader& reader) {
   if (keyword == "target") {
     return readValues(reader, target) ? KeywordResult::Read : KeywordResult::Failed;
@@ -241,7 +241,7 @@ void ConditionTileName::logUnknownKeyword(const std::string& keyword) const {
 
 bool ConditionOr::load(TokenReader& reader) {
   auto expectClosing = [&reader]() {
-    const std::optional<std::string> closing = reader.readWord();
+    const std::optional<std::string_view> closing = reader.readWordView();
     if (!closing || *closing != "}") {
       logError("Expected '}' while reading Finish Condition OR\n");
       return false;
@@ -249,7 +249,7 @@ bool ConditionOr::load(TokenReader& reader) {
     return true;
   };
   const std::optional<int32_t> groupCount = reader.readInt();
-  const std::optional<std::string> brace = groupCount ? reader.readWord() : std::nullopt;
+  const std::optional<std::string_view> brace = groupCount ? reader.readWordView() : std::nullopt;
   if (!brace || *brace != "{") {
     logError("Syntax error while reading Finish Condition OR\n");
     return false;
@@ -259,9 +259,10 @@ bool ConditionOr::load(TokenReader& reader) {
     return false;
   }
   for (int32_t group = 0; group < *groupCount; ++group) {
-    const std::optional<std::string> keyword = reader.readWord();
+    const std::optional<std::string_view> keyword = reader.readWordView();
     const std::optional<int32_t> itemCount = keyword ? reader.readInt() : std::nullopt;
-    const std::optional<std::string> groupBrace = itemCount ? reader.readWord() : std::nullopt;
+    const std::optional<std::string_view> groupBrace =
+        itemCount ? reader.readWordView() : std::nullopt;
     if (!groupBrace || *keyword != "GROUP" || *groupBrace != "{") {
       logError("Error while loading FinishCondition group %d\n", group);
       return false;

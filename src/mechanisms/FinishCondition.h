@@ -51,7 +51,7 @@ class FinishCondition {
   enum class KeywordResult { Read, Failed, Unknown };
 
   // Reads the values of one keyword of the kind's block; Unknown when it is not one.
-  virtual KeywordResult readKeyword(const std::string& keyword, TokenReader& reader) = 0;
+  virtual KeywordResult readKeyword(std::string_view keyword, TokenReader& reader) = 0;
 
   // Logs the kind's message for a keyword it does not know.
   virtual void logUnknownKeyword(const std::string& keyword) const = 0;
@@ -75,7 +75,7 @@ class ConditionPowered : public FinishCondition {
   int32_t tile = -1;
 
  protected:
-  KeywordResult readKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 };
 
@@ -101,7 +101,7 @@ class ConditionPlayTune : public FinishCondition {
   bool enabled = true;
 
  protected:
-  KeywordResult readKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 };
 
@@ -113,7 +113,7 @@ class ConditionNoTouch : public FinishCondition {
   int32_t time = -1;
 
  protected:
-  KeywordResult readKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 };
 
@@ -131,7 +131,7 @@ class ConditionPressurized : public FinishCondition {
   GadgetPipe* pipe = nullptr;
 
  protected:
-  KeywordResult readKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 };
 
@@ -142,7 +142,7 @@ class ConditionLeakCount : public FinishCondition {
   int32_t leakCount = -1;
 
  protected:
-  KeywordResult readKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 };
 
@@ -158,7 +158,7 @@ class ConditionSpeed : public FinishCondition {
   float value = 0.0f;
 
  protected:
-  KeywordResult readKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 };
 
@@ -170,7 +170,7 @@ class ConditionLocation : public FinishCondition {
   int32_t target = -1;
 
  protected:
-  KeywordResult readKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 };
 
@@ -182,7 +182,7 @@ class ConditionTileName : public FinishCondition {
   std::optional<std::string> name;
 
  protected:
-  KeywordResult readKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 };
 
@@ -208,7 +208,7 @@ class ConditionOr : public FinishCondition {
   int32_t nesting() const { return nesting_; }
 
  protected:
-  KeywordResult readKeyword(const std::string&, TokenReader&) override {
+  KeywordResult readKeyword(std::string_view, TokenReader&) override {
     return KeywordResult::Unknown;
   }
   void logUnknownKeyword(const std::string&) const override {}

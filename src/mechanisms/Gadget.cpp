@@ -7,7 +7,7 @@
 #include "mechanisms/CopiedBoard.h"
 
 bool Gadget::load(TokenReader& reader) {
-  std::optional<std::string> word = reader.readWord();
+  std::optional<std::string_view> word = reader.readWordView();
   while (word && *word != "}") {
     if ((*word)[0] == '#') {
       reader.skipLine();
@@ -17,14 +17,14 @@ bool Gadget::load(TokenReader& reader) {
         result = readOwnKeyword(*word, reader);
       }
       if (result == KeywordResult::Unknown) {
-        logUnknownKeyword(*word);
+        logUnknownKeyword(std::string(*word));
         return false;
       }
       if (result == KeywordResult::Failed) {
         return false;
       }
     }
-    word = reader.readWord();
+    word = reader.readWordView();
   }
   // The block still counts as read, but a file cut short should not pass unnoticed.
   if (!word) {
@@ -37,11 +37,11 @@ void Gadget::relink(const CopiedBoard& board) {
   animation_ = board.animation(animation_);
 }
 
-Gadget::KeywordResult Gadget::readOwnKeyword(const std::string&, TokenReader&) {
+Gadget::KeywordResult Gadget::readOwnKeyword(std::string_view, TokenReader&) {
   return KeywordResult::Unknown;
 }
 
-Gadget::KeywordResult Gadget::readCommonKeyword(const std::string& keyword, TokenReader& reader) {
+Gadget::KeywordResult Gadget::readCommonKeyword(std::string_view keyword, TokenReader& reader) {
   if (keyword == "LAYER") {
     const std::optional<int32_t> layer = reader.readInt();
     if (!layer) {
@@ -55,7 +55,7 @@ Gadget::KeywordResult Gadget::readCommonKeyword(const std::string& keyword, Toke
     }
     (keyword == "MESHID" ? meshName_ : materialName_) = std::move(name);
   } else if (keyword == "LIBMESH" || keyword == "LIBMATERIAL") {
-    const std::optional<std::string> name = reader.readWord();
+    const std::optional<std::string_view> name = reader.readWordView();
     if (!name) {
       return KeywordResult::Failed;
     }

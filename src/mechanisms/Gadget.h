@@ -107,7 +107,7 @@ class Gadget {
   enum class KeywordResult { Read, Failed, Unknown };
 
   // Reads the values of one of the kind's own keywords; Unknown when the keyword is not one.
-  virtual KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader);
+  virtual KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader);
 
   // Logs the kind's message for a keyword it does not know.
   virtual void logUnknownKeyword(const std::string& keyword) const = 0;
@@ -121,10 +121,10 @@ class Gadget {
   void drawMesh(const Matrix4& matrix, bool highlight, const GadgetView& view);
 
  private:
-  KeywordResult readCommonKeyword(const std::string& keyword, TokenReader& reader);
+  KeywordResult readCommonKeyword(std::string_view keyword, TokenReader& reader);
   // The asset library's mesh or material of that name, or null with the library's warning.
-  static Mesh* findLibraryMesh(const std::string& name);
-  static Material* findLibraryMaterial(const std::string& name);
+  static Mesh* findLibraryMesh(std::string_view name);
+  static Material* findLibraryMaterial(std::string_view name);
 
   int32_t layer_ = 0;
   // 0 normal, 4 hidden; a gear keeps its TYPE code here.

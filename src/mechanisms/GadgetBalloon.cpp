@@ -16,8 +16,7 @@ constexpr float DeflateRate = 0.01f;
 
 }  // namespace
 
-Gadget::KeywordResult GadgetBalloon::readOwnKeyword(const std::string& keyword,
-                                                    TokenReader& reader) {
+Gadget::KeywordResult GadgetBalloon::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
   if (keyword != "STEAMPOWER") {
     return KeywordResult::Unknown;
   }

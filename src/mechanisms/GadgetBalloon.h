@@ -43,7 +43,7 @@ class GadgetBalloon : public Gadget {
   bool inflating() const { return inflating_; }
 
  protected:
-  KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 
  private:

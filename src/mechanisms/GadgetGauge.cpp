@@ -17,7 +17,7 @@ void GadgetGauge::releaseEmitters() {
 }
 
 // A gauge takes the pipe keywords except layer links, and its own MATCHCOLOR and RELEASE.
-Gadget::KeywordResult GadgetGauge::readOwnKeyword(const std::string& keyword, TokenReader& reader) {
+Gadget::KeywordResult GadgetGauge::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
   if (keyword == "LAYERCONNECT") {
     return KeywordResult::Unknown;
   }

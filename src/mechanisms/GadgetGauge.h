@@ -47,7 +47,7 @@ class GadgetGauge : public GadgetPipe {
   int32_t releaseEmitter() const { return releaseEmitter_; }
 
  protected:
-  KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 
  private:

@@ -20,7 +20,7 @@ constexpr GearType GearTypes[] = {
 
 }  // namespace
 
-bool GadgetGear::applyType(const std::string& type) {
+bool GadgetGear::applyType(std::string_view type) {
   for (const GearType& candidate : GearTypes) {
     if (type == candidate.word) {
       setDisplayMode(candidate.code);
@@ -31,7 +31,7 @@ bool GadgetGear::applyType(const std::string& type) {
   return false;
 }
 
-Gadget::KeywordResult GadgetGear::readOwnKeyword(const std::string& keyword, TokenReader& reader) {
+Gadget::KeywordResult GadgetGear::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
   if (keyword == "ENGINESPEED") {
     const std::optional<float> speed = reader.readFloat();
     if (!speed) {
@@ -39,7 +39,7 @@ Gadget::KeywordResult GadgetGear::readOwnKeyword(const std::string& keyword, Tok
     }
     engineSpeed_ = *speed;
   } else if (keyword == "TYPE") {
-    const std::optional<std::string> type = reader.readWord();
+    const std::optional<std::string_view> type = reader.readWordView();
     if (!type || !applyType(*type)) {
       return KeywordResult::Failed;
     }
@@ -55,13 +55,13 @@ Gadget::KeywordResult GadgetGear::readOwnKeyword(const std::string& keyword, Tok
     }
     teeth_ = *teeth;
   } else if (keyword == "PEGS") {
-    const std::optional<std::string> letters = reader.readWord();
+    const std::optional<std::string_view> letters = reader.readWordView();
     if (!letters) {
       return KeywordResult::Failed;
     }
     const char pegLetters[] = {'A', 'B', 'C', 'D'};
     for (int32_t bit = 0; bit < 4; ++bit) {
-      if (letters->find(pegLetters[bit]) != std::string::npos) {
+      if (letters->find(pegLetters[bit]) != std::string_view::npos) {
         pegs_ = static_cast<uint8_t>(pegs_ | (1u << bit));
       }
     }

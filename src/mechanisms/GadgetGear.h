@@ -47,12 +47,12 @@ class GadgetGear : public Gadget {
   int32_t soundId() const { return soundId_; }
 
  protected:
-  KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 
  private:
   // Sets the TYPE code and radius for a TYPE word; false for a word that is not a type.
-  bool applyType(const std::string& type);
+  bool applyType(std::string_view type);
 
   float engineSpeed_ = 0.0f;
   float radius_ = 0.5f;

@@ -2,12 +2,12 @@
 
 #include "core/Log.h"
 
-Gadget::KeywordResult GadgetGeometry::readOwnKeyword(const std::string& keyword,
+Gadget::KeywordResult GadgetGeometry::readOwnKeyword(std::string_view keyword,
                                                      TokenReader& reader) {
   if (keyword != "VISIBLE" && keyword != "ANIMATE") {
     return KeywordResult::Unknown;
   }
-  const std::optional<std::string> value = reader.readWord();
+  const std::optional<std::string_view> value = reader.readWordView();
   if (!value) {
     return KeywordResult::Failed;
   }

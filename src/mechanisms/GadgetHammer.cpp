@@ -5,8 +5,7 @@
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/Tile.h"
 
-Gadget::KeywordResult GadgetHammer::readOwnKeyword(const std::string& keyword,
-                                                   TokenReader& reader) {
+Gadget::KeywordResult GadgetHammer::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
   if (keyword == "POWERSOURCE") {
     const std::optional<int32_t> space = reader.readInt();
     if (!space) {

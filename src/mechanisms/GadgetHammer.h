@@ -78,7 +78,7 @@ class GadgetHammer : public Gadget {
   float lastSwing() const { return lastSwing_; }
 
  protected:
-  KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 
  private:

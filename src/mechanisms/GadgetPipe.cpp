@@ -43,7 +43,7 @@ void GadgetPipe::relink(const CopiedBoard& board) {
   }
 }
 
-Gadget::KeywordResult GadgetPipe::readOwnKeyword(const std::string& keyword, TokenReader& reader) {
+Gadget::KeywordResult GadgetPipe::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
   for (int32_t opening = 0; opening < 4; ++opening) {
     if (keyword != OpeningKeywords[opening]) {
       continue;
@@ -58,7 +58,7 @@ Gadget::KeywordResult GadgetPipe::readOwnKeyword(const std::string& keyword, Tok
     return KeywordResult::Read;
   }
   if (keyword == "SOURCE") {
-    const std::optional<std::string> value = reader.readWord();
+    const std::optional<std::string_view> value = reader.readWordView();
     if (!value) {
       return KeywordResult::Failed;
     }
@@ -89,7 +89,7 @@ Gadget::KeywordResult GadgetPipe::readOwnKeyword(const std::string& keyword, Tok
     }
     colour_ = static_cast<uint8_t>(*colour);
   } else if (keyword == "EMIT") {
-    const std::optional<std::string> kind = reader.readWord();
+    const std::optional<std::string_view> kind = reader.readWordView();
     if (!kind) {
       return KeywordResult::Failed;
     }
@@ -98,7 +98,7 @@ Gadget::KeywordResult GadgetPipe::readOwnKeyword(const std::string& keyword, Tok
     } else if (*kind == "fire") {
       emitKind_ = static_cast<int32_t>(ParticleKind::Fire);
     } else {
-      logError("Unrecognized emitter type '%s' in gadgetPipe.\n", kind->c_str());
+      logError("Unrecognized emitter type '%s' in gadgetPipe.\n", std::string(*kind).c_str());
       return KeywordResult::Failed;
     }
   } else if (keyword == "IGNORELEAKS") {

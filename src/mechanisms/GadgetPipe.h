@@ -107,7 +107,7 @@ class GadgetPipe : public Gadget {
   Vector3 openingDirection(int32_t opening) const { return openingDirections_[opening & 3]; }
 
  protected:
-  KeywordResult readOwnKeyword(const std::string& keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 
   // The open openings of this gadget alone: 1 for each opening without a joined pipe, none

@@ -18,7 +18,7 @@ constexpr int32_t TextMargins = 46;
 
 }  // namespace
 
-Gadget::KeywordResult GadgetScroller::readOwnKeyword(const std::string& keyword,
+Gadget::KeywordResult GadgetScroller::readOwnKeyword(std::string_view keyword,
                                                      TokenReader& reader) {
   if (keyword != "LIBSTRING") {
     return KeywordResult::Unknown;

@@ -6,19 +6,21 @@
 
 // Without an asset library nothing can be found; the warning is the one the library gives for a
 // name it does not hold.
-Mesh* Gadget::findLibraryMesh(const std::string& name) {
+Mesh* Gadget::findLibraryMesh(std::string_view name) {
   AssetLibrary* library = processObjects().assetLibrary;
   if (library == nullptr) {
-    logError("Warning: Couldn't find mesh %s in asset library\n", name.c_str());
+    logError("Warning: Couldn't find mesh %.*s in asset library\n", static_cast<int>(name.size()),
+             name.data());
     return nullptr;
   }
   return library->findMesh(name);
 }
 
-Material* Gadget::findLibraryMaterial(const std::string& name) {
+Material* Gadget::findLibraryMaterial(std::string_view name) {
   AssetLibrary* library = processObjects().assetLibrary;
   if (library == nullptr) {
-    logError("Warning: Couldn't find material %s in asset library\n", name.c_str());
+    logError("Warning: Couldn't find material %.*s in asset library\n",
+             static_cast<int>(name.size()), name.data());
     return nullptr;
   }
   return library->findMaterial(name);

@@ -91,43 +91,43 @@ bool Tile::load(TokenReader& reader) {
   gadgets_.clear();
   gadgets_.resize(static_cast<std::size_t>(*layerCount));
 
-  std::optional<std::string> word = reader.readWord();
+  std::optional<std::string_view> word = reader.readWordView();
   if (word && *word == "NAME") {
-    const std::optional<std::string> name = reader.readWord();
+    const std::optional<std::string_view> name = reader.readWordView();
     if (name) {
       setName(*name);
     }
-    word = reader.readWord();
+    word = reader.readWordView();
   }
-  return readGadgets(reader, std::move(word));
+  return readGadgets(reader, word);
 }
 
-bool Tile::readGadgets(TokenReader& reader, std::optional<std::string> word) {
+bool Tile::readGadgets(TokenReader& reader, std::optional<std::string_view> word) {
   for (std::size_t slot = 0; slot < gadgets_.size(); ++slot) {
     if (!word || *word != "GADGET") {
       logError("Expected GADGET while loading Tile\n");
       return false;
     }
-    const std::optional<std::string> type = reader.readWord();
-    const std::optional<std::string> brace = type ? reader.readWord() : std::nullopt;
+    const std::optional<std::string_view> type = reader.readWordView();
+    const std::optional<std::string_view> brace = type ? reader.readWordView() : std::nullopt;
     if (!brace || *brace != "{") {
       return false;
     }
     gadgets_[slot] = createGadget(*type);
     if (!gadgets_[slot]) {
-      logError("Unrecognized gadget type: %s\n", type->c_str());
+      logError("Unrecognized gadget type: %s\n", std::string(*type).c_str());
       return false;
     }
     // A block with errors keeps what it read; the tile goes on from where its reader stopped.
     gadgets_[slot]->load(reader);
     if (slot + 1 < gadgets_.size()) {
-      word = reader.readWord();
+      word = reader.readWordView();
     }
   }
   return true;
 }
 
-std::unique_ptr<Gadget> Tile::createGadget(const std::string& type) {
+std::unique_ptr<Gadget> Tile::createGadget(std::string_view type) {
   if (type == "geometry") return std::make_unique<GadgetGeometry>();
   if (type == "chime") return std::make_unique<GadgetChime>();
   if (type == "gear") return std::make_unique<GadgetGear>();

@@ -169,8 +169,8 @@ class Tile : public Asset {
     uint32_t elapsedMs = 0;
   };
 
-  bool readGadgets(TokenReader& reader, std::optional<std::string> word);
-  std::unique_ptr<Gadget> createGadget(const std::string& type);
+  bool readGadgets(TokenReader& reader, std::optional<std::string_view> word);
+  std::unique_ptr<Gadget> createGadget(std::string_view type);
   void advanceSlide(int32_t elapsedMs);
 
   // copyFrom takes every member below, and the public power.

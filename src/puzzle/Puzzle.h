@@ -218,8 +218,8 @@ class Puzzle : public StrikeEvents {
   bool readConditions(TokenReader& reader);
   bool readActions(TokenReader& reader);
   bool readAssets(TokenReader& reader);
-  bool readOptionalSections(TokenReader& reader, std::optional<std::string>& word);
-  bool readTiles(TokenReader& reader, const std::optional<std::string>& word);
+  bool readOptionalSections(TokenReader& reader, std::optional<std::string_view>& word);
+  bool readTiles(TokenReader& reader, const std::optional<std::string_view>& word);
   bool readPlacement(TokenReader& reader);
   bool wire(std::string_view path);
   void applyCreditsTiming();

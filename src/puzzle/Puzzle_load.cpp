@@ -14,7 +14,7 @@ namespace {
 
 // Reads the three numbers after a keyword's word before comparing the word, as "%s %f %f %f"
 // does: a wrong keyword and a short line are the same failure.
-bool readKeywordVector(TokenReader& reader, const std::optional<std::string>& word,
+bool readKeywordVector(TokenReader& reader, const std::optional<std::string_view>& word,
                        std::string_view keyword, Vector3& value) {
   float components[3];
   if (!word || !reader.readFloats(components) || *word != keyword) {
@@ -69,7 +69,7 @@ bool Puzzle::load(std::string_view path, const PuzzleRules& rules) {
       !readActions(reader) || !readAssets(reader)) {
     return false;
   }
-  std::optional<std::string> word = reader.readWord();
+  std::optional<std::string_view> word = reader.readWordView();
   if (!readOptionalSections(reader, word) || !readTiles(reader, word) || !readPlacement(reader)) {
     return false;
   }
@@ -78,8 +78,8 @@ bool Puzzle::load(std::string_view path, const PuzzleRules& rules) {
 }
 
 bool Puzzle::readHeader(TokenReader& reader) {
-  const std::optional<std::string> magic = reader.readWord();
-  const std::optional<std::string> version = magic ? reader.readWord() : std::nullopt;
+  const std::optional<std::string_view> magic = reader.readWordView();
+  const std::optional<std::string_view> version = magic ? reader.readWordView() : std::nullopt;
   if (!version || *magic != "#tarn-puzzle" || *version != "v1.0") {
     logError("Expected file header #tarn-puzzle v1.0\n");
     return false;
@@ -91,36 +91,36 @@ bool Puzzle::readHeader(TokenReader& reader) {
 bool Puzzle::readCamera(TokenReader& reader) {
   // Comment lines may stand between the header and CAMERA, and only there. The keyword is
   // read as a word, so the first non-comment word is CAMERA's keyword.
-  std::optional<std::string> word = reader.readWord();
+  std::optional<std::string_view> word = reader.readWordView();
   while (word && !word->empty() && (*word)[0] == '#') {
     reader.skipLine();
-    word = reader.readWord();
+    word = reader.readWordView();
   }
   if (!readKeywordVector(reader, word, "CAMERA", eye_)) {
     logError("Error loading puzzle file.  Expected 'CAMERA'\n");
     return false;
   }
-  if (!readKeywordVector(reader, reader.readWord(), "LOOKAT", lookAt_)) {
+  if (!readKeywordVector(reader, reader.readWordView(), "LOOKAT", lookAt_)) {
     logError("Error loading puzzle file.  Expected 'LOOKAT'\n");
     return false;
   }
 
   // ZOOMAT and ZOOM are optional and their values are not used.
-  word = reader.readWord();
+  word = reader.readWordView();
   if (word && *word == "ZOOMAT") {
     float unused[3];
     if (!reader.readFloats(unused)) {
       logError("Unexpected end of puzzle file while reading ZOOMAT\n");
       return false;
     }
-    word = reader.readWord();
+    word = reader.readWordView();
   }
   if (word && *word == "ZOOM") {
     if (!reader.readFloat()) {
       logError("Unexpected end of puzzle file while reading ZOOM\n");
       return false;
     }
-    word = reader.readWord();
+    word = reader.readWordView();
   }
   if (!word || *word != "CAMERAROTATE") {
     logError("Error loading puzzle file.  Expected 'CAMERAROTATE'\n");
@@ -135,13 +135,13 @@ bool Puzzle::readCamera(TokenReader& reader) {
   yaw_ = *yaw;
   pitch_ = *pitch;
 
-  const std::optional<std::string> keyword = reader.readWord();
-  std::optional<std::string> background = keyword ? reader.readWord() : std::nullopt;
+  const std::optional<std::string_view> keyword = reader.readWordView();
+  const std::optional<std::string_view> background = keyword ? reader.readWordView() : std::nullopt;
   if (!background || *keyword != "BACKGROUND") {
     logError("Error loading puzzle file.  Expected 'BACKGROUND'\n");
     return false;
   }
-  background_ = std::move(background);
+  background_ = std::string(*background);
   return true;
 }
 
@@ -244,7 +244,7 @@ bool Puzzle::readAssets(TokenReader& reader) {
 }
 
 // Each optional section is known by its keyword, the word read after the section before it.
-bool Puzzle::readOptionalSections(TokenReader& reader, std::optional<std::string>& word) {
+bool Puzzle::readOptionalSections(TokenReader& reader, std::optional<std::string_view>& word) {
   if (word && *word == "ANIMATIONCOUNT") {
     const std::optional<int32_t> count = readCount(reader);
     if (!count) {
@@ -253,14 +253,14 @@ bool Puzzle::readOptionalSections(TokenReader& reader, std::optional<std::string
     }
     reserveForSection(animations_, *count);
     for (int32_t index = 0; index < *count; ++index) {
-      const std::optional<std::string> keyword = reader.readWord();
+      const std::optional<std::string_view> keyword = reader.readWordView();
       animations_.emplace_back();
       if (!keyword || *keyword != "ANIMATION" || !animations_.back().load(reader)) {
         logError("Error loading puzzle file while reading ANIMATION\n");
         return false;
       }
     }
-    word = reader.readWord();
+    word = reader.readWordView();
   }
   if (word && *word == "SOUNDCOUNT") {
     const std::optional<int32_t> count = readCount(reader);
@@ -278,7 +278,7 @@ bool Puzzle::readOptionalSections(TokenReader& reader, std::optional<std::string
       logError("Error loading sounds.\n");
       return false;
     }
-    word = reader.readWord();
+    word = reader.readWordView();
   }
   if (word && *word == "OCCLUDERCOUNT") {
     const std::optional<int32_t> count = readCount(reader);
@@ -294,12 +294,12 @@ bool Puzzle::readOptionalSections(TokenReader& reader, std::optional<std::string
         return false;
       }
     }
-    word = reader.readWord();
+    word = reader.readWordView();
   }
   return true;
 }
 
-bool Puzzle::readTiles(TokenReader& reader, const std::optional<std::string>& word) {
+bool Puzzle::readTiles(TokenReader& reader, const std::optional<std::string_view>& word) {
   const std::optional<int32_t> count =
       word && *word == "TILECOUNT" ? readCount(reader) : std::nullopt;
   if (!count) {
@@ -320,10 +320,10 @@ bool Puzzle::readTiles(TokenReader& reader, const std::optional<std::string>& wo
 // A puzzle may give a start layout per game mode after its tiles; the one for the rules' mode
 // replaces the tiles' POSITION values. Everything after CHECKSUM is left unread.
 bool Puzzle::readPlacement(TokenReader& reader) {
-  const std::string keyword = scrambleKeyword(rules_.mode);
-  std::optional<std::string> word = reader.readWord();
+  const std::string_view keyword = scrambleKeyword(rules_.mode);
+  std::optional<std::string_view> word = reader.readWordView();
   while (word && *word != keyword && *word != "CHECKSUM") {
-    word = reader.readWord();
+    word = reader.readWordView();
   }
   if (word && *word == keyword) {
     for (const std::unique_ptr<Tile>& tile : tiles_) {
@@ -338,9 +338,9 @@ bool Puzzle::readPlacement(TokenReader& reader) {
       }
       tile->setPosition(*position);
     }
-    word = reader.readWord();
+    word = reader.readWordView();
     while (word && *word != "CHECKSUM") {
-      word = reader.readWord();
+      word = reader.readWordView();
     }
   }
   // A CHECKSUM's numbers are not used, and the file is not read past it.

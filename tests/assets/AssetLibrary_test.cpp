@@ -129,4 +129,37 @@ TEST_F(AssetLibraryTest, BrokenSectionsFailTheLoadAndKeepWhatWasRead) {
   EXPECT_EQ(newLogText(), "Error opening file nowhere/assetLibrary.txt\n");
 }
 
+// Names are looked up in an index made after the read: in a library of many names, each one is
+// found where it first stands, a name given twice finds its first place, an unnamed block is
+// found by no name, and what a failed load kept is found as well.
+TEST_F(AssetLibraryTest, EveryNameIsFoundWhereItFirstStands) {
+  constexpr int Count = 300;
+  std::string text =
+      "MODELCOUNT 0 TEXTURECOUNT 0 MATERIALCOUNT " + std::to_string(Count + 3) + "\n";
+  for (int index = 0; index < Count; ++index) {
+    text += "MATERIAL { NAME mat" + std::to_string(index) + " }\n";
+  }
+  text += "MATERIAL { NAME mat7 }\nMATERIAL { DIFFUSE 1 1 1 1 }\nMATERIAL { NAME matLast }\n";
+  AssetLibrary assets;
+  ASSERT_TRUE(assets.load(write(text)));
+  ASSERT_EQ(assets.materials().size(), static_cast<std::size_t>(Count + 3));
+  for (int index = 0; index < Count; ++index) {
+    EXPECT_EQ(assets.findMaterial("mat" + std::to_string(index)),
+              &assets.materials()[static_cast<std::size_t>(index)])
+        << index;
+  }
+  EXPECT_EQ(assets.findMaterial("matLast"), &assets.materials().back());
+  EXPECT_EQ(newLogText(), "");
+  EXPECT_EQ(assets.findMaterial(""), nullptr);
+  EXPECT_EQ(assets.findMaterial("mat300"), nullptr);
+  EXPECT_EQ(newLogText(),
+            "Warning: Couldn't find material  in asset library\n"
+            "Warning: Couldn't find material mat300 in asset library\n");
+
+  AssetLibrary broken;
+  EXPECT_FALSE(broken.load(write("MODELCOUNT 2 MODEL { NAME meshA }\nMODEL { NAME meshB }\n")));
+  EXPECT_EQ(broken.findMesh("meshB"), &broken.meshes()[1]);
+  newLogText();
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "AssetTestFiles.h"
 #include "assets/DdsTexture.h"
 #include "assets/TgaImage.h"
@@ -90,6 +92,45 @@ TEST_F(TextureTest, TgaFilesFromImageMagickReadWithRedAndBlueSwapped) {
   EXPECT_EQ(rgba->pixels[15], 0);  // the clear white corner keeps its alpha
 
   EXPECT_FALSE(readTgaImage(fixturePath("assets/rle.tga")));
+}
+
+// Rows of every width up to a few dozen pixels, and one of a few hundred, each pixel's bytes
+// counting up from its place: red and blue trade places in every pixel, whatever the number of
+// pixels before the last few.
+TEST_F(TextureTest, TgaPixelsOfEveryRunLengthSwapRedAndBlue) {
+  std::vector<int> widths(40);
+  std::iota(widths.begin(), widths.end(), 1);
+  widths.push_back(333);
+  for (const int bits : {24, 32}) {
+    for (const int width : widths) {
+      const int pixelBytes = bits / 8;
+      std::vector<uint8_t> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+      for (const int field : {width, 2}) {
+        bytes.push_back(static_cast<uint8_t>(field));
+        bytes.push_back(static_cast<uint8_t>(field >> 8));
+      }
+      bytes.push_back(static_cast<uint8_t>(bits));
+      bytes.push_back(0);
+      const int pixelCount = width * 2;
+      for (int at = 0; at < pixelCount * pixelBytes; ++at) {
+        bytes.push_back(static_cast<uint8_t>(at * 7));
+      }
+      const auto path = tempFolder() / "run.tga";
+      writeBytes(path, bytes);
+      const auto image = readTgaImage(path.string());
+      ASSERT_TRUE(image) << bits << " " << width;
+      ASSERT_EQ(image->pixels.size(), static_cast<std::size_t>(pixelCount * pixelBytes));
+      for (int pixel = 0; pixel < pixelCount; ++pixel) {
+        const int start = pixel * pixelBytes;
+        for (int part = 0; part < pixelBytes; ++part) {
+          const int from = part == 0 ? 2 : part == 2 ? 0 : part;
+          ASSERT_EQ(image->pixels[static_cast<std::size_t>(start + part)],
+                    static_cast<uint8_t>((start + from) * 7))
+              << bits << " bits, width " << width << ", pixel " << pixel << ", byte " << part;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(TextureTest, TgaHeadersThatDoNotMatchTheirFileAreRefused) {

@@ -165,8 +165,11 @@ TEST_F(TokenReaderTest, NumbersReadAsFormattedInputReadsThem) {
 
   // Values beyond 32 bits are left out here: formatted input wraps them (see below).
   const std::string integerCases[] = {
-      "3",   "-12", "+7", "-x",     "+",          "-",   "--1",         "12x", "0x10", "00012",
-      "1.5", "1e5", "-0", " \t 42", "2147483647", "abc", "-2147483648", "",    "   "};
+      "3", "-12", "+7", "-x", "+", "-", "--1", "12x", "0x10", "00012", "1.5", "1e5", "-0", " \t 42",
+      "2147483647", "abc", "-2147483648", "", "   ",
+      // Around the nine digits that are added up without a sign or a limit.
+      "12/34", "99999999", "123456789", "123456789x", "999999999/1", "0123456789", "1234567890",
+      "2147483646", "000000000042", "-123456789", "+000000001"};
   for (const std::string& text : integerCases) {
     for (const std::string& after : {std::string(), std::string("\nnext")}) {
       const auto path = writeTempFile("number.txt", text + after);
