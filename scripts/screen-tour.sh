@@ -8,6 +8,13 @@
 #
 #   bash scripts/screen-tour.sh BUILD_TREE
 #
+# With TARN_TOUR_LANGUAGE=german (a folder of data/loc) the game plays in that language and the
+# pictures go to BUILD_TREE/screen-tour-german/.
+#
+# With TARN_TOUR_SOUND=1 the game's sound is written too, by OpenAL Soft's wave output, one
+# file for each start of the game: BUILD_TREE/screen-tour/sound-N.wav, to be listened to or
+# measured with tools/content/tarn-sound-levels.
+#
 # The pictures go to BUILD_TREE/screen-tour/, the sheet to BUILD_TREE/screen-tour/tour.png. The
 # tools of the tree say where each button and tile shows; the waits are generous, since this is
 # for looking at, not a test.
@@ -25,7 +32,7 @@ fi
 tree=$(cd "$1" && pwd)
 inspect="$tree/tools/tarn-inspect"
 solve="$tree/tools/tarn-solve"
-out="$tree/screen-tour"
+out="$tree/screen-tour${TARN_TOUR_LANGUAGE:+-$TARN_TOUR_LANGUAGE}"
 size=640x480
 rm -rf "$out"
 mkdir -p "$out"
@@ -46,6 +53,10 @@ export XDG_PICTURES_DIR="$scratch/pictures" ALSOFT_DRIVERS=null
 pictures="$XDG_PICTURES_DIR/Tarn Vee"
 mkdir -p "$pictures"
 progress="$XDG_DATA_HOME/Ostrel Studios/Tarn Vee/playerInfo.dat"
+if [ -n "${TARN_TOUR_LANGUAGE:-}" ]; then
+  mkdir -p "$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee"
+  echo "Language $TARN_TOUR_LANGUAGE" >"$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee/tarn.ini"
+fi
 log="$scratch/game.log"
 shots=0
 
@@ -64,7 +75,14 @@ at() {
     grep . || fail "$widget does not show on $screen"
 }
 
+starts=0
 start_game() {
+  starts=$((starts + 1))
+  if [ "${TARN_TOUR_SOUND:-}" = 1 ]; then
+    printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$out/sound-$starts.wav" \
+      >"$scratch/alsoft.conf"
+    export ALSOFT_CONF="$scratch/alsoft.conf" ALSOFT_DRIVERS=wave
+  fi
   (cd "$tree" && TARN_VERBOSE=1 exec "$tree/src/app/tarnvee" 2>"$log") &
   game=$!
   window=$(xdotool search --sync --limit 1 --name "Tarn Vee")

@@ -90,6 +90,10 @@ void buildIris(const InterfaceTreeBuilder& builder, UIWidgetIris& iris);
 // The details and awards panels of both modes, the debrief and the challenge result boards
 // (Interface3D_build_panels.cpp).
 void buildDetailsTrees(const InterfaceTreeBuilder& builder, InterfaceWidgets& widgets);
+// Puts the flip buttons the two Inventor pairs share into the inner board of the pair given and
+// takes them out of the other's: a widget in two trees would be moved on twice a frame, its
+// press and its timed events running at twice their speed.
+void holdFlipButtons(InterfaceWidgets& widgets, std::size_t pair);
 void buildDebriefTree(const InterfaceTreeBuilder& builder, DebriefWidgets& debrief);
 void buildChallengeResultTrees(const InterfaceTreeBuilder& builder,
                                ChallengeResultWidgets& results);

@@ -170,6 +170,7 @@ void buildDetailsTrees(const InterfaceTreeBuilder& builder, InterfaceWidgets& wi
     buildInventorDetailsPanel(builder, pair, shared);
     buildInventorAwardsPanel(builder, pair, shared.awardsOverlay);
   }
+  holdFlipButtons(widgets, 0);
 
   SharedChallengeDetailsWidgets& sharedChallenge = widgets.sharedChallengeDetails;
   builder.assets(sharedChallenge.detailsOverlay,
@@ -179,6 +180,19 @@ void buildDetailsTrees(const InterfaceTreeBuilder& builder, InterfaceWidgets& wi
   for (std::size_t pair = 0; pair < widgets.challengeDetails.size(); ++pair) {
     buildChallengePair(builder, widgets.challengeDetails[pair], widgets.inventorDetails[pair],
                        sharedChallenge);
+  }
+}
+
+void holdFlipButtons(InterfaceWidgets& widgets, std::size_t pair) {
+  // The slots the inner board's list in buildInventorDetailsPanel gives the two buttons.
+  constexpr int32_t FrontFlipSlot = 2;
+  constexpr int32_t BackFlipSlot = 3;
+  SharedInventorDetailsWidgets& shared = widgets.sharedInventorDetails;
+  for (std::size_t each = 0; each < widgets.inventorDetails.size(); ++each) {
+    UIWidgetFrame& board = widgets.inventorDetails[each].innerBoard;
+    const bool holds = each == pair;
+    board.setChild(FrontFlipSlot, holds ? &shared.frontFlip : nullptr);
+    board.setChild(BackFlipSlot, holds ? &shared.backFlip : nullptr);
   }
 }
 

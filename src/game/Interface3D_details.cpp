@@ -13,6 +13,7 @@
 #include "game/Awards.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
+#include "game/Interface3D_build.h"
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
 
@@ -94,7 +95,11 @@ std::string levelStatus(int32_t index, const LevelInfo& level, GameMode mode) {
   const LevelProgress record = recordOf(level.puzzleId);
   if (mode == GameMode::Inventor) {
     if (lockedInMode(index, mode)) {
-      return "J" + std::to_string(level.starsRequired);
+      // Appended rather than prepended: GCC 12 reports a false overlap for a literal put
+      // before a temporary string.
+      std::string status = "J";
+      status += std::to_string(level.starsRequired);
+      return status;
     }
     if (record.has(ProgressFlag::TripleGold)) {
       return " K ";
@@ -154,6 +159,9 @@ void Interface3D::showLevelDetails(int32_t index, bool flipToFront) {
     }
   }
   InventorDetailsWidgets& texts = widgets_.inventorDetails[chosen];
+  if (inventor) {
+    holdFlipButtons(widgets_, chosen);
+  }
   if (inventor && flipToFront) {
     texts.innerBoard.stopCustom();
     texts.innerBoard.transform() = Transform();

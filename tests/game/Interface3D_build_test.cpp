@@ -1,10 +1,13 @@
 // The interface's trees as built from the assembled data folder: every name it looks up is
 // there, the boards' widgets sit where the player can press them once their board is in, and
 // picking, the widgets' names and their places on screen follow the trees.
+#include "game/Interface3D_build.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -292,6 +295,8 @@ TEST_F(InterfaceBuildTest, EveryButtonAndDialIsUnderTheCursorWhereItShows) {
        {"sharedInventorDetails.frontFlip"}},
       {"details back",
        [this] {
+         // The second pair holds the shared flip buttons while it is the one shown.
+         holdFlipButtons(ui().widgets(), 1);
          bringIn({"inventorDetails.1.panel", "inventorDetails.1.awardsPanel"});
          settle();
          playCustom("inventorDetails.1.innerBoard", UiAnimation::ChallengeIntro);
@@ -461,3 +466,45 @@ TEST_F(InterfaceBuildTest, TheInterfaceTakesItsHoverAndFocusWidgetsWithIt) {
 }
 
 }  // namespace
+
+// The widgets that move on by themselves in each tree, with how many trees hold each: the
+// meshes and canvases that two panels share do nothing in an update and are left out.
+std::map<const UIWidget*, int32_t> movingWidgetTrees(const Interface3D& ui) {
+  std::map<const UIWidget*, int32_t> trees;
+  std::function<void(const UIWidget&)> visit = [&](const UIWidget& widget) {
+    if (widget.getType() != WidgetType::Mesh && widget.getType() != WidgetType::Canvas) {
+      ++trees[&widget];
+    }
+    if (widget.getType() == WidgetType::Frame) {
+      const auto& frame = static_cast<const UIWidgetFrame&>(widget);
+      for (int32_t slot = 0; slot < frame.childCount(); ++slot) {
+        if (const UIWidget* child = frame.child(slot)) {
+          visit(*child);
+        }
+      }
+    }
+  };
+  for (const UIWidget* root : ui.roots()) {
+    visit(*root);
+  }
+  return trees;
+}
+
+TEST_F(InterfaceBuildTest, EveryWidgetThatMovesIsInOneTreeWhicheverDetailsPairShows) {
+  ui().showTitle();
+  advance(3000);
+  ASSERT_TRUE(click("title.play"));
+  advance(1500);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+  for (int32_t row : {1, 2, 0, 3}) {
+    ui().widgets().levelSelect.list.setSelectedRow(row);
+    advance(1500);
+    // The pair now shown has the buttons on its board.
+    EXPECT_TRUE(positionOf("sharedInventorDetails.frontFlip")) << "row " << row;
+    for (const auto& [widget, trees] : movingWidgetTrees(ui())) {
+      EXPECT_EQ(trees, 1) << "row " << row << ": a widget of kind "
+                          << static_cast<int32_t>(widget->getType()) << " is in " << trees
+                          << " trees";
+    }
+  }
+}
