@@ -224,17 +224,37 @@ class FirstLevelTest : public GameProcessTest {
     ASSERT_EQ(runProgram({"xdotool", "click", "1"}).status, 0);
   }
 
-  // Waits for the game to write the line (from its start) to its log.
-  void waitForLogLine(const std::regex& line, const std::string& what,
-                      std::chrono::seconds limit = 120s) {
+  // True once the game has written the line (from its start) to its log, waited for up to the
+  // time.
+  bool logged(const std::regex& line, std::chrono::seconds limit) {
     const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
+    do {
       for (const std::string& logged : linesOf(readFileBytes(gameLog_))) {
         if (std::regex_search(logged, line)) {
-          return;
+          return true;
         }
       }
       std::this_thread::sleep_for(100ms);
+    } while (Clock::now() < deadline);
+    return false;
+  }
+
+  // Waits for the game to write the line to its log.
+  void waitForLogLine(const std::regex& line, const std::string& what) {
+    ASSERT_TRUE(logged(line, 120s))
+        << "the game never said " << what << ": " << readFileBytes(gameLog_);
+  }
+
+  // Types the word into the game's window, with the keyboard given to it first, until the game
+  // logs the line it answers with: a window another program opens meanwhile may take the
+  // keyboard away.
+  void typeUntilLogged(const std::string& word, const std::regex& answer, const std::string& what) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      ASSERT_EQ(runProgram({"xdotool", "windowfocus", std::to_string(window_)}).status, 0);
+      ASSERT_EQ(runProgram({"xdotool", "type", "--delay", "50", word}).status, 0);
+      if (logged(answer, 15s)) {
+        return;
+      }
     }
     FAIL() << "the game never said " << what << ": " << readFileBytes(gameLog_);
   }
@@ -327,9 +347,8 @@ TEST_F(FirstLevelTest, ThePlayerSolvesTheFirstLevelFromTheTitleAndTheNextRunKnow
   // stars in its table.
   ASSERT_NO_FATAL_FAILURE(startGame("second"));
   ASSERT_NO_FATAL_FAILURE(waitUntilSteady(menu[1], "the title's Quit"));
-  ASSERT_EQ(runProgram({"xdotool", "type", "--delay", "50", "myscore"}).status, 0);
-  ASSERT_NO_FATAL_FAILURE(
-      waitForLogLine(std::regex("^Total stars: [1-9][0-9]*$"), "that the player has stars"));
+  ASSERT_NO_FATAL_FAILURE(typeUntilLogged("myscore", std::regex("^Total stars: [1-9][0-9]*$"),
+                                          "that the player has stars"));
   const std::string secondLog = readFileBytes(gameLog_);
   EXPECT_EQ(secondLog.find("Unexpected end of file"), std::string::npos) << secondLog;
   ASSERT_NO_FATAL_FAILURE(clickWhenSteady(menu[1], "the title's Quit"));
