@@ -121,18 +121,22 @@ void MeshBuilder::addBandFacingNormals(const std::vector<uint32_t>& first,
     return;
   }
   // The strip (second[0], first[0], second[1], first[1], ...) winds its quads as second[i],
-  // first[i], first[i + 1], second[i + 1]; which way that faces decides the order.
-  Vector3 facing;
-  Vector3 normals;
+  // first[i], first[i + 1], second[i + 1]; which way that faces decides the order. Each quad
+  // is weighed against its own normals: round a closed ring the quads' facings sum to nothing,
+  // so a sum of facings would leave the order to rounding.
+  float agreement = 0.0f;
   for (std::size_t column = 0; column + 1 < first.size(); ++column) {
     const Vector3 s0 = vertices_[second[column]].position;
     const Vector3 f0 = vertices_[first[column]].position;
     const Vector3 f1 = vertices_[first[column + 1]].position;
     const Vector3 s1 = vertices_[second[column + 1]].position;
-    facing = facing + cross(f0 - s0, f1 - s0) + cross(f1 - s0, s1 - s0);
-    normals = normals + vertices_[first[column]].normal + vertices_[second[column]].normal;
+    const Vector3 facing = cross(f0 - s0, f1 - s0) + cross(f1 - s0, s1 - s0);
+    const Vector3 normals = vertices_[first[column]].normal + vertices_[second[column]].normal +
+                            vertices_[first[column + 1]].normal +
+                            vertices_[second[column + 1]].normal;
+    agreement += dot(facing, normals);
   }
-  const bool secondLeads = dot(facing, normals) >= 0.0f;
+  const bool secondLeads = agreement >= 0.0f;
   std::vector<uint32_t> strip;
   strip.reserve(2 * first.size());
   for (std::size_t column = 0; column < first.size(); ++column) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,23 @@ struct BoardRecess {
   float y1 = 0.0f;
 };
 
+// A small ink drawing on a board's paper, explaining a rule: centred at (x, y) as seen, about
+// 1.8 wide and 2 high.
+enum class SketchKind { SlidingTile, MeshingGears, SteamPipe, ChimeHammer, ChallengeClock };
+struct BoardSketch {
+  SketchKind kind = SketchKind::SlidingTile;
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+// Paints a field on a board's side: the box in board units it lies in, its signed distance
+// (negative inside, in board units) and its colour.
+using BoardFill =
+    std::function<void(float x0, float y0, float x1, float y1,
+                       const std::function<float(float x, float y)>& distance, Colour colour)>;
+// Draws the sketch with the fill.
+void paintSketch(const BoardSketch& sketch, const BoardFill& fill);
+
 // A block of a board: a rectangle in the board's xy plane between two depths.
 struct BoardSlab {
   float x0 = 0.0f;
@@ -72,6 +90,10 @@ struct BoardSide {
     int steps;
   };
   std::vector<Scale> scales;
+  // Paper panels, as seen, painted under everything else of the side: where small text or a
+  // sketch must read clearly against the grain.
+  std::vector<BoardRecess> papers;
+  std::vector<BoardSketch> sketches;
 };
 
 // A board: its blocks, and the regions of its picture that its front and back faces show.

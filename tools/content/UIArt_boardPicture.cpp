@@ -114,6 +114,22 @@ void paintSide(Image& image, const Materials& materials, const BoardSpec& board,
       }
     }
   };
+  const Colour paper = rgb(236, 222, 190);
+  for (const BoardRecess& sheet : side.papers) {
+    auto box = [&](float x, float y) {
+      return std::max(std::max(sheet.x0 - x, x - sheet.x1), std::max(sheet.y0 - y, y - sheet.y1));
+    };
+    auto edge = [&](float x, float y) { return std::fabs(box(x, y) + 0.03f) - 0.015f; };
+    fillBoard(sheet.x0 - 0.05f, sheet.y0 - 0.05f, sheet.x1 + 0.05f, sheet.y1 + 0.05f, box, paper);
+    fillBoard(sheet.x0 - 0.05f, sheet.y0 - 0.05f, sheet.x1 + 0.05f, sheet.y1 + 0.05f, edge,
+              rgb(170, 128, 70));
+  }
+  const BoardFill sketchFill = [&](float x0, float y0, float x1, float y1,
+                                   const std::function<float(float, float)>& distance,
+                                   Colour colour) { fillBoard(x0, y0, x1, y1, distance, colour); };
+  for (const BoardSketch& sketch : side.sketches) {
+    paintSketch(sketch, sketchFill);
+  }
   for (const BoardSocket& socket : side.sockets) {
     const float outer = socket.radius + 0.05f;
     auto ring = [&](float x, float y) {

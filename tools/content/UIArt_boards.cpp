@@ -80,6 +80,31 @@ BoardSpec howtoBoard(const BoardWords& words) {
                         {-3.0f, 0.8f, 0.26f},
                         {-3.0f, 0.25f, 0.26f},
                         {-3.0f, -0.3f, 0.26f}};
+  // The pages' texts stand in three columns 2.386 apart over y -2.2 to 0.3, on paper so that
+  // they read clearly; above each a sketch shows what it tells. Page two's first column holds
+  // two texts and the awards between them on one sheet.
+  const float column = 2.386f;
+  const float halfWidth = 0.98f;
+  const BoardRecess textPaper{-halfWidth, -2.26f, halfWidth, 0.36f};
+  const BoardRecess sketchPaper{-halfWidth, 0.5f, halfWidth, 2.95f};
+  const float sketchY = 1.72f;
+  auto shifted = [](BoardRecess paper, float x) {
+    return BoardRecess{paper.x0 + x, paper.y0, paper.x1 + x, paper.y1};
+  };
+  for (float x : {-column, 0.0f, column}) {
+    board.front.papers.push_back(shifted(textPaper, x));
+    board.front.papers.push_back(shifted(sketchPaper, x));
+  }
+  board.front.sketches = {{SketchKind::SlidingTile, -column, sketchY},
+                          {SketchKind::MeshingGears, 0.0f, sketchY},
+                          {SketchKind::SteamPipe, column, sketchY}};
+  board.back.papers.push_back({-column - halfWidth, textPaper.y0, -column + halfWidth, 2.95f});
+  for (float x : {0.0f, column}) {
+    board.back.papers.push_back(shifted(textPaper, x));
+    board.back.papers.push_back(shifted(sketchPaper, x));
+  }
+  board.back.sketches = {{SketchKind::ChimeHammer, 0.0f, sketchY},
+                         {SketchKind::ChallengeClock, column, sketchY}};
   return board;
 }
 

@@ -121,12 +121,18 @@ BoardSpec counterPlate(const BoardWords& words) {
 }
 
 // The quit plate: Preview and the tune's indicators in front (the Preview variant) or plain
-// wood; Restart and Quit behind, shown when the plate turns over for the pause.
+// wood; Restart and Quit behind, shown when the plate turns over for the pause. It is no
+// wider than its buttons and their names, so that in play it keeps to the left edge; the
+// Preview variant adds a bar to the right for the tune's indicators.
 BoardSpec quitPlate(const BoardWords& words, bool preview) {
   BoardSpec plate;
-  plate.slabs = {{-2.45f, -1.05f, 2.45f, 1.15f, -0.62f, 0.62f}};
+  plate.slabs = {{-2.45f, -1.05f, 0.1f, 1.15f, -0.62f, 0.62f}};
+  if (preview) {
+    plate.slabs.push_back({0.1f, 0.45f, 2.45f, 1.15f, -0.62f, 0.62f});
+  }
+  // Each variant has its own back region, for their backs differ in size.
   plate.frontRegion = preview ? 1 : 0;
-  plate.backRegion = 2;
+  plate.backRegion = preview ? 3 : 2;
   if (preview) {
     plate.front.labels = {smallLabel(words.preview, -1.56f, -0.67f, 0.2f)};
     plate.front.sockets = {{-1.947f, -0.67f, 0.3f}};
@@ -152,7 +158,7 @@ BoardSpec pausePlate(const BoardWords& words) {
 }
 
 const BoardPicture PlatePicture{512, 512, 1};
-const BoardPicture QuitPicture{1024, 1024, 3};
+const BoardPicture QuitPicture{1024, 1024, 4};
 const BoardPicture PausePicture{512, 512, 2};
 
 // The pause plate's yoke: a stem from the lower shaft's branch and two posts carrying the
