@@ -1,4 +1,4 @@
-// tarn-bench-frame [--frames N] [--size WxH] [--pin] PUZZLE
+// tarn-bench-frame [--frames N] [--size WxH] [--pin] [--game] PUZZLE
 //
 // Opens a real window (1024 x 768 unless --size says otherwise) that presents without waiting
 // for the display, loads the puzzle from the current folder as the game's main loop does and
@@ -6,7 +6,9 @@
 // left out). It first draws as many empty frames (cleared and presented only), so that the
 // last line, "ratio-to-empty-frame: R", compares the puzzle's mean frame time with that of an
 // empty frame measured in the same run. --pin keeps the process and all its threads (those of
-// the software renderer and the sound mixer among them) on the first processor. Exits with 1
+// the software renderer and the sound mixer among them) on the first processor. --game runs
+// the whole game instead: its start-up, its title, its level select and the puzzle under its
+// in-game display (GameBench.h). Exits with 1
 // after a line on standard error when the window or the puzzle cannot be made.
 #include <algorithm>
 #include <charconv>
@@ -18,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "FrameTimes.h"
+#include "GameBench.h"
 #include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
 #include "app/GameGraphics.h"
@@ -54,6 +58,7 @@ struct Options {
   int32_t width = 1024;
   int32_t height = 768;
   bool pin = false;
+  bool game = false;
   std::string puzzle;
 };
 
@@ -80,6 +85,8 @@ std::optional<Options> readOptions(int argumentCount, char** arguments) {
       }
     } else if (argument == "--pin") {
       options.pin = true;
+    } else if (argument == "--game") {
+      options.game = true;
     } else if (options.puzzle.empty() && !argument.starts_with("--")) {
       options.puzzle = argument;
     } else {
@@ -108,33 +115,6 @@ class BenchDisplay : public PuzzleHost {
   void advance(int32_t /*elapsedMs*/) override {}
 };
 
-// The mean and the 95th percentile of frame times in ms.
-struct FrameTimes {
-  double mean = 0.0;
-  double percentile95 = 0.0;
-};
-
-FrameTimes summarize(std::vector<double> times) {
-  FrameTimes result;
-  if (times.empty()) {
-    return result;
-  }
-  double total = 0.0;
-  for (const double time : times) {
-    total += time;
-  }
-  result.mean = total / static_cast<double>(times.size());
-  std::sort(times.begin(), times.end());
-  const auto at = static_cast<std::size_t>(0.95 * static_cast<double>(times.size() - 1) + 0.5);
-  result.percentile95 = times[at];
-  return result;
-}
-
-double millisecondsBetween(int64_t earlier, int64_t later) {
-  return static_cast<double>(later - earlier) * 1000.0 /
-         static_cast<double>(platform::counterFrequency());
-}
-
 // Takes the window's messages; false once it was asked to close.
 bool takeMessages(platform::Window& window) {
   while (auto message = window.nextMessage()) {
@@ -150,12 +130,16 @@ bool takeMessages(platform::Window& window) {
 int main(int argumentCount, char** arguments) {
   const auto options = readOptions(argumentCount, arguments);
   if (!options) {
-    std::fprintf(stderr, "usage: tarn-bench-frame [--frames N] [--size WxH] [--pin] PUZZLE\n");
+    std::fprintf(stderr,
+                 "usage: tarn-bench-frame [--frames N] [--size WxH] [--pin] [--game] PUZZLE\n");
     return 2;
   }
   if (options->pin && !platform::pinToFirstProcessor()) {
     std::fprintf(stderr, "tarn-bench-frame: the process could not be pinned\n");
     return 1;
+  }
+  if (options->game) {
+    return runGameBench(options->frames, options->width, options->height, options->puzzle);
   }
 
   auto preferences = std::make_unique<Preferences>();

@@ -5,17 +5,16 @@
 #include <string>
 
 #include "app/DataFolder.h"
-#include "app/ExpansionPacks.h"
 #include "app/FrameClock.h"
 #include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
+#include "app/GameContent.h"
 #include "app/GameGraphics.h"
 #include "app/MainLoop.h"
 #include "app/ScreenFade.h"
 #include "app/Screenshot.h"
 #include "app/WindowProcedure.h"
 #include "assets/AssetLibrary.h"
-#include "assets/ParticleManager.h"
 #include "assets/StringLibrary.h"
 #include "audio/SoundCues.h"
 #include "audio/SoundStartup.h"
@@ -27,8 +26,6 @@
 #include "core/TypedCommands.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
-#include "game/LevelList.h"
-#include "game/PlayerProgress.h"
 #include "game/PuzzleFlow.h"
 #include "game/SplashScreen.h"
 #include "game/TypedCommandEffects.h"
@@ -104,11 +101,8 @@ int main() {
   auto stringLibrary = std::make_unique<StringLibrary>();
   auto assetLibrary = std::make_unique<AssetLibrary>();
   std::optional<SoundSystem> sound;
-  std::unique_ptr<ParticleManager> particleManager;
-  std::unique_ptr<LevelList> levelList;
   auto gameFlow = std::make_unique<GameFlow>();
-  std::unique_ptr<PlayerProgress> playerProgress;
-  std::unique_ptr<Interface3D> interface3D;
+  GameContent content;
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
   const ProcessObjectsRelease release;
   ProcessObjects& objects = processObjects();
@@ -165,31 +159,8 @@ int main() {
   }
   objects.soundManager = sound->manager.get();
 
-  logInfo("Loading asset library.\n");
-  assetLibrary->load("data/assetLibrary.txt");
-
-  particleManager = std::make_unique<ParticleManager>();
-  objects.particleManager = particleManager.get();
-
-  logInfo("Loading level info.\n");
-  levelList = std::make_unique<LevelList>();
-  if (levelList->load(preferences->localPath("data/loc/%s/levelInfo.txt"), 0, 1000)) {
-    objects.levelList = levelList.get();
-  } else {
-    logError("Error loading levelInfo\n");
-    levelList.reset();
-  }
-  loadExpansionPacks();
-  objects.gameFlow = gameFlow.get();
-
-  playerProgress = std::make_unique<PlayerProgress>();
-  playerProgress->load(PlayerProgress::FileName);
-  playerProgress->recomputeAwards(objects.levelList);
-  objects.playerProgress = playerProgress.get();
-
-  logInfo("Initializing Interface3D\n");
-  interface3D = std::make_unique<Interface3D>();
-  objects.interface3D = interface3D.get();
+  loadGameContent(content, *assetLibrary, *gameFlow, *preferences);
+  Interface3D* interface3D = content.interface3D.get();
 
   GameGraphics graphics(*window);
   graphics.initGraphics();
@@ -216,7 +187,7 @@ int main() {
     playTitleSounds(*sound->manager);
   }
 
-  PuzzleServices services{sound->manager.get(), sound->device.get(), particleManager.get(),
+  PuzzleServices services{sound->manager.get(), sound->device.get(), content.particleManager.get(),
                           &graphics, true};
   PuzzleFlow flow(*interface3D, services);
 

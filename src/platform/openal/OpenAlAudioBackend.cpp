@@ -44,15 +44,19 @@ void setUpSource(ALuint source, const PcmFormat& format, bool directChannels) {
 class OpenAlBufferBase : public PlaybackBuffer {
  public:
   OpenAlBufferBase(const PcmFormat& format, uint32_t bytes, ALuint source)
-      : format_(format), data_(bytes, format.bitsPerSample == 8 ? 128 : 0), source_(source) {}
+      : format_(format), bytes_(bytes), data_(bytes, silence()), source_(source) {}
 
   ~OpenAlBufferBase() override { alDeleteSources(1, &source_); }
 
-  uint32_t size() const override { return static_cast<uint32_t>(data_.size()); }
+  uint32_t size() const override { return bytes_; }
 
   uint8_t* lock(uint32_t offset, uint32_t bytes) override {
-    if (lockedBytes_ != 0 || bytes == 0 || offset > data_.size() || bytes > data_.size() - offset) {
+    if (lockedBytes_ != 0 || bytes == 0 || offset > bytes_ || bytes > bytes_ - offset) {
       return nullptr;
+    }
+    // A buffer that gave its data away takes a block of silence to write into again.
+    if (data_.size() != bytes_) {
+      data_.assign(bytes_, silence());
     }
     lockedBytes_ = bytes;
     return data_.data() + offset;
@@ -91,7 +95,11 @@ class OpenAlBufferBase : public PlaybackBuffer {
   // The usable length of a stretch: whole sample frames only.
   uint32_t wholeFrames(uint32_t bytes) const { return bytes - bytes % format_.blockAlign; }
 
+  // The value of a silent sample byte: 8-bit PCM is unsigned.
+  uint8_t silence() const { return format_.bitsPerSample == 8 ? 128 : 0; }
+
   PcmFormat format_;
+  uint32_t bytes_;
   std::vector<uint8_t> data_;
   ALuint source_;
   uint32_t lockedBytes_ = 0;
@@ -179,10 +187,13 @@ class OpenAlStaticBuffer : public OpenAlBufferBase {
   bool isPlaying() override { return sourceState() == AL_PLAYING; }
 
  private:
+  // The library keeps its own copy of the data, so ours is freed once handed over: a sound is
+  // not held twice in memory, and a later lock writes over silence.
   bool upload() {
     alBufferData(buffer_, alFormat(format_), data_.data(),
                  static_cast<ALsizei>(wholeFrames(size())),
                  static_cast<ALsizei>(format_.samplesPerSecond));
+    std::vector<uint8_t>().swap(data_);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
     return alGetError() == AL_NO_ERROR;
   }
