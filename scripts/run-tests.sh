@@ -24,14 +24,7 @@ export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
 export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1
 
-# The installed game's check starts the staged game in the display and, about one run in
-# ten, sees it hang before its puzzle loads (a fault still being looked for); it alone is given
-# a second try, so one stray hang cannot fail the run while a real failure still does.
 for build in "$sanitize" "$release"; do
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 \
-      -E '^tarn_install_game_runs_from_prefix$'
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure --timeout 600 --repeat until-pass:2 \
-      -R '^tarn_install_game_runs_from_prefix$'
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
 done

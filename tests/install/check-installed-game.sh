@@ -21,7 +21,7 @@ elsewhere="$scratch/elsewhere"
 mkdir -p "$elsewhere"
 log="$scratch/game.log"
 cd "$elsewhere"
-TARN_VERBOSE=1 TARN_PUZZLE=data/puzzles/first-turn.puzzle "$prefix/bin/tarnvee" 2>"$log" &
+TARN_VERBOSE=1 TARN_PUZZLE=data/puzzles/first-turn.puzzle "$prefix/bin/tarnvee" >"$log" 2>&1 &
 game=$!
 # A game that has not ended ten seconds after being asked is stopped outright, so a hung game
 # fails this check instead of holding it until the test's own time runs out.
@@ -34,6 +34,9 @@ stop_game() {
   kill -KILL "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
 }
+# However the check ends, the game goes with it: a game left running would keep the test's
+# output open, and the test would wait for it until its time ran out.
+trap 'stop_game; rm -rf "$scratch"' EXIT
 
 # The game's own window: other tests may show windows of the same title meanwhile.
 window=""
@@ -50,7 +53,9 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 [ -n "$window" ] || { stop_game; fail "no window of the game's: $(cat "$log")"; }
-icon=$(xprop -id "$window" -notype _NET_WM_ICON | head -n 1)
+# sed reads the whole list of icons: a reader that stopped at the first line would cut xprop
+# off with SIGPIPE, which fails the pipeline.
+icon=$(xprop -id "$window" -notype _NET_WM_ICON | sed -n 1p)
 # The puzzle loads within one frame; a few more let any late file be asked for.
 sleep 2
 stop_game
