@@ -13,6 +13,7 @@
 
 #include "game/InterfaceFixture.h"
 #include "platform/WindowMessages.h"
+#include "support/InterfaceArtNames.h"
 #include "ui/WidgetPick.h"
 
 namespace {
@@ -77,98 +78,12 @@ TEST_F(InterfaceBuildTest, EveryNameLookedUpFromTheTitleToALevelIsInTheGameData)
 
 // Every name the interface, its screens and its display look up, the swapped-in ones too.
 TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
-  const std::vector<const char*> meshes = {"meshUIEntry",
-                                           "meshUIMenu",
-                                           "meshUIHowtoMain",
-                                           "meshUIHowtoMenu",
-                                           "meshUIOptions",
-                                           "meshUISelect",
-                                           "meshUIDetails",
-                                           "meshUIDetailsChallenge",
-                                           "meshUIAwards",
-                                           "meshUIAwardsTime",
-                                           "meshUIAwardsMoves",
-                                           "meshUIDebrief",
-                                           "meshUIDebriefTripleGold",
-                                           "meshChallengeSuccess",
-                                           "meshChallengeFailTime",
-                                           "meshChallengeFailMoves",
-                                           "meshUIRotator",
-                                           "meshUISelectAA",
-                                           "meshUIDetailsAA",
-                                           "meshUIAwardsAA",
-                                           "meshUIDetailsChallengeAA",
-                                           "meshUIAwardsChallengeAA",
-                                           "meshUILogoT",
-                                           "meshUILogoA",
-                                           "meshUILogoR",
-                                           "meshUILogoN",
-                                           "meshButtonRound",
-                                           "meshButtonRoundLarge",
-                                           "meshButtonCollLarge",
-                                           "meshButtonCollSmall",
-                                           "meshButtonCollSmaller",
-                                           "meshButtonCollCentered",
-                                           "meshUIDialVolume",
-                                           "meshUIDialVolumeCollision",
-                                           "meshUIDialResolution",
-                                           "meshUIDialResCollision",
-                                           "meshUIDial",
-                                           "meshScrollerKnob",
-                                           "meshCounterCog",
-                                           "meshUISliderTab",
-                                           "meshUISliderPosition",
-                                           "meshScroller",
-                                           "meshCanvasLabel",
-                                           "meshCanvasDetails",
-                                           "meshCanvasHowto",
-                                           "meshCounter",
-                                           "meshClockHand",
-                                           "meshAwardSmall",
-                                           "meshAwardLarge",
-                                           "meshStar",
-                                           "meshIris",
-                                           "meshUIHudSwingarm",
-                                           "meshUIHudDrivewheel",
-                                           "meshUIHudUpperShaft",
-                                           "meshUIHudLowerShaft",
-                                           "meshUIHudTimer",
-                                           "meshUIHudCounter",
-                                           "meshUIHudClock",
-                                           "meshUIHudQuit",
-                                           "meshUIHudPreview",
-                                           "meshUIHudPause",
-                                           "meshUIHudPauseButton",
-                                           "meshUIHudCounterweight",
-                                           "meshUITuneIndicator",
-                                           "meshUITuneBase"};
-  const std::vector<const char*> materials = {"matUIEntryMain",      "matUIMenu",
-                                              "matUILogoLetters",    "matUIHowto",
-                                              "matUIOptions",        "matUISelect",
-                                              "matUIDetails",        "matUIAwards",
-                                              "matUIDebrief",        "matButtonRound",
-                                              "matButtonLocked",     "matParchment",
-                                              "matSilver",           "matAwardDoneGold",
-                                              "matAwardTimeBronze",  "matAwardTimeSilver",
-                                              "matAwardTimeGold",    "matAwardMovesBronze",
-                                              "matAwardMovesSilver", "matAwardMovesGold",
-                                              "matCounter",          "matCounterDark",
-                                              "matCounterTime",      "matCounterMoves",
-                                              "matClockTime",        "matClockMoves",
-                                              "matClockHand",        "matHudSwingarm",
-                                              "matHudDrivewheel",    "matHudUpperShaft",
-                                              "matHudTimer",         "matHudCounter",
-                                              "matHudLowerShaft",    "matHudQuit",
-                                              "matHudPause",         "matHudCounterweight",
-                                              "matUITuneIndicator",  "matIris"};
+  const std::vector<const char*> meshes(InterfaceMeshNames.begin(), InterfaceMeshNames.end());
+  const std::vector<const char*> materials(InterfaceMaterialNames.begin(),
+                                           InterfaceMaterialNames.end());
   std::vector<const char*> animations(UiAnimationNames.begin(), UiAnimationNames.end());
-  for (const char* name :
-       {"animEntryFirstIntro", "animMenuFirstIntro", "animUIFrameHudIntro", "animUIFrameHudExtro",
-        "animUIFrameHudUpperIntro", "animUIFrameHudUpperExtro", "animUIFrameHudLowerIntro",
-        "animUIFrameHudLowerExtro", "animUIFrameHudDrivewheelIntro", "animUIFrameHudTimerIntro",
-        "animUIFrameHudCounterIntro"}) {
-    animations.push_back(name);
-  }
+  animations.insert(animations.end(), InterfaceOwnAnimationNames.begin(),
+                    InterfaceOwnAnimationNames.end());
   EXPECT_EQ(meshes.size(), 65U);
   EXPECT_EQ(materials.size(), 38U);
   EXPECT_EQ(animations.size(), 64U);
