@@ -22,6 +22,7 @@
 
 #include "FrameTimes.h"
 #include "GameBench.h"
+#include "app/CoreObjects.h"
 #include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
 #include "app/GameGraphics.h"
@@ -142,24 +143,13 @@ int main(int argumentCount, char** arguments) {
     return runGameBench(options->frames, options->width, options->height, options->puzzle);
   }
 
-  auto preferences = std::make_unique<Preferences>();
-  auto log = std::make_unique<Log>();
-  auto randomTable = std::make_unique<RandomTable>();
-  auto typedCommands = std::make_unique<TypedCommands>();
-  auto stringLibrary = std::make_unique<StringLibrary>();
-  auto assetLibrary = std::make_unique<AssetLibrary>();
+  CoreObjects core;
   auto gameFlow = std::make_unique<GameFlow>();
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
   ProcessObjects& objects = processObjects();
-  objects.preferences = preferences.get();
-  objects.log = log.get();
-  objects.randomTable = randomTable.get();
-  objects.typedCommands = typedCommands.get();
-  objects.stringLibrary = stringLibrary.get();
-  objects.assetLibrary = assetLibrary.get();
   objects.gameFlow = gameFlow.get();
 
-  stringLibrary->load(preferences->localPath("data/loc/%s/stringLibrary.txt"));
+  core.strings.load(core.preferences.localPath("data/loc/%s/stringLibrary.txt"));
   if (!createGLWindow(*window, "Tarn Vee frame benchmark", options->width, options->height, 16,
                       false)) {
     std::fprintf(stderr, "tarn-bench-frame: no window could be made\n");
@@ -174,7 +164,7 @@ int main(int argumentCount, char** arguments) {
   if (sound) {
     objects.soundManager = sound->manager.get();
   }
-  assetLibrary->load("data/assetLibrary.txt");
+  core.assets.load("data/assetLibrary.txt");
   auto particleManager = std::make_unique<ParticleManager>();
   objects.particleManager = particleManager.get();
 

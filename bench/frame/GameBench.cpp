@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FrameTimes.h"
+#include "app/CoreObjects.h"
 #include "app/FrameClock.h"
 #include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
@@ -102,22 +103,11 @@ void printScreen(const char* name, const std::vector<double>& times, double empt
 }  // namespace
 
 int runGameBench(int32_t frames, int32_t width, int32_t height, const std::string& puzzle) {
-  auto preferences = std::make_unique<Preferences>();
-  auto log = std::make_unique<Log>();
-  auto randomTable = std::make_unique<RandomTable>();
-  auto typedCommands = std::make_unique<TypedCommands>();
-  auto stringLibrary = std::make_unique<StringLibrary>();
-  auto assetLibrary = std::make_unique<AssetLibrary>();
+  CoreObjects core;
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
   ProcessObjects& objects = processObjects();
-  objects.preferences = preferences.get();
-  objects.log = log.get();
-  objects.randomTable = randomTable.get();
-  objects.typedCommands = typedCommands.get();
-  objects.stringLibrary = stringLibrary.get();
-  objects.assetLibrary = assetLibrary.get();
 
-  stringLibrary->load(preferences->localPath("data/loc/%s/stringLibrary.txt"));
+  core.strings.load(core.preferences.localPath("data/loc/%s/stringLibrary.txt"));
   if (!createGLWindow(*window, "Tarn Vee game benchmark", width, height, 16, false)) {
     std::fprintf(stderr, "tarn-bench-frame: no window could be made\n");
     processObjects() = ProcessObjects{};
@@ -137,7 +127,7 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
     const int64_t soundReady = platform::readCounter();
     auto gameFlow = std::make_unique<GameFlow>();
     GameContent content;
-    loadGameContent(content, *assetLibrary, *gameFlow, *preferences);
+    loadGameContent(content, core.assets, *gameFlow, core.preferences);
     const int64_t contentLoaded = platform::readCounter();
     GameGraphics graphics(*window);
     graphics.initGraphics();
@@ -161,7 +151,7 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
     FrameClock clock(platform::readCounter, platform::counterFrequency(), [](int32_t) {});
     FrameRenderer renderer(graphics.background(), fade);
     MainLoop loop(*window, procedure, clock, graphics, renderer,
-                  {preferences->resolution, preferences->fullscreen});
+                  {core.preferences.resolution, core.preferences.fullscreen});
     loop.setPuzzleFlow(&flow);
 
     // The empty frame: cleared and presented only, as the plain benchmark measures it.

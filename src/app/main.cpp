@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CoreObjects.h"
 #include "app/DataFolder.h"
 #include "app/FrameClock.h"
 #include "app/FrameRenderer.h"
@@ -94,24 +95,13 @@ bool takeSplashMessages(platform::Window& window, WindowProcedure& procedure, in
 }  // namespace
 
 int main() {
-  auto preferences = std::make_unique<Preferences>();
-  auto log = std::make_unique<Log>();
-  auto randomTable = std::make_unique<RandomTable>();
-  auto typedCommands = std::make_unique<TypedCommands>();
-  auto stringLibrary = std::make_unique<StringLibrary>();
-  auto assetLibrary = std::make_unique<AssetLibrary>();
+  CoreObjects core;
   std::optional<SoundSystem> sound;
   auto gameFlow = std::make_unique<GameFlow>();
   GameContent content;
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
   const ProcessObjectsRelease release;
   ProcessObjects& objects = processObjects();
-  objects.preferences = preferences.get();
-  objects.log = log.get();
-  objects.randomTable = randomTable.get();
-  objects.typedCommands = typedCommands.get();
-  objects.stringLibrary = stringLibrary.get();
-  objects.assetLibrary = assetLibrary.get();
 
   // The process is not pinned to one processor (that would pin the threads of the software
   // renderer and the sound mixer with it, and the monotonic clock is the same on every
@@ -122,10 +112,10 @@ int main() {
         "  Frame timing may suffer on a multi-core CPU.\n");
   }
   if (window->shiftHeld()) {
-    log->setVerbose(true);
+    core.log.setVerbose(true);
     logError("Shift key held: Starting in verbose mode\n");
   } else if (verboseRequestedByEnvironment()) {
-    log->setVerbose(true);
+    core.log.setVerbose(true);
     logError("TARN_VERBOSE=1: Starting in verbose mode\n");
   }
 
@@ -137,13 +127,13 @@ int main() {
   }
 
   logInfo("Loading preferences.\n");
-  preferences->load();
+  core.preferences.load();
 
   logInfo("Loading localized strings.\n");
-  stringLibrary->load(preferences->localPath("data/loc/%s/stringLibrary.txt"));
+  core.strings.load(core.preferences.localPath("data/loc/%s/stringLibrary.txt"));
 
-  if (!createGLWindow(*window, "Tarn Vee", preferences->width(), preferences->height(), 16,
-                      preferences->fullscreen)) {
+  if (!createGLWindow(*window, "Tarn Vee", core.preferences.width(), core.preferences.height(), 16,
+                      core.preferences.fullscreen)) {
     return 0;
   }
   SplashScreen splash(*window, platform::readCounter, platform::counterFrequency());
@@ -159,7 +149,7 @@ int main() {
   }
   objects.soundManager = sound->manager.get();
 
-  loadGameContent(content, *assetLibrary, *gameFlow, *preferences);
+  loadGameContent(content, core.assets, *gameFlow, core.preferences);
   Interface3D* interface3D = content.interface3D.get();
 
   GameGraphics graphics(*window);
@@ -198,7 +188,7 @@ int main() {
   FrameClock clock(platform::readCounter, platform::counterFrequency(), platform::sleepMs);
   FrameRenderer renderer(graphics.background(), fade);
   MainLoop loop(*window, procedure, clock, graphics, renderer,
-                {preferences->resolution, preferences->fullscreen});
+                {core.preferences.resolution, core.preferences.fullscreen});
   loop.setPuzzleFlow(&flow);
   logInfo("Starting main render loop.\n");
   const int32_t exitStatus = loop.run();
