@@ -105,7 +105,8 @@ class Interface3D : public PuzzleHost {
   // Asks the main loop for the level's puzzle, the level select going out and the display
   // coming in for the game mode.
   void startLevel(int32_t index);
-  // Asks for the level's puzzle again from the pause screen.
+  // Asks for the level's puzzle again from the pause screen; level -1 is the puzzle named by its
+  // file that is no level of the list.
   void restartLevel(int32_t index);
   // Interface3D_namedPuzzle.cpp: the developer's way in (TARN_PUZZLE). Plays the puzzle file in
   // Inventor mode from the title's place, as the level select's Play would: as the level of the
@@ -291,6 +292,8 @@ class Interface3D : public PuzzleHost {
 
   Screen screen_ = Screen::MainMenu;
   int32_t currentLevel_ = -1;
+  // The file of the puzzle named from outside that is no level of the list, for its restart.
+  std::string namedPuzzleFile_;
   int32_t lastSelection_ = -1;
   // The details panel of the pair shown last; null when none.
   UIWidgetFrame* currentDetailsPanel_ = nullptr;

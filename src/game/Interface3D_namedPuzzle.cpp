@@ -27,5 +27,6 @@ void Interface3D::startNamedPuzzle(const std::string& puzzleFile) {
   presetHudForMode();
   showHud();
   flow->pendingPuzzleName = puzzleFile;
+  namedPuzzleFile_ = puzzleFile;
   currentLevel_ = -1;
 }

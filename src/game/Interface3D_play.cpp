@@ -332,8 +332,13 @@ void Interface3D::startLevel(int32_t index) {
 
 void Interface3D::restartLevel(int32_t index) {
   const LevelInfo* level = levelAt(index);
+  // A puzzle named by its file that is no level of the list starts over from that file.
+  const std::string* puzzleFile = level != nullptr ? &level->puzzleFile : nullptr;
+  if (index == -1 && !namedPuzzleFile_.empty()) {
+    puzzleFile = &namedPuzzleFile_;
+  }
   GameFlow* flow = processObjects().gameFlow;
-  if (level == nullptr || flow == nullptr) {
+  if (puzzleFile == nullptr || flow == nullptr) {
     logError("Error: there is no level %d to start\n", index);
     return;
   }
@@ -344,7 +349,7 @@ void Interface3D::restartLevel(int32_t index) {
   hud.quitFrame.playCustom(animation(UiAnimation::UIFrameHudQuitOnUnpause), true, 0);
   hideLevelDetails();
   presetHudForMode();
-  flow->pendingPuzzleName = level->puzzleFile;
+  flow->pendingPuzzleName = *puzzleFile;
   currentLevel_ = index;
 }
 

@@ -42,6 +42,12 @@ TEST_F(NamedPuzzleTest, APuzzleNamedByItsFilePlaysInInventorModeInThePlaceOfTheT
   ASSERT_TRUE(click("hud.pause"));
   advance(2000);
   EXPECT_EQ(ui().screen(), Interface3D::Screen::Paused);
+
+  // Restart asks for the same file again, though it is no level of the list.
+  ASSERT_TRUE(click("hud.restart"));
+  advance(2000);
+  EXPECT_EQ(gameFlow().pendingPuzzleName, "tests/mine.puzzle");
+  EXPECT_EQ(ui().screen(), Interface3D::Screen::Playing);
 }
 
 TEST_F(NamedPuzzleTest, WithoutTheGameFlowNothingIsAskedFor) {
