@@ -648,6 +648,14 @@ TEST_F(InterfaceJourneyTest, TheOptionsChangeTheVolumesAndTheWindow) {
   }
   EXPECT_TRUE(musicPlaying(MusicTrack::Ambient));
 
+  // Clicked near its left end, the music dial is silent and the music stops.
+  const auto silent = dialPixel("options.musicVolume", -0.05f);
+  ASSERT_TRUE(silent);
+  clickAt(*silent);
+  EXPECT_EQ(preferences().musicVolume, 0.0f);
+  EXPECT_FALSE(musicPlaying(MusicTrack::Ambient));
+  settle();
+
   // The resolution dial: left small, middle medium, right large; only a change asks for a
   // new window.
   struct ResolutionCase {

@@ -232,8 +232,9 @@ TEST_F(InterfaceLibraryTest, PrismsTurnTheirAwardToThePlayer) {
 }
 
 // Picking reads texture coordinates where the ray meets a pick-only shape: the dials' values
-// run u 0 at the left to 1 at the right across the pointer's travel, the slider's v from 0 at
-// the top of its travel to 1 at the bottom, the list and the canvases from their top left.
+// run u 0 at the left to 1 at the right across the pointer's travel (the volume dial's on past
+// both ends, which the game clamps), the slider's v from 0 at the top of its travel to 1 at the
+// bottom, the list and the canvases from their top left.
 TEST_F(InterfaceArtTest, PickedTextureCoordinatesRunAsTheCodeReadsThem) {
   const std::filesystem::path folder = make({"data/meshes/ui/"});
   struct Pick {
@@ -244,10 +245,12 @@ TEST_F(InterfaceArtTest, PickedTextureCoordinatesRunAsTheCodeReadsThem) {
     float v;
   };
   const std::vector<Pick> picks = {
-      {"dialVolumeCollision", -0.599f, 0.0f, 0.0f, 0.5f},
+      {"dialVolumeCollision", -0.599f, 0.0f, -0.099f, 0.5f},
+      {"dialVolumeCollision", -0.5f, 0.0f, 0.0f, -1.0f},
       {"dialVolumeCollision", 0.0f, 0.3f, 0.5f, -1.0f},
-      {"dialVolumeCollision", 0.3f, -0.5f, 0.75f, -1.0f},
-      {"dialVolumeCollision", 0.599f, 0.0f, 1.0f, -1.0f},
+      {"dialVolumeCollision", 0.25f, -0.5f, 0.75f, -1.0f},
+      {"dialVolumeCollision", 0.5f, 0.0f, 1.0f, -1.0f},
+      {"dialVolumeCollision", 0.599f, 0.0f, 1.099f, -1.0f},
       {"dialResCollision", -0.3f, 0.0f, 0.2f, -1.0f},
       {"dialResCollision", 0.0f, 0.0f, 0.5f, -1.0f},
       {"dialResCollision", 0.3f, 0.0f, 0.8f, -1.0f},

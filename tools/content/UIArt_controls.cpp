@@ -338,9 +338,11 @@ void addInterfaceControls(Catalogue& catalogue) {
   catalogue.addMesh("meshUIDialResolution", MeshFolder + "dialResolution.strip",
                     [] { return dialKnob(0.3f, 8, false); });
   // The dials' pick-only shapes: the value is u where the ray meets them, 0 at the left and 1
-  // at the right as seen, across the pointer's travel and a little beyond.
+  // at the right as seen, across the pointer's travel and a little beyond. The volume dial's u
+  // runs on past 0 and 1 over its outer tenth either side, so that a click near an end is
+  // silent or full once clamped, not just above or below.
   catalogue.addMesh("meshUIDialVolumeCollision", MeshFolder + "dialVolumeCollision.strip", [] {
-    return facingPlane(-0.6f, -0.55f, 0.6f, 0.55f, -0.2f, 0, 0, 1, 1, 8, 2);
+    return facingPlane(-0.6f, -0.55f, 0.6f, 0.55f, -0.2f, -0.1f, 0, 1.1f, 1, 8, 2);
   });
   catalogue.addMesh("meshUIDialResCollision", MeshFolder + "dialResCollision.strip", [] {
     return facingPlane(-0.5f, -0.45f, 0.5f, 0.45f, -0.2f, 0, 0, 1, 1, 8, 2);
