@@ -415,8 +415,10 @@ TEST_F(InterfaceArtTest, FontsHoldWhatTheInterfaceDraws) {
       }
     }
     // Ink only in the rows the game copies: never in a cell's top three rows or its last.
-    const std::vector<uint8_t>& pixels = font.pixels();
-    const int32_t width = font.imageWidth();
+    const auto image = readTgaImage(files.image);
+    ASSERT_TRUE(image) << files.image;
+    const std::vector<uint8_t>& pixels = image->pixels;
+    const int32_t width = image->header.width;
     for (uint32_t codePoint = 0; codePoint < static_cast<uint32_t>(font.glyphCount());
          ++codePoint) {
       const GlyphRectangle glyph = font.glyphFor(codePoint);
