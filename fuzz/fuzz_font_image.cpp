@@ -1,8 +1,9 @@
 // Reads the input as a font image beside a fixed character map and lays out a text; every
-// glyph copy must read from inside the image, as drawString hands those bytes to GL.
+// glyph copy must lie inside the image and give its pixels, which drawString hands to GL.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FuzzInput.h"
 #include "assets/CustomFont.h"
@@ -30,13 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::string text("\x00\x01\x02\x03\x04\x05\x06\x07", 8);
-  const auto pixelBytes = font.pixels().size();
+  std::vector<uint8_t> texels;
   for (const GlyphCopy& copy : font.layoutString(0, 0, text, 1.0f, TextTarget{512, 512})) {
-    const auto lastRow = static_cast<std::size_t>(copy.sourceTop + copy.height - 1);
     const auto rowEnd = static_cast<std::size_t>(copy.sourceLeft + copy.width);
-    const auto end = (lastRow * static_cast<std::size_t>(font.imageWidth()) + rowEnd) * 4;
     const auto width = static_cast<std::size_t>(font.imageWidth());
-    if (copy.sourceLeft < 0 || copy.sourceTop < 0 || rowEnd > width || end > pixelBytes) {
+    if (copy.sourceLeft < 0 || copy.sourceTop < 0 || rowEnd > width ||
+        copy.sourceTop + copy.height > font.imageHeight() || !font.copyPixels(copy, texels) ||
+        texels.size() !=
+            static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height) * 4) {
       std::fprintf(stderr, "glyph copy at %d,%d of %dx%d reads outside the %dx%d image\n",
                    copy.sourceLeft, copy.sourceTop, copy.width, copy.height, font.imageWidth(),
                    font.imageHeight());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "assets/TgaImage.h"
 #include "core/FileHandle.h"
@@ -36,6 +37,10 @@ bool CustomFont::set(std::string_view imagePath, std::string_view mapPath, bool 
   localized_ = localized;
   glyphCount_ = 0;
   glyphs_.clear();
+  // Kept cells belong to the glyphs of the map they were cut for.
+  imageRead_ = false;
+  keptCells_.clear();
+  keptPixels_.clear();
   FileHandle file;
   if (!file.openRead(mapPath, FileLocation::GameFolder, false)) {
     logError("Error loading font character map %s\n", mapPath_.c_str());
@@ -80,7 +85,9 @@ bool CustomFont::set(std::string_view imagePath, std::string_view mapPath, bool 
 }
 
 bool CustomFont::loadImage() {
-  pixels_.clear();
+  imageRead_ = false;
+  keptCells_.clear();
+  keptPixels_.clear();
   FileHandle file;
   if (!file.openRead(imagePath_, FileLocation::GameFolder, true)) {
     logError("Error opening font image %s.\n", imagePath_.c_str());
@@ -105,7 +112,8 @@ bool CustomFont::loadImage() {
     logError("Error reading image data for %s.\n", imagePath_.c_str());
     return false;
   }
-  pixels_ = std::move(*pixels);
+  keepCopiedPixels(*pixels);
+  imageRead_ = true;
   const auto outside = std::count_if(glyphs_.begin(), glyphs_.end(), [this](const auto& glyph) {
     return !glyph.empty() && glyph.height() > SkippedRows && glyph.width() > 0 &&
            !cellInsideImage(glyph);
@@ -122,6 +130,132 @@ bool CustomFont::cellInsideImage(const GlyphRectangle& glyph) const {
          glyph.bottom - 1 <= imageHeight_;
 }
 
+bool CustomFont::cellCopied(const GlyphRectangle& glyph) const {
+  return glyph.width() > 0 && glyph.height() - SkippedRows > 0 && cellInsideImage(glyph);
+}
+
+// The copied rows of each distinct cell are kept one after another. Cells that overlap so much
+// that together they would be larger than the image keep the whole image instead, so no
+// character map makes a font larger than its image.
+void CustomFont::keepCopiedPixels(const std::vector<uint8_t>& image) {
+  const auto imageWidth = static_cast<std::size_t>(imageWidth_);
+  const std::size_t imagePixels = imageWidth * static_cast<std::size_t>(imageHeight_);
+  auto pixelAt = [&](int32_t x, int32_t y) {
+    return image.data() +
+           (static_cast<std::size_t>(y) * imageWidth + static_cast<std::size_t>(x)) * 4;
+  };
+  // Each distinct cell (left, top, right, bottom) with the pixel where its rows start, handed
+  // out in the order the map sorts the cells, which is the order they are kept in.
+  std::map<std::array<int32_t, 4>, std::size_t> firstPixels;
+  std::size_t packedPixels = 0;
+  for (const GlyphRectangle& glyph : glyphs_) {
+    if (packedPixels <= imagePixels && cellCopied(glyph) &&
+        firstPixels.try_emplace({glyph.left, glyph.top, glyph.right, glyph.bottom}, 0).second) {
+      packedPixels += static_cast<std::size_t>(glyph.width()) *
+                      static_cast<std::size_t>(glyph.height() - SkippedRows);
+    }
+  }
+  const bool packed = packedPixels <= imagePixels;
+  std::size_t place = 0;
+  for (auto& [cell, firstPixel] : firstPixels) {
+    firstPixel = place;
+    place += static_cast<std::size_t>(cell[2] - cell[0]) *
+             static_cast<std::size_t>(cell[3] - cell[1] - SkippedRows);
+  }
+  // Visits every pixel that is kept, in the order it is kept.
+  auto forEachKeptPixel = [&](auto&& visit) {
+    if (!packed) {
+      for (int32_t y = 0; y < imageHeight_; ++y) {
+        for (int32_t x = 0; x < imageWidth_; ++x) {
+          visit(pixelAt(x, y));
+        }
+      }
+      return;
+    }
+    for (const auto& entry : firstPixels) {
+      const std::array<int32_t, 4>& cell = entry.first;
+      for (int32_t y = cell[1] + SkippedTopRows; y < cell[3] - 1; ++y) {
+        for (int32_t x = cell[0]; x < cell[2]; ++x) {
+          visit(pixelAt(x, y));
+        }
+      }
+    }
+  };
+
+  bool oneColour = true;
+  bool colourSeen = false;
+  forEachKeptPixel([&](const uint8_t* pixel) {
+    if (!colourSeen) {
+      inkColour_ = {pixel[0], pixel[1], pixel[2]};
+      colourSeen = true;
+    } else if (pixel[0] != inkColour_[0] || pixel[1] != inkColour_[1] ||
+               pixel[2] != inkColour_[2]) {
+      oneColour = false;
+    }
+  });
+  keptBytesPerPixel_ = oneColour ? 1 : 4;
+  keptPixels_.reserve((packed ? packedPixels : imagePixels) *
+                      static_cast<std::size_t>(keptBytesPerPixel_));
+  forEachKeptPixel([&](const uint8_t* pixel) {
+    if (oneColour) {
+      keptPixels_.push_back(pixel[3]);
+    } else {
+      keptPixels_.insert(keptPixels_.end(), pixel, pixel + 4);
+    }
+  });
+
+  keptCells_.assign(glyphs_.size(), KeptCell{});
+  for (std::size_t index = 0; index < glyphs_.size(); ++index) {
+    const GlyphRectangle& glyph = glyphs_[index];
+    if (!cellCopied(glyph)) {
+      continue;
+    }
+    if (packed) {
+      keptCells_[index] = {firstPixels.at({glyph.left, glyph.top, glyph.right, glyph.bottom}),
+                           glyph.width()};
+    } else {
+      keptCells_[index] = {static_cast<std::size_t>(glyph.top + SkippedTopRows) * imageWidth +
+                               static_cast<std::size_t>(glyph.left),
+                           imageWidth_};
+    }
+  }
+}
+
+bool CustomFont::copyPixels(const GlyphCopy& copy, std::vector<uint8_t>& texels) const {
+  texels.clear();
+  if (copy.glyph < 0 || static_cast<std::size_t>(copy.glyph) >= keptCells_.size() ||
+      static_cast<std::size_t>(copy.glyph) >= glyphs_.size()) {
+    return false;
+  }
+  const KeptCell& cell = keptCells_[static_cast<std::size_t>(copy.glyph)];
+  const GlyphRectangle& glyph = glyphs_[static_cast<std::size_t>(copy.glyph)];
+  if (cell.rowPixels == 0 || copy.width != glyph.width() ||
+      copy.height != glyph.height() - SkippedRows) {
+    return false;
+  }
+  const auto width = static_cast<std::size_t>(copy.width);
+  const auto height = static_cast<std::size_t>(copy.height);
+  const auto bytesPerPixel = static_cast<std::size_t>(keptBytesPerPixel_);
+  texels.resize(width * height * 4);
+  uint8_t* out = texels.data();
+  for (std::size_t row = 0; row < height; ++row) {
+    const uint8_t* kept =
+        keptPixels_.data() +
+        (cell.firstPixel + row * static_cast<std::size_t>(cell.rowPixels)) * bytesPerPixel;
+    for (std::size_t column = 0; column < width; ++column, out += 4, kept += bytesPerPixel) {
+      if (bytesPerPixel == 1) {
+        out[0] = inkColour_[0];
+        out[1] = inkColour_[1];
+        out[2] = inkColour_[2];
+        out[3] = kept[0];
+      } else {
+        std::copy(kept, kept + 4, out);
+      }
+    }
+  }
+  return true;
+}
+
 std::vector<uint32_t> CustomFont::decodeText(std::string_view text) {
   std::vector<uint32_t> codePoints;
   std::size_t index = 0;
@@ -136,14 +270,20 @@ std::vector<uint32_t> CustomFont::decodeText(std::string_view text) {
   return codePoints;
 }
 
-GlyphRectangle CustomFont::glyphFor(uint32_t codePoint) const {
-  const GlyphRectangle none;
-  const GlyphRectangle& replacement = glyphs_.empty() ? none : glyphs_.front();
+int32_t CustomFont::glyphIndexFor(uint32_t codePoint) const {
+  if (glyphs_.empty()) {
+    return -1;
+  }
   if (codePoint >= static_cast<uint32_t>(std::max(glyphCount_, 0)) || codePoint >= glyphs_.size() ||
       glyphs_[codePoint].empty()) {
-    return replacement;
+    return 0;
   }
-  return glyphs_[codePoint];
+  return static_cast<int32_t>(codePoint);
+}
+
+GlyphRectangle CustomFont::glyphFor(uint32_t codePoint) const {
+  const int32_t index = glyphIndexFor(codePoint);
+  return index < 0 ? GlyphRectangle{} : glyphs_[static_cast<std::size_t>(index)];
 }
 
 std::vector<GlyphCopy> CustomFont::layoutString(int32_t x, int32_t y, std::string_view text,
@@ -151,15 +291,16 @@ std::vector<GlyphCopy> CustomFont::layoutString(int32_t x, int32_t y, std::strin
   std::vector<GlyphCopy> copies;
   float penX = static_cast<float>(x);
   for (uint32_t codePoint : decodeText(text)) {
+    const int32_t index = glyphIndexFor(codePoint);
     const GlyphRectangle glyph = glyphFor(codePoint);
     const int32_t width = glyph.width();
     const int32_t height = glyph.height();
     const auto left = static_cast<int32_t>(penX);
-    if (penX >= 0.0f && y + SkippedRows >= 0 && width > 0 && height - SkippedRows > 0 &&
+    if (penX >= 0.0f && y + SkippedRows >= 0 && cellCopied(glyph) &&
         penX + static_cast<float>(width) <= static_cast<float>(target.width) &&
-        y + height <= target.height && cellInsideImage(glyph)) {
+        y + height <= target.height) {
       copies.push_back({left, y + SkippedRows, width, height - SkippedRows, glyph.left,
-                        glyph.top + SkippedTopRows});
+                        glyph.top + SkippedTopRows, index});
     }
     penX += static_cast<float>(std::max(0, width)) * scale;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +36,7 @@ struct GlyphCopy {
   int32_t height = 0;
   int32_t sourceLeft = 0;
   int32_t sourceTop = 0;
+  int32_t glyph = 0;  // the glyph of the character map whose cell is copied
 };
 
 // The image and character-map files of one of the interface's fonts. The localized ones hold a
@@ -53,9 +56,11 @@ inline constexpr FontFiles Font28Files = {"data/loc/%s/font28black.tga", "data/l
 inline constexpr FontFiles FontSymbolFiles = {"data/textures/fontSymbols.tga",
                                               "data/textures/fontSymbols24.txt", false};
 
-// A bitmap font: a 32-bit TGA image of glyphs kept in memory and a character map saying where
-// each glyph lies. Text is written by copying glyph rectangles into a GL texture; it is never
-// drawn as polygons. Texts are UTF-8; a glyph is found by its code point.
+// A bitmap font: a 32-bit TGA image of glyphs and a character map saying where each glyph
+// lies. Text is written by copying glyph rectangles into a GL texture; it is never drawn as
+// polygons. Texts are UTF-8; a glyph is found by its code point. Of the image only the pixels
+// that are ever copied stay in memory: the copied rows of each distinct glyph cell, one byte a
+// pixel (the alpha) when all of them share one colour, as the plain fonts' ink does.
 class CustomFont {
  public:
   // Loads the character map and then the image; true when the map was read (whatever the image
@@ -64,8 +69,8 @@ class CustomFont {
   // one warning for the map.
   bool set(std::string_view imagePath, std::string_view mapPath, bool localized);
 
-  // Reads the 32-bit TGA image into memory with red and blue swapped into place; false, with a
-  // log line, when it is missing, not 32-bit or shorter than its header says.
+  // Reads the 32-bit TGA image and keeps the pixels of its glyph cells that are copied; false,
+  // with a log line, when it is missing, not 32-bit or shorter than its header says.
   bool loadImage();
 
   // The glyph copies drawString makes for the text with the pen starting at x, y: glyphs that
@@ -73,6 +78,11 @@ class CustomFont {
   // still advance the pen by their width times the spacing scale.
   std::vector<GlyphCopy> layoutString(int32_t x, int32_t y, std::string_view text, float scale,
                                       const TextTarget& target) const;
+
+  // The pixels one copy of layoutString writes, red, green, blue, alpha, rows top first, exactly
+  // as the image holds them; false, with the texels emptied, for a copy of no glyph cell this
+  // font keeps (a font without an image keeps none).
+  bool copyPixels(const GlyphCopy& copy, std::vector<uint8_t>& texels) const;
 
   // Copies the text's glyphs into the bound GL texture; nothing for a font without an image.
   void drawString(int32_t x, int32_t y, std::string_view text, float scale,
@@ -98,15 +108,25 @@ class CustomFont {
   // whether the pixels were read too.
   int32_t imageWidth() const { return imageWidth_; }
   int32_t imageHeight() const { return imageHeight_; }
-  bool hasImage() const { return !pixels_.empty(); }
-  // Red, green, blue, alpha per pixel, rows in file order.
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  bool hasImage() const { return imageRead_; }
+  // Bytes kept of the image's pixels.
+  std::size_t keptImageBytes() const { return keptPixels_.size(); }
   const std::string& imagePath() const { return imagePath_; }
   const std::string& mapPath() const { return mapPath_; }
   bool localized() const { return localized_; }
 
  private:
+  // Where the copied rows of one glyph's cell lie in the kept pixels.
+  struct KeptCell {
+    std::size_t firstPixel = 0;  // pixels into the kept ones
+    int32_t rowPixels = 0;       // pixels from one row to the next; 0 when nothing is kept
+  };
+
   bool cellInsideImage(const GlyphRectangle& glyph) const;
+  bool cellCopied(const GlyphRectangle& glyph) const;
+  // The index in glyphs_ of the glyph that draws the code point, -1 when there are none.
+  int32_t glyphIndexFor(uint32_t codePoint) const;
+  void keepCopiedPixels(const std::vector<uint8_t>& image);
 
   std::string imagePath_;
   std::string mapPath_;
@@ -114,7 +134,14 @@ class CustomFont {
   // The count the map states; glyphs beyond the lines it holds are empty and not stored.
   int32_t glyphCount_ = 0;
   std::vector<GlyphRectangle> glyphs_;
-  std::vector<uint8_t> pixels_;
+  bool imageRead_ = false;
   int32_t imageWidth_ = 0;
   int32_t imageHeight_ = 0;
+  // One per glyph of glyphs_ once an image is read.
+  std::vector<KeptCell> keptCells_;
+  // keptBytesPerPixel_ bytes a pixel: 4 (red, green, blue, alpha) or 1 (alpha, the colour
+  // being inkColour_).
+  std::vector<uint8_t> keptPixels_;
+  int32_t keptBytesPerPixel_ = 4;
+  std::array<uint8_t, 3> inkColour_{};
 };

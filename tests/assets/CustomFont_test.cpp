@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestFiles.h"
+#include "assets/TgaImage.h"
 
 namespace {
 
@@ -24,11 +25,71 @@ TEST_F(CustomFontTest, ReadsTheMapAndThe32BitImage) {
   EXPECT_EQ(font.imageWidth(), 32);
   EXPECT_EQ(font.imageHeight(), 16);
   ASSERT_TRUE(font.hasImage());
-  EXPECT_EQ(font.pixels().size(), 32u * 16u * 4u);
   EXPECT_TRUE(font.localized());
   const GlyphRectangle a = font.glyphFor('A');
   EXPECT_EQ(a.left, 8);
   EXPECT_EQ(a.right, 16);
+}
+
+TEST_F(CustomFontTest, KeepsOnlyTheCopiedPixelsOfEachCell) {
+  const std::string image = fixturePath("assets/font.tga");
+  // The fixture inked in one colour: the font keeps the alpha alone.
+  auto oneColourBytes = readBytes(image);
+  for (std::size_t at = 18; at + 4 <= oneColourBytes.size(); at += 4) {
+    oneColourBytes[at] = 12;
+    oneColourBytes[at + 1] = 18;
+    oneColourBytes[at + 2] = 26;
+  }
+  const auto oneColour = tempFolder() / "one-colour.tga";
+  writeBytes(oneColour, oneColourBytes);
+  struct Case {
+    const char* what;
+    std::string image;
+    std::string map;
+    std::size_t keptBytes;
+  } cases[] = {
+      // Three distinct cells, each 8 pixels by its 12 copied rows; black and white, so 4 bytes
+      // a pixel.
+      {"two colours", image, fixturePath("assets/font.txt"), 3u * 8u * 12u * 4u},
+      {"one colour", oneColour.string(), fixturePath("assets/font.txt"), 3u * 8u * 12u},
+      // Cells overlapping so much that they add up to more than the image: the whole image.
+      {"overlapping cells", image,
+       writeTempFile("overlap.txt", "4\n0 0 32 16\n0 0 31 16\n1 0 32 16\n0 0 30 16\n").string(),
+       32u * 16u * 4u},
+  };
+  for (const auto& c : cases) {
+    CustomFont font;
+    ASSERT_TRUE(font.set(c.image, c.map, false)) << c.what;
+    EXPECT_EQ(font.keptImageBytes(), c.keptBytes) << c.what;
+    const auto original = readTgaImage(c.image);
+    ASSERT_TRUE(original) << c.what;
+    const auto copies = font.layoutString(0, 0,
+                                          std::string("\x00\x01\x02\x03"
+                                                      "AB",
+                                                      6),
+                                          1.0f, {256, 64});
+    ASSERT_EQ(copies.size(), 6u) << c.what;
+    std::vector<uint8_t> texels;
+    for (const GlyphCopy& copy : copies) {
+      ASSERT_TRUE(font.copyPixels(copy, texels)) << c.what;
+      ASSERT_EQ(texels.size(), static_cast<std::size_t>(copy.width * copy.height * 4)) << c.what;
+      for (int32_t row = 0; row < copy.height; ++row) {
+        const auto from = original->pixels.begin() +
+                          ((copy.sourceTop + row) * original->header.width + copy.sourceLeft) * 4;
+        EXPECT_TRUE(std::equal(from, from + copy.width * 4, texels.begin() + row * copy.width * 4))
+            << c.what << " glyph " << copy.glyph << " row " << row;
+      }
+    }
+    // A copy this font never made gives nothing.
+    GlyphCopy forged = copies.front();
+    forged.height += 1;
+    EXPECT_FALSE(font.copyPixels(forged, texels)) << c.what;
+    EXPECT_TRUE(texels.empty()) << c.what;
+    forged = copies.front();
+    forged.glyph = 1000;
+    EXPECT_FALSE(font.copyPixels(forged, texels)) << c.what;
+  }
+  newLogText();
 }
 
 TEST_F(CustomFontTest, MeasuresUtf8TextGlyphByGlyph) {
@@ -136,13 +197,14 @@ TEST_F(CustomFontTest, DamagedImagesAndMapsOnlyCopyFromInsideTheImage) {
     if (!font.hasImage()) {
       return;
     }
-    ASSERT_EQ(font.pixels().size(), static_cast<std::size_t>(font.imageWidth()) *
-                                        static_cast<std::size_t>(font.imageHeight()) * 4);
+    std::vector<uint8_t> texels;
     for (const GlyphCopy& copy : font.layoutString(0, 0, "AB\x01Z", 1.0f, {64, 64})) {
       ASSERT_GE(copy.sourceLeft, 0);
       ASSERT_GE(copy.sourceTop, 0);
       ASSERT_LE(copy.sourceLeft + copy.width, font.imageWidth());
       ASSERT_LE(copy.sourceTop + copy.height, font.imageHeight());
+      ASSERT_TRUE(font.copyPixels(copy, texels));
+      ASSERT_EQ(texels.size(), static_cast<std::size_t>(copy.width * copy.height * 4));
     }
   };
   for (const auto& bytes :

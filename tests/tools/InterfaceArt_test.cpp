@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include "assets/Animation.h"
 #include "assets/AssetLibrary.h"
 #include "assets/CustomFont.h"
+#include "assets/DdsTexture.h"
 #include "assets/Mesh.h"
 #include "assets/TgaImage.h"
 #include "game/UiAnimation.h"
@@ -49,6 +51,43 @@ class InterfaceArtTest : public ToolTest {
     Mesh loaded;
     EXPECT_TRUE(loaded.loadStrips((folder / path).string())) << path;
     return loaded;
+  }
+
+  // The first level of a DXT1 image as the renderer shows it: red, green, blue per pixel, rows
+  // top first. Each 4 by 4 block holds two 5:6:5 colours and a 2-bit choice per pixel among
+  // them and the two between them (or their middle and black, when the first is not larger).
+  static std::vector<uint8_t> decodeDxt1(const DdsTextureData& image) {
+    const auto width = static_cast<std::size_t>(image.width);
+    std::vector<uint8_t> pixels(width * static_cast<std::size_t>(image.height) * 3);
+    const uint8_t* block = image.data.data();
+    for (int top = 0; top < image.height; top += 4) {
+      for (int left = 0; left < image.width; left += 4, block += 8) {
+        std::array<std::array<int, 3>, 4> colours{};
+        for (int end = 0; end < 2; ++end) {
+          const int packed = block[2 * end] | (block[2 * end + 1] << 8);
+          colours[end] = {(packed >> 11) * 255 / 31, ((packed >> 5) & 63) * 255 / 63,
+                          (packed & 31) * 255 / 31};
+        }
+        const bool fourColours = (block[0] | (block[1] << 8)) > (block[2] | (block[3] << 8));
+        for (int channel = 0; channel < 3; ++channel) {
+          const int first = colours[0][channel];
+          const int second = colours[1][channel];
+          colours[2][channel] = fourColours ? (2 * first + second) / 3 : (first + second) / 2;
+          colours[3][channel] = fourColours ? (first + 2 * second) / 3 : 0;
+        }
+        for (int pixel = 0; pixel < 16; ++pixel) {
+          const int choice = (block[4 + pixel / 4] >> (2 * (pixel % 4))) & 3;
+          const std::size_t at = (static_cast<std::size_t>(top + pixel / 4) * width +
+                                  static_cast<std::size_t>(left + pixel % 4)) *
+                                 3;
+          for (int channel = 0; channel < 3; ++channel) {
+            pixels[at + static_cast<std::size_t>(channel)] = static_cast<uint8_t>(
+                colours[static_cast<std::size_t>(choice)][static_cast<std::size_t>(channel)]);
+          }
+        }
+      }
+    }
+    return pixels;
   }
 
  private:
@@ -337,13 +376,12 @@ TEST_F(InterfaceArtTest, CounterWindowsShowEachDigitWhole) {
   EXPECT_NEAR(high, 0.85f, 1e-6f);
   EXPECT_LE(wheel.boundsMax().x - wheel.boundsMin().x, 0.24f);
 
-  for (const char* file : {"counterDigits.tga", "counterDigitsDark.tga"}) {
-    const std::optional<TgaImage> image =
-        readTgaImage((folder / "data/textures/ui" / file).string());
-    ASSERT_TRUE(image) << file;
-    const int width = image->header.width;
-    const int height = image->header.height;
-    const int bytes = image->header.bitsPerPixel / 8;
+  for (const char* file : {"counterDigits.dds", "counterDigitsDark.dds"}) {
+    const auto image = loadDDSTextureFile((folder / "data/textures/ui" / file).string());
+    ASSERT_TRUE(image && image->compression == DxtCompression::Dxt1) << file;
+    const int width = image->width;
+    const int height = image->height;
+    const std::vector<uint8_t> pixels = decodeDxt1(*image);
     // Figures are much brighter than their wheel.
     auto ink = [&](float u0, float u1, float v0, float v1) {
       int count = 0;
@@ -352,8 +390,7 @@ TEST_F(InterfaceArtTest, CounterWindowsShowEachDigitWhole) {
         const int row = ((y % height) + height) % height;
         for (int x = static_cast<int>(u0 * static_cast<float>(width));
              x < static_cast<int>(u1 * static_cast<float>(width)); ++x) {
-          const uint8_t* pixel =
-              &image->pixels[static_cast<std::size_t>((row * width + x) * bytes)];
+          const uint8_t* pixel = &pixels[static_cast<std::size_t>((row * width + x) * 3)];
           count += (pixel[0] + pixel[1] + pixel[2]) > 3 * 150 ? 1 : 0;
         }
       }
@@ -418,8 +455,10 @@ TEST_F(InterfaceArtTest, FontsHoldWhatTheInterfaceDraws) {
       }
     }
     // Ink only in the rows the game copies: never in a cell's top three rows or its last.
-    const std::vector<uint8_t>& pixels = font.pixels();
-    const int32_t width = font.imageWidth();
+    const auto image = readTgaImage(files.image);
+    ASSERT_TRUE(image) << files.image;
+    const std::vector<uint8_t>& pixels = image->pixels;
+    const int32_t width = image->header.width;
     for (uint32_t codePoint = 0; codePoint < static_cast<uint32_t>(font.glyphCount());
          ++codePoint) {
       const GlyphRectangle glyph = font.glyphFor(codePoint);

@@ -41,12 +41,12 @@ class MakeContentTest : public ToolTest {
 };
 
 // One piece of every kind the generator writes: a .strip mesh in each vertex format, DDS in
-// DXT1 and DXT5, TGA in 24 and 32 bits, a WAV, an Ogg and the library text.
+// DXT1 and DXT5 (and one without mipmaps), a 32-bit TGA, a WAV, an Ogg and the library text.
 const std::vector<std::string> Pieces = {"data/meshes/gears/gear1to1t12.strip",
                                          "data/meshes/balloons/balloonRed.strip",
                                          "data/textures/wood/walnut.dds",
                                          "data/textures/fabric/parchment.dds",
-                                         "data/textures/wood/boardSquare.tga",
+                                         "data/textures/wood/boardSquare.dds",
                                          "data/textures/steam.tga",
                                          "data/sounds/chimes/chime1.wav",
                                          "data/sounds/timeMode.ogg",

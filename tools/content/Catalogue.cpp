@@ -34,9 +34,9 @@ void Catalogue::addTga(const std::string& name, const std::string& path,
 }
 
 void Catalogue::addDds(const std::string& name, const std::string& path,
-                       std::function<Image()> paint, DxtFormat format) {
-  pieces_.push_back({path, name, [paint = std::move(paint), format](bool) {
-                       return MadePiece{encodeDds(paint(), format), -1, {}};
+                       std::function<Image()> paint, DxtFormat format, DdsLevels levels) {
+  pieces_.push_back({path, name, [paint = std::move(paint), format, levels](bool) {
+                       return MadePiece{encodeDds(paint(), format, levels), -1, {}};
                      }});
   if (!name.empty()) {
     textures_.push_back({name, path});

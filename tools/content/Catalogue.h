@@ -39,11 +39,11 @@ class Catalogue {
   void addMesh(const std::string& name, const std::string& path, std::function<MeshBuilder()> build,
                int32_t vertexFormat = 1);
   // A texture painted by the function and written as a TGA (24 or 32 bits) or a DDS (DXT1 or
-  // DXT5); listed as a library texture when it has a name.
+  // DXT5, with its mipmap chain or without); listed as a library texture when it has a name.
   void addTga(const std::string& name, const std::string& path, std::function<Image()> paint,
               int bitsPerPixel);
   void addDds(const std::string& name, const std::string& path, std::function<Image()> paint,
-              DxtFormat format);
+              DxtFormat format, DdsLevels levels = DdsLevels::FullChain);
   // A picture painted for each language, written as a DDS under data/loc/<language>/ and listed
   // once as a LOCALIZED library texture whose path holds "%s" for the language folder.
   void addLocalizedDds(const std::string& name, const std::string& pathInLanguage,

@@ -57,13 +57,14 @@ std::vector<uint8_t> encodeTga(const Image& image, int bitsPerPixel) {
   return bytes;
 }
 
-std::vector<uint8_t> encodeDds(const Image& image, DxtFormat format) {
+std::vector<uint8_t> encodeDds(const Image& image, DxtFormat format, DdsLevels chain) {
   // Cluster fit: libsquish's careful search, slower than range fit and much cleaner on the
   // smooth gradients of metal and enamel.
   const int flags =
       (format == DxtFormat::Dxt1 ? squish::kDxt1 : squish::kDxt5) | squish::kColourClusterFit;
   std::vector<Image> levels{image};
-  while (levels.back().width() > 1 || levels.back().height() > 1) {
+  while (chain == DdsLevels::FullChain &&
+         (levels.back().width() > 1 || levels.back().height() > 1)) {
     levels.push_back(levels.back().halved());
   }
   std::vector<uint8_t> data;
@@ -96,7 +97,8 @@ std::vector<uint8_t> encodeDds(const Image& image, DxtFormat format) {
   for (int mask = 0; mask < 5; ++mask) {
     appendUnsigned(bytes, 0);
   }
-  appendUnsigned(bytes, DdsCapsTexture | DdsCapsComplex | DdsCapsMipmap);
+  appendUnsigned(
+      bytes, levels.size() > 1 ? DdsCapsTexture | DdsCapsComplex | DdsCapsMipmap : DdsCapsTexture);
   for (int caps = 0; caps < 4; ++caps) {
     appendUnsigned(bytes, 0);
   }

@@ -39,8 +39,9 @@ void addMaterialTextures(Catalogue& catalogue) {
   catalogue.addDds(
       "txTileFixed", folder + "wood/tileFixed.dds", [] { return paintFixedTile(512); },
       DxtFormat::Dxt1);
-  catalogue.addTga(
-      "txBoard", folder + "wood/boardSquare.tga", [] { return paintBoardSquare(256); }, 24);
+  catalogue.addDds(
+      "txBoard", folder + "wood/boardSquare.dds", [] { return paintBoardSquare(256); },
+      DxtFormat::Dxt1, DdsLevels::FirstOnly);
   catalogue.addDds(
       "txBrass", folder + "metal/brass.dds", [] { return paintBrass(256, false); },
       DxtFormat::Dxt1);

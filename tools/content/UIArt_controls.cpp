@@ -377,12 +377,12 @@ void addInterfaceControls(Catalogue& catalogue) {
   catalogue.addMesh("meshUITuneBase", "data/meshes/hud/tuneBase.strip", tuneBase);
 
   const std::string folder = "data/textures/ui/";
-  catalogue.addTga(
-      "txCounterDigits", folder + "counterDigits.tga",
-      [] { return paintCounterDigits(256, 512, false); }, 24);
-  catalogue.addTga(
-      "txCounterDigitsDark", folder + "counterDigitsDark.tga",
-      [] { return paintCounterDigits(256, 512, true); }, 24);
+  catalogue.addDds(
+      "txCounterDigits", folder + "counterDigits.dds",
+      [] { return paintCounterDigits(256, 512, false); }, DxtFormat::Dxt1, DdsLevels::FirstOnly);
+  catalogue.addDds(
+      "txCounterDigitsDark", folder + "counterDigitsDark.dds",
+      [] { return paintCounterDigits(256, 512, true); }, DxtFormat::Dxt1, DdsLevels::FirstOnly);
   catalogue.addDds(
       "txAwardWheelTime", folder + "awardWheelTime.dds", [] { return paintAwardWheel(256, false); },
       DxtFormat::Dxt1);

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <array>
@@ -373,8 +374,11 @@ class OpenAlAudioBackend : public AudioBackend {
     }
     destroyContext();
     // OpenAL Soft picks the speaker layout and sample type itself; the mixing rate is ours.
-    const std::array<ALCint, 3> attributes = {ALC_FREQUENCY, static_cast<ALCint>(samplesPerSecond),
-                                              0};
+    // No source of ours feeds an effect, and every voice the library makes up front (256 of
+    // them) carries mixing state for each auxiliary send: without sends the context is about
+    // 0.8 MB smaller.
+    const std::array<ALCint, 5> attributes = {ALC_FREQUENCY, static_cast<ALCint>(samplesPerSecond),
+                                              ALC_MAX_AUXILIARY_SENDS, 0, 0};
     context_ = alcCreateContext(device_, attributes.data());
     if (context_ == nullptr || alcMakeContextCurrent(context_) != ALC_TRUE) {
       destroyContext();
