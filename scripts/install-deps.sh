@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and playing Tarn Vee needs.
+# Installs every Debian package that building, testing and playing Tarn Vee needs, or only the
+# packages named on its command line (as the measuring scripts ask for their own tools).
 # Works as root or through sudo; does nothing when everything is already there.
 set -euo pipefail
 
@@ -13,6 +14,9 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick libx11-dev libxfixes-dev
   desktop-file-utils appstream file dpkg-dev
 )
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -25,27 +25,7 @@ if [ ! -x "$bench" ]; then
 fi
 
 if [ -z "${TARN_MEMORY_DISPLAY:-}" ]; then
-  packages=(mesa-utils neverball time)
-  missing=()
-  for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-      as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-      as_root=(sudo)
-    else
-      echo "memory-figures: need root or sudo to install: ${missing[*]}" >&2
-      exit 1
-    fi
-    echo "memory-figures: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -q >/dev/null
-    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
-  fi
+  bash scripts/install-deps.sh mesa-utils neverball time
   exec xvfb-run -a -s "-screen 0 1280x1024x24" env TARN_MEMORY_DISPLAY=1 bash "$0" "$@"
 fi
 
