@@ -168,6 +168,46 @@ TEST_F(ScreenPositionsTest, EachClickedTileIsPickedWhereItShowsBeforeItsClick) {
   EXPECT_TRUE(session.puzzle()->solved());
 }
 
+// The part of a footprint a line of --framing gives, 0 to 1; -1 when the line has none.
+double part(const std::string& line, std::string_view name) {
+  const std::string value = jsonField(line, name);
+  return value.empty() ? -1.0 : std::stod(value);
+}
+
+TEST_F(ScreenPositionsTest, FramingFindsWhatTheDisplayCoversAndWhatTheWindowCutsOff) {
+  // The fixture's empty space lies under the pause housing, its framed block in the window's
+  // middle and its last block half over the right edge, in every mode's display.
+  const std::string fixture = fixturePath("tools/framing.puzzle");
+  const ToolOutput output = positions({"--framing", fixture});
+  ASSERT_EQ(output.status, 0) << output.text();
+  std::vector<std::string> modes;
+  for (const std::string& line : output.lines) {
+    if (jsonField(line, "puzzle").empty()) {
+      continue;
+    }
+    EXPECT_EQ(jsonField(line, "puzzle"), ::quoted(fixture)) << line;
+    const std::string mode = jsonField(line, "mode");
+    const std::string tile = jsonField(line, "tile");
+    const std::string space = jsonField(line, "space");
+    if (!jsonField(line, "worst").empty()) {
+      modes.push_back(mode);
+      EXPECT_GE(part(line, "covered"), 0.95) << line;
+      EXPECT_NEAR(part(line, "offScreen"), 0.5, 0.05) << line;
+    } else if (tile.empty() && space == "2") {
+      EXPECT_GE(part(line, "covered"), 0.95) << line;
+      EXPECT_EQ(part(line, "offScreen"), 0.0) << line;
+    } else if (tile == "3" || !jsonField(line, "frame").empty()) {
+      EXPECT_EQ(part(line, "covered"), 0.0) << line;
+      EXPECT_EQ(part(line, "offScreen"), 0.0) << line;
+    } else if (tile == "4") {
+      EXPECT_EQ(part(line, "covered"), 0.0) << line;
+      EXPECT_NEAR(part(line, "offScreen"), 0.5, 0.05) << line;
+    }
+  }
+  EXPECT_EQ(modes, (std::vector<std::string>{"\"inventor\"", "\"time\"", "\"move\""}))
+      << output.text();
+}
+
 TEST_F(ScreenPositionsTest, WrongRequestsAreRefused) {
   const struct {
     std::vector<std::string> arguments;
@@ -182,6 +222,10 @@ TEST_F(ScreenPositionsTest, WrongRequestsAreRefused) {
       {{"--size", "640x480", "--screen", "the-end", "title.play"}, 1},
       {{"--size", "640x480", "--screen", "main-menu", "title.nothing"}, 1},
       {{"--size", "640x480", "--tile-points", "data/puzzles/no-such.puzzle"}, 1},
+      {{"--size", "640x480", "--framing"}, 2},
+      {{"--framing", "data/puzzles/first-turn.puzzle"}, 2},
+      {{"--size", "640x480", "--framing", "--tile-points", "data/puzzles/first-turn.puzzle"}, 2},
+      {{"--size", "640x480", "--framing", "data/puzzles/no-such.puzzle"}, 1},
   };
   for (const auto& [arguments, status] : cases) {
     std::vector<std::string> withData{"--data", TARN_GAME_FOLDER};
