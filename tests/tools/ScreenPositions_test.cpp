@@ -208,6 +208,47 @@ TEST_F(ScreenPositionsTest, FramingFindsWhatTheDisplayCoversAndWhatTheWindowCuts
       << output.text();
 }
 
+TEST_F(ScreenPositionsTest, EveryLevelShowsItsBoardClearOfTheDisplayInEveryMode) {
+  // A player must see the whole face of every block and click anywhere on it: a sliver along
+  // an edge may lie under the display or past the window's edge, and a gadget hanging over a
+  // block's edge is not counted. A frame may be nicked a little more; a sign is read like a
+  // block.
+  constexpr double MostOfABlock = 0.02;
+  constexpr double MostOfAFrame = 0.05;
+  std::vector<std::string> arguments{"--framing"};
+  const std::string game = TARN_GAME_FOLDER;
+  std::vector<std::pair<std::string, int32_t>> lists{{game + "/data/loc/english/levelInfo.txt", 0}};
+  for (const auto& entry : std::filesystem::directory_iterator(game + "/data")) {
+    if (entry.path().filename().string().starts_with("expansionPack")) {
+      lists.emplace_back(entry.path().string(), 50);
+    }
+  }
+  for (const auto& [list, lowestId] : lists) {
+    LevelList levels;
+    ASSERT_TRUE(levels.load(list, lowestId, 1000)) << list;
+    for (std::size_t level = 0; level < levels.count(); ++level) {
+      arguments.push_back(levels.level(level).puzzleFile);
+    }
+  }
+  ASSERT_GT(lists.size(), 1u) << "no expansion pack in " << game;
+  const ToolOutput output = positions(arguments);
+  ASSERT_EQ(output.status, 0) << output.text();
+  std::size_t looked = 0;
+  for (const std::string& line : output.lines) {
+    if (!jsonField(line, "worst").empty()) {
+      ++looked;
+      continue;
+    }
+    if (jsonField(line, "puzzle").empty()) {
+      continue;
+    }
+    const double most = jsonField(line, "frame").empty() ? MostOfABlock : MostOfAFrame;
+    EXPECT_LE(part(line, "covered"), most) << line;
+    EXPECT_LE(part(line, "offScreen"), most) << line;
+  }
+  EXPECT_EQ(looked, 3 * (arguments.size() - 1)) << output.text();
+}
+
 TEST_F(ScreenPositionsTest, WrongRequestsAreRefused) {
   const struct {
     std::vector<std::string> arguments;
