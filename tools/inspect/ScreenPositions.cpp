@@ -623,7 +623,7 @@ class PuzzleFraming {
   }
 
   // Every tile on a space, every empty space and every frame and sign, then the worst of the
-  // tiles and spaces and of the frames and signs, with where the whole board shows.
+  // tiles and spaces and of the frames and signs, each with where all of them show.
   void print() {
     const auto& tiles = puzzle_.tiles();
     for (std::size_t index = 0; index < tiles.size(); ++index) {
