@@ -551,7 +551,7 @@ struct Framing {
 
 // Points on the footprint about this far apart (world units) are looked at, at least a few
 // along each edge: a few pixels apart in a window of 640 x 480.
-constexpr float SampleSpacing = 0.04f;
+constexpr float SampleSpacing = 0.06f;
 constexpr int32_t FewestSamples = 4;
 
 // Looks at a grid of points over the footprint, placed by the matrix in the puzzle's world, as
