@@ -168,6 +168,87 @@ TEST_F(ScreenPositionsTest, EachClickedTileIsPickedWhereItShowsBeforeItsClick) {
   EXPECT_TRUE(session.puzzle()->solved());
 }
 
+// The part of a footprint a line of --framing gives, 0 to 1; -1 when the line has none.
+double part(const std::string& line, std::string_view name) {
+  const std::string value = jsonField(line, name);
+  return value.empty() ? -1.0 : std::stod(value);
+}
+
+TEST_F(ScreenPositionsTest, FramingFindsWhatTheDisplayCoversAndWhatTheWindowCutsOff) {
+  // The fixture's empty space lies under the pause housing, its framed block in the window's
+  // middle and its last block half over the right edge, in every mode's display.
+  const std::string fixture = fixturePath("tools/framing.puzzle");
+  const ToolOutput output = positions({"--framing", fixture});
+  ASSERT_EQ(output.status, 0) << output.text();
+  std::vector<std::string> modes;
+  for (const std::string& line : output.lines) {
+    if (jsonField(line, "puzzle").empty()) {
+      continue;
+    }
+    EXPECT_EQ(jsonField(line, "puzzle"), ::quoted(fixture)) << line;
+    const std::string mode = jsonField(line, "mode");
+    const std::string tile = jsonField(line, "tile");
+    const std::string space = jsonField(line, "space");
+    if (!jsonField(line, "worst").empty()) {
+      modes.push_back(mode);
+      EXPECT_GE(part(line, "covered"), 0.95) << line;
+      EXPECT_NEAR(part(line, "offScreen"), 0.5, 0.05) << line;
+    } else if (tile.empty() && space == "2") {
+      EXPECT_GE(part(line, "covered"), 0.95) << line;
+      EXPECT_EQ(part(line, "offScreen"), 0.0) << line;
+    } else if (tile == "3" || !jsonField(line, "frame").empty()) {
+      EXPECT_EQ(part(line, "covered"), 0.0) << line;
+      EXPECT_EQ(part(line, "offScreen"), 0.0) << line;
+    } else if (tile == "4") {
+      EXPECT_EQ(part(line, "covered"), 0.0) << line;
+      EXPECT_NEAR(part(line, "offScreen"), 0.5, 0.05) << line;
+    }
+  }
+  EXPECT_EQ(modes, (std::vector<std::string>{"\"inventor\"", "\"time\"", "\"move\""}))
+      << output.text();
+}
+
+TEST_F(ScreenPositionsTest, EveryLevelShowsItsBoardClearOfTheDisplayInEveryMode) {
+  // A player must see the whole face of every block and click anywhere on it: a sliver along
+  // an edge may lie under the display or past the window's edge, and a gadget hanging over a
+  // block's edge is not counted. A frame may be nicked a little more; a sign is read like a
+  // block.
+  constexpr double MostOfABlock = 0.02;
+  constexpr double MostOfAFrame = 0.05;
+  std::vector<std::string> arguments{"--framing"};
+  const std::string game = TARN_GAME_FOLDER;
+  std::vector<std::pair<std::string, int32_t>> lists{{game + "/data/loc/english/levelInfo.txt", 0}};
+  for (const auto& entry : std::filesystem::directory_iterator(game + "/data")) {
+    if (entry.path().filename().string().starts_with("expansionPack")) {
+      lists.emplace_back(entry.path().string(), 50);
+    }
+  }
+  for (const auto& [list, lowestId] : lists) {
+    LevelList levels;
+    ASSERT_TRUE(levels.load(list, lowestId, 1000)) << list;
+    for (std::size_t level = 0; level < levels.count(); ++level) {
+      arguments.push_back(levels.level(level).puzzleFile);
+    }
+  }
+  ASSERT_GT(lists.size(), 1u) << "no expansion pack in " << game;
+  const ToolOutput output = positions(arguments);
+  ASSERT_EQ(output.status, 0) << output.text();
+  std::size_t looked = 0;
+  for (const std::string& line : output.lines) {
+    if (!jsonField(line, "worst").empty()) {
+      ++looked;
+      continue;
+    }
+    if (jsonField(line, "puzzle").empty()) {
+      continue;
+    }
+    const double most = jsonField(line, "frame").empty() ? MostOfABlock : MostOfAFrame;
+    EXPECT_LE(part(line, "covered"), most) << line;
+    EXPECT_LE(part(line, "offScreen"), most) << line;
+  }
+  EXPECT_EQ(looked, 3 * (arguments.size() - 1)) << output.text();
+}
+
 TEST_F(ScreenPositionsTest, WrongRequestsAreRefused) {
   const struct {
     std::vector<std::string> arguments;
@@ -182,6 +263,10 @@ TEST_F(ScreenPositionsTest, WrongRequestsAreRefused) {
       {{"--size", "640x480", "--screen", "the-end", "title.play"}, 1},
       {{"--size", "640x480", "--screen", "main-menu", "title.nothing"}, 1},
       {{"--size", "640x480", "--tile-points", "data/puzzles/no-such.puzzle"}, 1},
+      {{"--size", "640x480", "--framing"}, 2},
+      {{"--framing", "data/puzzles/first-turn.puzzle"}, 2},
+      {{"--size", "640x480", "--framing", "--tile-points", "data/puzzles/first-turn.puzzle"}, 2},
+      {{"--size", "640x480", "--framing", "data/puzzles/no-such.puzzle"}, 1},
   };
   for (const auto& [arguments, status] : cases) {
     std::vector<std::string> withData{"--data", TARN_GAME_FOLDER};

@@ -104,6 +104,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv,
       options.tilePoints = argv[++index];
     } else if (argument == "--all" && isAllowed(allowed, "all")) {
       options.all = true;
+    } else if (argument == "--framing" && isAllowed(allowed, "framing")) {
+      options.framing = true;
     } else if (argument.starts_with("--")) {
       std::fprintf(stderr, "Unknown option %s\n", argv[index]);
       return std::nullopt;

@@ -18,7 +18,7 @@ struct WonRun {
 
 // The options the tools share: --mode inventor|time|move, --data DIR, --max-moves N, --all,
 // --levels FILE, the screen positions' --size WxH, --screen NAME, --won SECONDS,MOVES,
-// --progress FILE and --tile-points PUZZLE, and the files (or names) after them.
+// --progress FILE, --tile-points PUZZLE and --framing, and the files (or names) after them.
 struct CommandLine {
   GameMode mode = GameMode::Inventor;
   // The folder holding data/.
@@ -37,13 +37,15 @@ struct CommandLine {
   std::optional<std::string> progress;
   // The puzzle whose tiles' positions are asked for.
   std::optional<std::string> tilePoints;
+  // The puzzles named after the options are looked at beside the in-game display.
+  bool framing = false;
   std::vector<std::string> files;
 };
 
 // Reads the arguments; nothing after a line on standard error for an unknown option, a
 // missing or bad value, or an option the tool does not take (allowed lists the ones beyond
 // --data: "mode", "max-moves", "all", "levels", "size", "screen", "won", "progress",
-// "tile-points").
+// "tile-points", "framing").
 std::optional<CommandLine> parseCommandLine(int argc, char** argv,
                                             std::initializer_list<std::string_view> allowed);
 

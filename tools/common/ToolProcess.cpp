@@ -151,3 +151,15 @@ std::optional<GameMode> parseGameMode(std::string_view word) {
   }
   return std::nullopt;
 }
+
+std::string_view gameModeWord(GameMode mode) {
+  switch (mode) {
+    case GameMode::Time:
+      return "time";
+    case GameMode::Move:
+      return "move";
+    case GameMode::Inventor:
+      break;
+  }
+  return "inventor";
+}

@@ -84,3 +84,5 @@ class ToolProcess {
 
 // Reads a game mode word of the command line ("inventor", "time" or "move").
 std::optional<GameMode> parseGameMode(std::string_view word);
+// The command line's word for a game mode.
+std::string_view gameModeWord(GameMode mode);

@@ -2,10 +2,13 @@
 // player reaches them, and a puzzle's tiles, so that a test or a script can click them.
 #include "inspect/ScreenPositions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "common/JsonWriter.h"
@@ -19,8 +22,10 @@
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
 #include "inspect/StandInUserFolder.h"
+#include "mechanisms/TileMatrix.h"
 #include "platform/WindowMessages.h"
 #include "puzzle/Puzzle.h"
+#include "ui/WidgetPick.h"
 
 namespace {
 
@@ -34,6 +39,9 @@ constexpr int32_t LongestWaitMs = 60000;
 // The puzzle ids a level list may use, as start-up reads it.
 constexpr int32_t MinimumPuzzleId = 0;
 constexpr int32_t MaximumPuzzleId = 1000;
+// The result of the first level's win that opens the challenges to a new player.
+constexpr int32_t FirstLevelWonSeconds = 20;
+constexpr int32_t FirstLevelWonMoves = 20;
 
 // One step of the way to a screen: a press on a widget, or what the main loop would do: load
 // the puzzle asked for (here, without one), or end it won or failed.
@@ -49,12 +57,21 @@ struct Route {
   Interface3D::Screen screen = Interface3D::Screen::MainMenu;
 };
 
-// The way to the screen of the name; none for a name that is no screen.
-std::optional<Route> routeTo(std::string_view screen) {
+// The way to the screen of the name, the level played in the mode; none for a name that is no
+// screen.
+std::optional<Route> routeTo(std::string_view screen, GameMode mode) {
   using Screen = Interface3D::Screen;
   const Step toLevelSelect{StepKind::Press, "title.play"};
   const Step playFirst{StepKind::Press, "levelSelect.play"};
   const Step play{StepKind::Play};
+  if (screen == "playing" && mode != GameMode::Inventor) {
+    return Route{
+        {{StepKind::Press, "title.challenge"},
+         {StepKind::Press, mode == GameMode::Time ? "title.timeChallenge" : "title.moveChallenge"},
+         playFirst,
+         play},
+        Screen::Playing};
+  }
   if (screen == "main-menu") {
     return Route{{}, Screen::MainMenu};
   }
@@ -254,10 +271,13 @@ class InterfaceObjects {
   InterfaceObjects& operator=(const InterfaceObjects&) = delete;
 
   // Reads the player's progress from the user folder when there is a file, else starts a new
-  // player's; false when the file cannot be read.
-  bool loadProgress(bool fromFile) {
+  // player's, who has won the first level when asked; false when the file cannot be read.
+  bool loadProgress(bool fromFile, bool firstLevelWon) {
     if (fromFile && !progress_.load(PlayerProgress::FileName)) {
       return false;
+    }
+    if (!fromFile && firstLevelWon && levelList_.count() > 0) {
+      progress_.recordCompletion(levelList_.level(0), FirstLevelWonSeconds, FirstLevelWonMoves);
     }
     progress_.recomputeAwards(processObjects().levelList);
     processObjects().playerProgress = &progress_;
@@ -349,9 +369,12 @@ std::optional<std::array<int32_t, 2>> tilePoint(Puzzle& puzzle, const platform::
 class WalkedInterface {
  public:
   // False, after an object saying why, when the walk could not be made or did not get there.
+  // Without a progress file, the player who plays a challenge has won the first level, which
+  // opens the challenges.
   bool walk(ToolProcess& process, const platform::Viewport& viewport, const std::string& screen,
-            const std::optional<WonRun>& won, const std::optional<std::string>& progress) {
-    const std::optional<Route> route = routeTo(screen);
+            const std::optional<WonRun>& won, const std::optional<std::string>& progress,
+            GameMode mode = GameMode::Inventor) {
+    const std::optional<Route> route = routeTo(screen, mode);
     if (!route) {
       printError("no screen is named " + screen);
       return false;
@@ -369,7 +392,7 @@ class WalkedInterface {
       return false;
     }
     userData_.emplace("XDG_DATA_HOME", folder_->root());
-    if (!objects_.loadProgress(progress.has_value())) {
+    if (!objects_.loadProgress(progress.has_value(), mode != GameMode::Inventor)) {
       printLogged(process);
       printError("the progress file " + progress.value_or("") + " could not be read");
       return false;
@@ -390,6 +413,316 @@ class WalkedInterface {
   std::optional<StandInUserFolder> folder_;
   std::optional<ScopedEnvironment> userData_;
   std::unique_ptr<Interface3D> interface_;
+};
+
+// Which pixels of the drawing area the in-game display covers: where a ray through the pixel
+// meets any widget it shows, a board as much as a button. Each pixel is looked at once, when
+// first asked about, until the display changes.
+class DisplayCover {
+ public:
+  DisplayCover(Interface3D& interface3D, const platform::Viewport& viewport)
+      : interface_(interface3D),
+        viewport_(viewport),
+        known_(static_cast<std::size_t>(viewport.width) * static_cast<std::size_t>(viewport.height),
+               Unknown) {}
+
+  // The pixel must lie in the drawing area.
+  bool covers(int32_t x, int32_t y) {
+    int8_t& known = known_[static_cast<std::size_t>(y) * static_cast<std::size_t>(viewport_.width) +
+                           static_cast<std::size_t>(x)];
+    if (known == Unknown) {
+      const WidgetRay ray = interface_.camera().rayThrough(x, y, viewport_);
+      known = pickWidgets(interface_.roots(), ray).widget != nullptr ? Covered : Free;
+    }
+    return known == Covered;
+  }
+
+  // The display showed or hid some of its widgets: every pixel is looked at again.
+  void forget() { std::fill(known_.begin(), known_.end(), Unknown); }
+
+ private:
+  static constexpr int8_t Unknown = -1;
+  static constexpr int8_t Free = 0;
+  static constexpr int8_t Covered = 1;
+
+  Interface3D& interface_;
+  platform::Viewport viewport_;
+  std::vector<int8_t> known_;
+};
+
+// A flat rectangle of the board: one corner and its two edges, in the space of a matrix.
+struct Footprint {
+  Vector3 corner;
+  Vector3 across;
+  Vector3 up;
+};
+
+// The face toward the viewer (-z) of the box round the gadgets' meshes as they stand on their
+// tile; none when no gadget has a mesh.
+std::optional<Footprint> frontFace(const Tile& tile, std::span<const Gadget* const> gadgets) {
+  Vector3 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+              std::numeric_limits<float>::max()};
+  Vector3 high{-low.x, -low.y, -low.z};
+  bool any = false;
+  for (const Gadget* gadget : gadgets) {
+    const Mesh* mesh = gadget->mesh();
+    if (mesh == nullptr || mesh->boundsMin().x > mesh->boundsMax().x) {
+      continue;
+    }
+    const Matrix4 placed = tile.gadgetMatrix(*gadget);
+    for (int32_t corner = 0; corner < 8; ++corner) {
+      const Vector3& boundsLow = mesh->boundsMin();
+      const Vector3& boundsHigh = mesh->boundsMax();
+      const Vector3 point = transformPoint(placed, {(corner & 1) ? boundsHigh.x : boundsLow.x,
+                                                    (corner & 2) ? boundsHigh.y : boundsLow.y,
+                                                    (corner & 4) ? boundsHigh.z : boundsLow.z});
+      low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
+      high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
+      any = true;
+    }
+  }
+  if (!any) {
+    return std::nullopt;
+  }
+  return Footprint{low, {high.x - low.x, 0.0f, 0.0f}, {0.0f, high.y - low.y, 0.0f}};
+}
+
+// The tile's block: its first shown gadget on the layer behind the others (-1) that has a mesh;
+// a tile without one is all its gadgets.
+std::optional<Footprint> tileFootprint(const Tile& tile) {
+  std::vector<const Gadget*> all;
+  for (const std::unique_ptr<Gadget>& gadget : tile.gadgets()) {
+    if (!gadget || gadget->isHidden() || gadget->mesh() == nullptr) {
+      continue;
+    }
+    if (gadget->layer() == -1) {
+      const Gadget* block = gadget.get();
+      return frontFace(tile, std::span(&block, 1));
+    }
+    all.push_back(gadget.get());
+  }
+  return frontFace(tile, all);
+}
+
+// The parts of the board beside its tiles that the player looks at: the library's frames,
+// named for their size ("meshBoardFrame5x3"), and the signs whose text scrolls.
+bool isBoardOutline(const Gadget& gadget) {
+  return gadget.getType() == GadgetType::Scroller ||
+         (gadget.mesh() != nullptr && gadget.mesh()->name().starts_with("meshBoardFrame"));
+}
+
+// Where a footprint shows, in pixels from the drawing area's top left.
+struct PixelBounds {
+  float left = std::numeric_limits<float>::max();
+  float top = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  float bottom = std::numeric_limits<float>::lowest();
+
+  bool empty() const { return left > right; }
+  void take(float x, float y) {
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x);
+    bottom = std::max(bottom, y);
+  }
+  void take(const PixelBounds& other) {
+    if (!other.empty()) {
+      take(other.left, other.top);
+      take(other.right, other.bottom);
+    }
+  }
+};
+
+// How much of a footprint the window shows clear of the display.
+struct Framing {
+  // Parts of the footprint, 0 to 1: under a widget of the display, and outside the drawing
+  // area or behind the eye.
+  double covered = 0.0;
+  double offScreen = 0.0;
+  // Round the points of it in front of the eye.
+  PixelBounds bounds;
+
+  void takeWorst(const Framing& other) {
+    covered = std::max(covered, other.covered);
+    offScreen = std::max(offScreen, other.offScreen);
+    bounds.take(other.bounds);
+  }
+};
+
+// Points on the footprint about this far apart (world units) are looked at, at least a few
+// along each edge: a few pixels apart in a window of 640 x 480.
+constexpr float SampleSpacing = 0.06f;
+constexpr int32_t FewestSamples = 4;
+
+// Looks at a grid of points over the footprint, placed by the matrix in the puzzle's world, as
+// the puzzle's camera shows them.
+Framing measureFootprint(const Puzzle& puzzle, const platform::Viewport& viewport,
+                         const Matrix4& world, const Footprint& footprint, DisplayCover& cover) {
+  const Matrix4 toEye = product(puzzle.view(), world);
+  const Matrix4& projection = puzzle.projection();
+  const auto samplesAlong = [](const Vector3& edge) {
+    return std::max(FewestSamples, static_cast<int32_t>(std::ceil(length(edge) / SampleSpacing)));
+  };
+  const int32_t acrossCount = samplesAlong(footprint.across);
+  const int32_t upCount = samplesAlong(footprint.up);
+  const auto width = static_cast<float>(viewport.width);
+  const auto height = static_cast<float>(viewport.height);
+  Framing framing;
+  int64_t covered = 0;
+  int64_t offScreen = 0;
+  for (int32_t row = 0; row < upCount; ++row) {
+    for (int32_t column = 0; column < acrossCount; ++column) {
+      const float acrossPart =
+          (static_cast<float>(column) + 0.5f) / static_cast<float>(acrossCount);
+      const float upPart = (static_cast<float>(row) + 0.5f) / static_cast<float>(upCount);
+      const Vector3 eye = transformPoint(
+          toEye, footprint.corner + footprint.across * acrossPart + footprint.up * upPart);
+      if (eye.z >= 0.0f) {
+        ++offScreen;
+        continue;
+      }
+      const float x = (projection.m[0] * eye.x / -eye.z + 1.0f) * 0.5f * width;
+      const float y = (1.0f - projection.m[5] * eye.y / -eye.z) * 0.5f * height;
+      framing.bounds.take(x, y);
+      if (!(x >= 0.0f && y >= 0.0f && x < width && y < height)) {
+        ++offScreen;
+      } else if (cover.covers(static_cast<int32_t>(x), static_cast<int32_t>(y))) {
+        ++covered;
+      }
+    }
+  }
+  const auto total = static_cast<double>(acrossCount) * static_cast<double>(upCount);
+  framing.covered = static_cast<double>(covered) / total;
+  framing.offScreen = static_cast<double>(offScreen) / total;
+  return framing;
+}
+
+void writeFraming(JsonWriter& json, const Framing& framing) {
+  // Parts are printed to thousandths, pixels whole.
+  const auto thousandths = [](double part) { return std::round(part * 1000.0) / 1000.0; };
+  json.member("covered", thousandths(framing.covered))
+      .member("offScreen", thousandths(framing.offScreen));
+  if (!framing.bounds.empty()) {
+    json.key("shows")
+        .beginArray()
+        .number(static_cast<int64_t>(std::lround(framing.bounds.left)))
+        .number(static_cast<int64_t>(std::lround(framing.bounds.top)))
+        .number(static_cast<int64_t>(std::lround(framing.bounds.right)))
+        .number(static_cast<int64_t>(std::lround(framing.bounds.bottom)))
+        .endArray();
+  }
+}
+
+// Measures the loaded puzzle's footprints in one game mode and prints them as they are found.
+class PuzzleFraming {
+ public:
+  PuzzleFraming(const std::string& path, GameMode mode, Puzzle& puzzle,
+                const platform::Viewport& viewport, DisplayCover& cover)
+      : path_(path), mode_(mode), puzzle_(puzzle), viewport_(viewport), cover_(cover) {
+    puzzle_.computeCameraMatrices(viewport_);
+  }
+
+  // Every tile on a space, every empty space and every frame and sign, then the worst of the
+  // tiles and spaces and of the frames and signs, each with where all of them show.
+  void print() {
+    const auto& tiles = puzzle_.tiles();
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+      const Tile& tile = *tiles[index];
+      const TileMatrix placed(puzzle_.cameraRotation(), tile.location(), tile.orientation());
+      if (tile.position() >= 0) {
+        printTile(static_cast<int64_t>(index), tile, placed.matrix());
+        continue;
+      }
+      for (std::size_t slot = 0; slot < tile.gadgets().size(); ++slot) {
+        const Gadget* gadget = tile.gadgets()[slot].get();
+        if (gadget == nullptr || gadget->isHidden() || !isBoardOutline(*gadget)) {
+          continue;
+        }
+        if (const std::optional<Footprint> face = frontFace(tile, std::span(&gadget, 1))) {
+          const Framing framing = measure(placed.matrix(), *face);
+          outline_ = outline_.value_or(Framing{});
+          outline_->takeWorst(framing);
+          JsonWriter json = begin();
+          json.member(gadget->getType() == GadgetType::Scroller ? "sign" : "frame",
+                      static_cast<int64_t>(index))
+              .member("gadget", static_cast<int64_t>(slot));
+          end(json, framing);
+        }
+      }
+    }
+    printEmptySpaces();
+    JsonWriter json = begin();
+    json.key("worst").beginObject().key("tiles").beginObject();
+    writeFraming(json, tiles_);
+    json.endObject();
+    if (outline_) {
+      json.key("board").beginObject();
+      writeFraming(json, *outline_);
+      json.endObject();
+    }
+    json.endObject().endObject();
+    std::cout << json.text() << '\n';
+  }
+
+ private:
+  JsonWriter begin() const {
+    JsonWriter json;
+    json.beginObject().member("puzzle", path_).member("mode", gameModeWord(mode_));
+    return json;
+  }
+
+  static void end(JsonWriter& json, const Framing& framing) {
+    writeFraming(json, framing);
+    json.endObject();
+    std::cout << json.text() << '\n';
+  }
+
+  Framing measure(const Matrix4& world, const Footprint& footprint) {
+    return measureFootprint(puzzle_, viewport_, world, footprint, cover_);
+  }
+
+  void printTile(int64_t index, const Tile& tile, const Matrix4& world) {
+    const std::optional<Footprint> face = tileFootprint(tile);
+    if (!face) {
+      return;
+    }
+    const std::vector<BoardSpace>& spaces = puzzle_.boardSpaces();
+    const auto position = static_cast<std::size_t>(tile.position());
+    if (!movableBlock_ && position < spaces.size() && spaces[position].slideOK != 0) {
+      movableBlock_ = face;
+    }
+    const Framing framing = measure(world, *face);
+    tiles_.takeWorst(framing);
+    JsonWriter json = begin();
+    json.member("tile", index).member("space", tile.position());
+    end(json, framing);
+  }
+
+  // An empty space is looked at as the block of a tile that slides onto it would stand there.
+  void printEmptySpaces() {
+    const std::vector<BoardSpace>& spaces = puzzle_.boardSpaces();
+    for (std::size_t index = 0; index < spaces.size() && movableBlock_; ++index) {
+      const BoardSpace& space = spaces[index];
+      if (space.tile != nullptr) {
+        continue;
+      }
+      const TileMatrix placed(puzzle_.cameraRotation(), space.position, space.orientation);
+      const Framing framing = measure(placed.matrix(), *movableBlock_);
+      tiles_.takeWorst(framing);
+      JsonWriter json = begin();
+      json.member("space", static_cast<int64_t>(index));
+      end(json, framing);
+    }
+  }
+
+  const std::string& path_;
+  GameMode mode_;
+  Puzzle& puzzle_;
+  platform::Viewport viewport_;
+  DisplayCover& cover_;
+  Framing tiles_;
+  std::optional<Framing> outline_;
+  std::optional<Footprint> movableBlock_;
 };
 
 }  // namespace
@@ -483,4 +816,37 @@ bool printTilePoints(ToolProcess& process, const platform::Viewport& viewport,
     }
   }
   return shown;
+}
+
+bool printFraming(ToolProcess& process, const platform::Viewport& viewport,
+                  const std::vector<std::string>& puzzles) {
+  bool loaded = true;
+  for (const GameMode mode : {GameMode::Inventor, GameMode::Time, GameMode::Move}) {
+    WalkedInterface walked;
+    if (!walked.walk(process, viewport, "playing", std::nullopt, std::nullopt, mode)) {
+      return false;
+    }
+    DisplayCover cover(walked.ui(), viewport);
+    // The tune indicators and the preview stand on the display for a puzzle with a tune.
+    std::optional<std::pair<bool, int32_t>> tuneShown;
+    for (const std::string& path : puzzles) {
+      PuzzleSession session(process, mode);
+      const bool read = session.load(process.gamePath(path));
+      printLogged(process);
+      if (!read) {
+        printError("the puzzle " + path + " does not load");
+        loaded = false;
+        continue;
+      }
+      Puzzle& puzzle = *session.puzzle();
+      const std::pair<bool, int32_t> tune{puzzle.hasPlayTune(), puzzle.tuneIndicatorCount()};
+      if (tuneShown != tune) {
+        walked.ui().setupTuneIndicators();
+        cover.forget();
+        tuneShown = tune;
+      }
+      PuzzleFraming(path, mode, puzzle, viewport, cover).print();
+    }
+  }
+  return loaded;
 }

@@ -43,3 +43,15 @@ bool printWidgetPositions(ToolProcess& process, const ScreenWalkRequest& request
 // or a clicked tile is not shown.
 bool printTilePoints(ToolProcess& process, const platform::Viewport& viewport,
                      const std::string& puzzle, GameMode mode, const std::vector<int32_t>& clicks);
+
+// Looks at each puzzle as it shows in each game mode, from that mode's start layout, beside the
+// in-game display of that mode (the display as the walk to play brings it in, with the
+// puzzle's tune indicators): over a grid of points a few pixels apart on the front face of
+// every tile's block (a tile without one by all its gadgets), of a block on every empty space
+// and of the board's frames and signs, prints one JSON object a line with the part of each
+// under a widget of the display ("covered"), the part outside the drawing area ("offScreen")
+// and the pixels it shows within ("shows"), then the worst of the tiles and spaces and of the
+// frames and signs for the puzzle in the mode. False when the walk fails or a puzzle does not
+// load.
+bool printFraming(ToolProcess& process, const platform::Viewport& viewport,
+                  const std::vector<std::string>& puzzles);

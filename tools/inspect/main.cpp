@@ -21,6 +21,7 @@ constexpr const char* Usage =
     "       tarn-inspect [--data DIR] --size WxH --screen SCREEN [--won SECONDS,MOVES]\n"
     "                    [--progress FILE] WIDGET...\n"
     "       tarn-inspect [--data DIR] --size WxH [--mode MODE] --tile-points PUZZLE [TILE...]\n"
+    "       tarn-inspect [--data DIR] --size WxH --framing PUZZLE...\n"
     "Loads each file with the game's reader for its kind and prints what it holds as JSON;\n"
     "--all checks every file under DIR/data. --data names the folder holding data/; --levels\n"
     "names the level list a progress file's statistics are shown against.\n"
@@ -28,7 +29,9 @@ constexpr const char* Usage =
     "howto-two, options, level-select, playing, paused, debrief, failure) as a player of the\n"
     "progress file would, the debrief after a win in SECONDS with MOVES, and prints where each\n"
     "widget (such as title.play) shows in a window of that size. --tile-points prints where\n"
-    "each clicked tile shows before its click, the clicks played in turn.\n";
+    "each clicked tile shows before its click, the clicks played in turn. --framing prints,\n"
+    "in each game mode, how much of every tile, empty space and board frame of each puzzle\n"
+    "lies under the in-game display or outside the window.\n";
 
 // Every file under data/ that the game reads, in name order, so a run reads the same each
 // time; the asset library first, since puzzles look names up in it.
@@ -111,8 +114,11 @@ void printStartUp(ToolProcess& process) {
 
 // The screen positions of widgets or tiles the options ask for; the tool's exit status.
 int printPositions(const CommandLine& options) {
-  if (!options.size || (options.screen && options.tilePoints) || options.all ||
-      ((options.won || options.progress) && !options.screen)) {
+  const int32_t kinds =
+      (options.screen ? 1 : 0) + (options.tilePoints ? 1 : 0) + (options.framing ? 1 : 0);
+  if (!options.size || kinds != 1 || options.all ||
+      ((options.won || options.progress) && !options.screen) ||
+      (options.framing && options.files.empty())) {
     std::fputs(Usage, stderr);
     return 2;
   }
@@ -143,6 +149,8 @@ int printPositions(const CommandLine& options) {
   if (options.screen) {
     passed = printWidgetPositions(
         process, {*options.size, *options.screen, options.won, progress, options.files});
+  } else if (options.framing) {
+    passed = printFraming(process, *options.size, options.files);
   } else {
     passed = printTilePoints(process, *options.size, process.gamePath(*options.tilePoints),
                              options.mode, clicks);
@@ -157,12 +165,13 @@ int main(int argc, char** argv) {
     return *status;
   }
   const std::optional<CommandLine> options = parseCommandLine(
-      argc, argv, {"all", "levels", "mode", "size", "screen", "won", "progress", "tile-points"});
+      argc, argv,
+      {"all", "levels", "mode", "size", "screen", "won", "progress", "tile-points", "framing"});
   if (!options) {
     std::fputs(Usage, stderr);
     return 2;
   }
-  const bool positions = options->screen || options->tilePoints;
+  const bool positions = options->screen || options->tilePoints || options->framing;
   const bool positionOptions = options->size || options->won || options->progress;
   if (positions) {
     return printPositions(*options);
