@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -42,8 +43,23 @@ class TokenReader {
   std::optional<std::string> readWord();
 
   // The word readWord would give, as a view into the reader's text that lasts as long as the
-  // reader; for the readers that only compare their keywords.
-  std::optional<std::string_view> readWordView();
+  // reader; for the readers that only compare their keywords. Inline, as the numbers are: the
+  // view would otherwise come back through memory for every keyword of every file.
+  std::optional<std::string_view> readWordView() {
+    if (!skipSpace()) {
+      return std::nullopt;
+    }
+    // Walked in a local, as skipSpace is.
+    const uint8_t* const text = text_.data();
+    const std::size_t start = position_;
+    const std::size_t limit = std::min(text_.size(), start + MaxWordBytes);
+    std::size_t position = start;
+    while (position < limit && !isBlank(text[position])) {
+      ++position;
+    }
+    position_ = position;
+    return std::string_view(reinterpret_cast<const char*>(text) + start, position - start);
+  }
 
   // A decimal integer with an optional sign, as "%d" reads it; nothing at the end of the text
   // or when the next characters are not a number (a lone sign is taken all the same). Values
