@@ -13,6 +13,10 @@
 #include "core/FileHandle.h"
 #include "core/NumberScan.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The one reader of the game's text formats: whitespace-separated words, decimal integers and
 // numbers, and quoted strings, read the way formatted input reads them from a stream. The
 // reader takes the rest of its file into memory at once and scans it there. A failed read
@@ -46,6 +50,24 @@ class TokenReader {
   // reader; for the readers that only compare their keywords. Inline, as the numbers are: the
   // view would otherwise come back through memory for every keyword of every file.
   std::optional<std::string_view> readWordView() {
+#if defined(__SSE2__)
+    // Most words are short and follow a blank or two: one look at the next 16 bytes finds
+    // both ends of such a word.
+    if (position_ + 16 <= text_.size()) {
+      const unsigned blanks = blankMask(text_.data() + position_);
+      const unsigned others = ~blanks & 0xFFFFu;
+      if (others != 0) {
+        const unsigned lead = static_cast<unsigned>(__builtin_ctz(others));
+        const unsigned after = blanks >> lead;
+        if (after != 0) {
+          const std::size_t start = position_ + lead;
+          position_ = start + static_cast<unsigned>(__builtin_ctz(after));
+          return std::string_view(reinterpret_cast<const char*>(text_.data()) + start,
+                                  position_ - start);
+        }
+      }
+    }
+#endif
     if (!skipSpace()) {
       return std::nullopt;
     }
@@ -121,6 +143,19 @@ class TokenReader {
                                    (uint64_t{1} << '\f') | (uint64_t{1} << '\r');
     return byte <= ' ' && ((BlankBits >> byte) & 1u) != 0;
   }
+
+#if defined(__SSE2__)
+  // One bit for each of the 16 bytes from there, set for the blank ones (as isBlank).
+  static unsigned blankMask(const uint8_t* bytes) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i spaces = _mm_cmpeq_epi8(block, _mm_set1_epi8(' '));
+    // \t to \r are the five bytes from 9: moved to the bottom of the signed range, they are the
+    // five below -123.
+    const __m128i controls =
+        _mm_cmplt_epi8(_mm_add_epi8(block, _mm_set1_epi8(0x77)), _mm_set1_epi8(-123));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(spaces, controls)));
+  }
+#endif
 
   // Skips white space; false when the end of the text follows it. The position is walked in a
   // local: the text is bytes, which the compiler must take to overlap the reader's own fields,
