@@ -54,6 +54,14 @@ class TokenReader {
     // Most words are short and follow a blank or two: one look at the next 16 bytes finds
     // both ends of such a word.
     if (position_ + 16 <= text_.size()) {
+      // A word of one byte between single blanks (a brace, the keywords of an .obj file) is
+      // taken from the bytes themselves: waiting for the look at 16 bytes would hold up the
+      // number that so often follows it.
+      const uint8_t* const at = text_.data() + position_;
+      if (isBlank(at[0]) && !isBlank(at[1]) && isBlank(at[2])) {
+        position_ += 2;
+        return std::string_view(reinterpret_cast<const char*>(at) + 1, 1);
+      }
       const unsigned blanks = blankMask(text_.data() + position_);
       const unsigned others = ~blanks & 0xFFFFu;
       if (others != 0) {
