@@ -104,9 +104,17 @@ class TokenReader {
 
   // A number as "%f" reads it (see scanFloat); nothing when absent.
   std::optional<float> readFloat() {
+    if (!skipSpace()) {
+      return std::nullopt;
+    }
+    // A lone digit, the commonest number of the game's files, is its own value.
+    if (position_ + 1 < text_.size() && number_scan::isDigit(static_cast<char>(text_[position_])) &&
+        isBlank(text_[position_ + 1])) {
+      return static_cast<float>(text_[position_++] - '0');
+    }
     std::size_t taken = 0;
     float value = 0.0f;
-    const bool made = skipSpace() && scanFloat(rest(), taken, value);
+    const bool made = scanFloat(rest(), taken, value);
     position_ += taken;
     return made ? std::optional<float>(value) : std::nullopt;
   }
