@@ -62,16 +62,15 @@ class TokenReader {
         position_ += 2;
         return std::string_view(reinterpret_cast<const char*>(at) + 1, 1);
       }
-      const unsigned blanks = blankMask(text_.data() + position_);
+      const unsigned blanks = blankMask(at);
       const unsigned others = ~blanks & 0xFFFFu;
       if (others != 0) {
         const unsigned lead = static_cast<unsigned>(__builtin_ctz(others));
         const unsigned after = blanks >> lead;
         if (after != 0) {
-          const std::size_t start = position_ + lead;
-          position_ = start + static_cast<unsigned>(__builtin_ctz(after));
-          return std::string_view(reinterpret_cast<const char*>(text_.data()) + start,
-                                  position_ - start);
+          const unsigned length = static_cast<unsigned>(__builtin_ctz(after));
+          position_ += lead + length;
+          return std::string_view(reinterpret_cast<const char*>(at) + lead, length);
         }
       }
     }
