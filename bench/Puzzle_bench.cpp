@@ -14,7 +14,7 @@
 
 namespace {
 
-// The shipped puzzle with the most to set up: 38 gadgets of all six kinds on 15 tiles and 14
+// The shipped puzzle with the most to set up: 38 gadgets of six kinds on 15 tiles and 14
 // board spaces, two goals, five finish actions, an animation, a sound and three start layouts,
 // 7.3 KB; as the game folder of the build holds it. All Three has as many gadgets, but on
 // fewer tiles and of three kinds only.
