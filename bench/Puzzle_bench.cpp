@@ -14,9 +14,11 @@
 
 namespace {
 
-// The shipped puzzle with the most gadgets: 29 on 13 tiles, with a steam network and a gear train
-// to set up; as the game folder of the build holds it.
-constexpr const char* BusiestPuzzle = "data/puzzles/full-steam.puzzle";
+// The shipped puzzle with the most to set up: 38 gadgets of six kinds on 15 tiles and 14
+// board spaces, two goals, five finish actions, an animation, a sound and three start layouts,
+// 7.3 KB; as the game folder of the build holds it. All Three has as many gadgets, but on
+// fewer tiles and of three kinds only.
+constexpr const char* BusiestPuzzle = "data/puzzles/the-works.puzzle";
 
 // The build's game folder entered and its asset library loaded and handed to the puzzles, as
 // the game has it when a level starts; the working folder and the process-wide library are put

@@ -9,6 +9,10 @@
 #include "core/FileHandle.h"
 #include "core/Log.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int32_t StrideByFormat[3] = {56, 32, 36};
@@ -125,6 +129,62 @@ void bendNormal(uint8_t* vertex, const Vector3& centre) {
   std::memcpy(vertex + Mesh::NormalOffset, values, sizeof values);
 }
 
+#if defined(__SSE2__)
+// Bends the normals of the four vertices whose bytes start there, one per lane, through the same
+// steps as bendNormal in the same order; each step rounds as its single form does, so every
+// normal comes out as bendNormal makes it, bit for bit but for which NaN a NaN is. Its two roots
+// and two divisions a vertex are what loading a mesh waits on, and here four vertices share each
+// of them. Every vertex must hold at least 32 bytes: each is taken as its first and second 16.
+void bendFourNormals(uint8_t* vertices, std::size_t stride, const Vector3& centre) {
+  uint8_t* const vertex[4] = {vertices, vertices + stride, vertices + 2 * stride,
+                              vertices + 3 * stride};
+  // Position x y z and normal x, then normal y z and what follows, of each vertex; turned
+  // around, each register holds one of them for all four.
+  __m128 first[4];
+  __m128 second[4];
+  for (int lane = 0; lane < 4; ++lane) {
+    first[lane] = _mm_loadu_ps(reinterpret_cast<const float*>(vertex[lane] + Mesh::PositionOffset));
+    second[lane] =
+        _mm_loadu_ps(reinterpret_cast<const float*>(vertex[lane] + Mesh::NormalOffset + 4));
+  }
+  _MM_TRANSPOSE4_PS(first[0], first[1], first[2], first[3]);
+  _MM_TRANSPOSE4_PS(second[0], second[1], second[2], second[3]);
+  const __m128 zero = _mm_setzero_ps();
+  const __m128 offsetX = _mm_sub_ps(first[0], _mm_set1_ps(centre.x));
+  const __m128 offsetY = _mm_sub_ps(first[1], _mm_set1_ps(centre.y));
+  const __m128 offsetZ = _mm_sub_ps(first[2], _mm_set1_ps(centre.z));
+  const __m128 distance =
+      _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(offsetX, offsetX), _mm_mul_ps(offsetY, offsetY)),
+                             _mm_mul_ps(offsetZ, offsetZ)));
+  const __m128 bends = _mm_cmpgt_ps(distance, zero);  // false for 0 and for NaN
+  const __m128 pull = _mm_div_ps(_mm_set1_ps(1.0f), _mm_mul_ps(_mm_set1_ps(4.0f), distance));
+  const __m128 normalX = _mm_add_ps(first[3], _mm_mul_ps(offsetX, pull));
+  const __m128 normalY = _mm_add_ps(second[0], _mm_mul_ps(offsetY, pull));
+  const __m128 normalZ = _mm_add_ps(second[1], _mm_mul_ps(offsetZ, pull));
+  const __m128 length =
+      _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(normalX, normalX), _mm_mul_ps(normalY, normalY)),
+                             _mm_mul_ps(normalZ, normalZ)));
+  const __m128 scales = _mm_cmpgt_ps(length, zero);
+  const __m128 inverse = _mm_div_ps(_mm_set1_ps(1.0f), length);
+  // A lane keeps what it had where its step does not apply, as bendNormal returns early or
+  // leaves the normal unscaled.
+  const auto pick = [](__m128 mask, __m128 chosen, __m128 kept) {
+    return _mm_or_ps(_mm_and_ps(mask, chosen), _mm_andnot_ps(mask, kept));
+  };
+  const auto finish = [&](__m128 bent, __m128 stored) {
+    return pick(bends, pick(scales, _mm_mul_ps(bent, inverse), bent), stored);
+  };
+  alignas(16) float results[3][4];
+  _mm_store_ps(results[0], finish(normalX, first[3]));
+  _mm_store_ps(results[1], finish(normalY, second[0]));
+  _mm_store_ps(results[2], finish(normalZ, second[1]));
+  for (int lane = 0; lane < 4; ++lane) {
+    const float normal[3] = {results[0][lane], results[1][lane], results[2][lane]};
+    std::memcpy(vertex[lane] + Mesh::NormalOffset, normal, sizeof normal);
+  }
+}
+#endif
+
 }  // namespace
 
 // Normals are bent a quarter of the way toward the direction from the mesh's centre, which
@@ -134,7 +194,13 @@ void Mesh::bendNormalsOutward() {
   const Vector3 centre = (boundsMin_ + boundsMax_) * 0.5f;
   const auto stride = static_cast<std::size_t>(stride_);
   uint8_t* vertex = vertexData_.data();
-  for (int32_t index = 0; index < stripVertexCount_; ++index, vertex += stride) {
+  int32_t index = 0;
+#if defined(__SSE2__)
+  for (; index + 4 <= stripVertexCount_; index += 4, vertex += 4 * stride) {
+    bendFourNormals(vertex, stride, centre);
+  }
+#endif
+  for (; index < stripVertexCount_; ++index, vertex += stride) {
     bendNormal(vertex, centre);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -50,8 +51,8 @@ class NameIndex {
          slot = (slot + 1) & (slots_.size() - 1)) {
       const Slot& candidate = slots_[slot];
       const std::size_t position = candidate.positionPlusOne - 1;
-      if (candidate.hash == hash && position < elements.size() &&
-          elements[position].isNamed(name)) {
+      if (candidate.hash == hash && position < elements.size() && elements[position].hasName() &&
+          sameBytes(elements[position].name(), name)) {
         return &elements[position];
       }
     }
@@ -72,6 +73,31 @@ class NameIndex {
       slots *= 2;
     }
     return slots;
+  }
+
+  // True when the two texts hold the same bytes. A look-up nearly always ends in one comparison
+  // that succeeds, made here in place eight bytes at a time, as the hash reads them, rather than
+  // through a call.
+  static bool sameBytes(std::string_view left, std::string_view right) {
+    const std::size_t size = left.size();
+    if (size != right.size()) {
+      return false;
+    }
+    if (size < 8) {
+      return std::equal(left.begin(), left.end(), right.begin());
+    }
+    uint64_t leftEight = 0;
+    uint64_t rightEight = 0;
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      std::memcpy(&leftEight, left.data() + at, sizeof leftEight);
+      std::memcpy(&rightEight, right.data() + at, sizeof rightEight);
+      if (leftEight != rightEight) {
+        return false;
+      }
+    }
+    std::memcpy(&leftEight, left.data() + size - 8, sizeof leftEight);
+    std::memcpy(&rightEight, right.data() + size - 8, sizeof rightEight);
+    return leftEight == rightEight;
   }
 
   // The name taken eight bytes at a time, each run mixed in with a multiplication; the last

@@ -233,17 +233,6 @@ long FileHandle::size() const {
   return static_cast<long>(status.st_size);
 }
 
-std::optional<uint8_t> FileHandle::readByte() {
-  if (stream_ == nullptr) {
-    return std::nullopt;
-  }
-  const int byte = getc_unlocked(stream_);  // one thread reads each file
-  if (byte == EOF) {
-    return std::nullopt;
-  }
-  return static_cast<uint8_t>(byte);
-}
-
 int FileHandle::print(const char* format, ...) {
   if (stream_ == nullptr || format == nullptr) {
     return 0;

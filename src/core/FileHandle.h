@@ -54,9 +54,6 @@ class FileHandle {
   // The size of the open file in bytes, or -1 when closed or unknown.
   long size() const;
 
-  // Reads one byte, or nothing at the end of the file or when closed.
-  std::optional<uint8_t> readByte();
-
   // Writes text formatted from a format of our own; characters written, 0 when closed.
   int print(const char* format, ...) __attribute__((format(printf, 2, 3)));
 

@@ -82,12 +82,11 @@ inline bool scanPlainDecimal(std::string_view text, std::size_t& taken, float& v
     ++position;
     fractionDigits = takeDigits(text, position, mantissa, NoLimit);
   }
-  // An exponent, a hexadecimal "0x", a lone point or no digits at all take the full steps; so
-  // do more digits than 64 bits hold.
+  // An exponent, an x that may make "0x" hexadecimal, a lone point or no digits at all take the
+  // full steps; so do more digits than 64 bits hold.
   const std::size_t allDigits = integerDigits + fractionDigits;
   const char next = position < text.size() ? static_cast<char>(text[position] | 0x20) : ' ';
-  if (allDigits == 0 || allDigits > 19 || next == 'e' ||
-      (next == 'x' && integerDigits == 1 && fractionDigits == 0 && text[digitsStart] == '0')) {
+  if (allDigits == 0 || allDigits > 19 || next == 'e' || next == 'x') {
     return false;
   }
   const float magnitude =

@@ -13,8 +13,16 @@
 
 // Reads the section keyword and its count together, as "%s %d" does: the count when both are
 // there and the word is the keyword, nothing otherwise (a wrong keyword and a missing count are
-// one failure). The count is as the file states it, a negative one included.
-std::optional<int32_t> readSectionCount(TokenReader& reader, std::string_view keyword);
+// one failure). The count is as the file states it, a negative one included. Inline, so that
+// each keyword is compared as the constant it is rather than through a call.
+inline std::optional<int32_t> readSectionCount(TokenReader& reader, std::string_view keyword) {
+  const std::optional<std::string_view> word = reader.readWordView();
+  const std::optional<int32_t> count = word ? reader.readInt() : std::nullopt;
+  if (!count || *word != keyword) {
+    return std::nullopt;
+  }
+  return count;
+}
 
 // Elements are added as their blocks are read, so a count larger than the file's blocks fails
 // at the first missing block instead of allocating for blocks that are not there. Up to this

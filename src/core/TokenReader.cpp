@@ -42,22 +42,6 @@ bool TokenReader::skipByteOrderMark() {
   return true;
 }
 
-std::optional<std::string_view> TokenReader::readWordView() {
-  if (!skipSpace()) {
-    return std::nullopt;
-  }
-  // Walked in a local, as skipSpace is.
-  const uint8_t* const text = text_.data();
-  const std::size_t start = position_;
-  const std::size_t limit = std::min(text_.size(), start + MaxWordBytes);
-  std::size_t position = start;
-  while (position < limit && !isBlank(text[position])) {
-    ++position;
-  }
-  position_ = position;
-  return std::string_view(reinterpret_cast<const char*>(text) + start, position - start);
-}
-
 std::optional<std::string> TokenReader::readWord() {
   const std::optional<std::string_view> word = readWordView();
   if (!word) {

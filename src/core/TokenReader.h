@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,10 @@
 
 #include "core/FileHandle.h"
 #include "core/NumberScan.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The one reader of the game's text formats: whitespace-separated words, decimal integers and
 // numbers, and quoted strings, read the way formatted input reads them from a stream. The
@@ -42,8 +47,48 @@ class TokenReader {
   std::optional<std::string> readWord();
 
   // The word readWord would give, as a view into the reader's text that lasts as long as the
-  // reader; for the readers that only compare their keywords.
-  std::optional<std::string_view> readWordView();
+  // reader; for the readers that only compare their keywords. Inline, as the numbers are: the
+  // view would otherwise come back through memory for every keyword of every file.
+  std::optional<std::string_view> readWordView() {
+#if defined(__SSE2__)
+    // Most words are short and follow a blank or two: one look at the next 16 bytes finds
+    // both ends of such a word.
+    if (position_ + 16 <= text_.size()) {
+      // A word of one byte between single blanks (a brace, the keywords of an .obj file) is
+      // taken from the bytes themselves: waiting for the look at 16 bytes would hold up the
+      // number that so often follows it.
+      const uint8_t* const at = text_.data() + position_;
+      if (isBlank(at[0]) && !isBlank(at[1]) && isBlank(at[2])) {
+        position_ += 2;
+        return std::string_view(reinterpret_cast<const char*>(at) + 1, 1);
+      }
+      const unsigned blanks = blankMask(at);
+      const unsigned others = ~blanks & 0xFFFFu;
+      if (others != 0) {
+        const unsigned lead = static_cast<unsigned>(__builtin_ctz(others));
+        const unsigned after = blanks >> lead;
+        if (after != 0) {
+          const unsigned length = static_cast<unsigned>(__builtin_ctz(after));
+          position_ += lead + length;
+          return std::string_view(reinterpret_cast<const char*>(at) + lead, length);
+        }
+      }
+    }
+#endif
+    if (!skipSpace()) {
+      return std::nullopt;
+    }
+    // Walked in a local, as skipSpace is.
+    const uint8_t* const text = text_.data();
+    const std::size_t start = position_;
+    const std::size_t limit = std::min(text_.size(), start + MaxWordBytes);
+    std::size_t position = start;
+    while (position < limit && !isBlank(text[position])) {
+      ++position;
+    }
+    position_ = position;
+    return std::string_view(reinterpret_cast<const char*>(text) + start, position - start);
+  }
 
   // A decimal integer with an optional sign, as "%d" reads it; nothing at the end of the text
   // or when the next characters are not a number (a lone sign is taken all the same). Values
@@ -58,9 +103,17 @@ class TokenReader {
 
   // A number as "%f" reads it (see scanFloat); nothing when absent.
   std::optional<float> readFloat() {
+    if (!skipSpace()) {
+      return std::nullopt;
+    }
+    // A lone digit, the commonest number of the game's files, is its own value.
+    if (position_ + 1 < text_.size() && number_scan::isDigit(static_cast<char>(text_[position_])) &&
+        isBlank(text_[position_ + 1])) {
+      return static_cast<float>(text_[position_++] - '0');
+    }
     std::size_t taken = 0;
     float value = 0.0f;
-    const bool made = skipSpace() && scanFloat(rest(), taken, value);
+    const bool made = scanFloat(rest(), taken, value);
     position_ += taken;
     return made ? std::optional<float>(value) : std::nullopt;
   }
@@ -105,6 +158,19 @@ class TokenReader {
                                    (uint64_t{1} << '\f') | (uint64_t{1} << '\r');
     return byte <= ' ' && ((BlankBits >> byte) & 1u) != 0;
   }
+
+#if defined(__SSE2__)
+  // One bit for each of the 16 bytes from there, set for the blank ones (as isBlank).
+  static unsigned blankMask(const uint8_t* bytes) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i spaces = _mm_cmpeq_epi8(block, _mm_set1_epi8(' '));
+    // \t to \r are the five bytes from 9: moved to the bottom of the signed range, they are the
+    // five below -123.
+    const __m128i controls =
+        _mm_cmplt_epi8(_mm_add_epi8(block, _mm_set1_epi8(0x77)), _mm_set1_epi8(-123));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(spaces, controls)));
+  }
+#endif
 
   // Skips white space; false when the end of the text follows it. The position is walked in a
   // local: the text is bytes, which the compiler must take to overlap the reader's own fields,

@@ -33,11 +33,11 @@ class Gadget {
   // displayMode of a gadget that is never drawn or picked.
   static constexpr int32_t HiddenDisplayMode = 4;
 
-  Gadget() = default;
   virtual ~Gadget() = default;
 
-  // The kind of gadget, which tells which class it is.
-  virtual GadgetType getType() const = 0;
+  // The kind of gadget, which tells which class it is. Kept as a value rather than asked of the
+  // class, as the networks and every frame ask it of each gadget of the board.
+  GadgetType getType() const { return type_; }
 
   // Reads the gadget's block after its opening brace, up to "}" or the end of the file. False
   // when a value cannot be read (silently) or a keyword is unknown (the kind's message).
@@ -98,6 +98,9 @@ class Gadget {
   void setSoundManager(SoundManager* soundManager) { soundManager_ = soundManager; }
 
  protected:
+  // Made by a kind, which states what it is.
+  explicit Gadget(GadgetType type) : type_(type) {}
+
   // A kind's copy takes every value, links included; a copied board re-points the links with
   // relink. Only whole kinds are copied, never a Gadget on its own.
   Gadget(const Gadget&) = default;
@@ -126,6 +129,7 @@ class Gadget {
   static Mesh* findLibraryMesh(std::string_view name);
   static Material* findLibraryMaterial(std::string_view name);
 
+  GadgetType type_;
   int32_t layer_ = 0;
   // 0 normal, 4 hidden; a gear keeps its TYPE code here.
   int32_t displayMode_ = 0;

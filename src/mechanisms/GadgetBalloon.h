@@ -14,7 +14,7 @@ class GadgetBalloon : public Gadget {
   // How long the inflate sound fades out when the gauge fails, milliseconds.
   static constexpr int32_t InflateFadeMs = 200;
 
-  GadgetType getType() const override { return GadgetType::Balloon; }
+  GadgetBalloon() : Gadget(GadgetType::Balloon) {}
 
   // Follows the gauge: when it fails the deflate sound plays and the inflate sound fades out,
   // when it holds pressure the inflate sound plays; then the size moves toward full or empty

@@ -13,7 +13,7 @@ class GadgetChime : public Gadget {
   // How long a strike shakes the chime, milliseconds.
   static constexpr int32_t ShakeMs = 500;
 
-  GadgetType getType() const override { return GadgetType::Chime; }
+  GadgetChime() : Gadget(GadgetType::Chime) {}
 
   // Counts the time since the last strike and flips the shake direction (it alternates every
   // frame).

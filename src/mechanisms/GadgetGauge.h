@@ -9,14 +9,12 @@
 // balloons; steam of the wrong colour escapes at its release point.
 class GadgetGauge : public GadgetPipe {
  public:
-  GadgetGauge() = default;
+  GadgetGauge() : GadgetPipe(GadgetType::Gauge) {}
   // Frees the release emitter the gauge still holds.
   ~GadgetGauge() override;
   // As a pipe's copy: copy only a gauge that vents nothing.
   GadgetGauge(const GadgetGauge&) = default;
   GadgetGauge& operator=(const GadgetGauge&) = default;
-
-  GadgetType getType() const override { return GadgetType::Gauge; }
 
   // Moves the opening emitters and the release emitter with the tile.
   void update(int32_t elapsedMs, const TileMatrix& tileMatrix) override;

@@ -18,9 +18,8 @@ class GadgetGear : public Gadget {
   static constexpr uint8_t PegC = 4;
   static constexpr uint8_t PegD = 8;
 
-  GadgetGear() { setDisplayMode(DefaultTypeCode); }
+  GadgetGear() : Gadget(GadgetType::Gear) { setDisplayMode(DefaultTypeCode); }
 
-  GadgetType getType() const override { return GadgetType::Gear; }
   // A gear turns with its tile's angle, which the tile draws; it has no state of its own.
   void update(int32_t, const TileMatrix&) override {}
 

@@ -5,7 +5,7 @@
 // Scenery: a mesh on a tile that does nothing and may be hidden.
 class GadgetGeometry : public Gadget {
  public:
-  GadgetType getType() const override { return GadgetType::Geometry; }
+  GadgetGeometry() : Gadget(GadgetType::Geometry) {}
   // Geometry never changes.
   void update(int32_t, const TileMatrix&) override {}
 

@@ -18,11 +18,9 @@ class GadgetHammer : public Gadget {
   // A swing wider than this, radians, either way, strikes when the hammer falls back to 0.
   static constexpr float StrikeSwing = 0.2f;
 
-  explicit GadgetHammer(Tile* ownerTile) : ownerTile_(ownerTile) {
+  explicit GadgetHammer(Tile* ownerTile) : Gadget(GadgetType::Hammer), ownerTile_(ownerTile) {
     setDisplayMode(HammerDisplayMode);
   }
-
-  GadgetType getType() const override { return GadgetType::Hammer; }
 
   // Swings the hammer from the pegs of its driving gear and strikes when it falls back. Runs
   // from the owner tile's update, after every tile advanced its spin. The hammer rests at 0

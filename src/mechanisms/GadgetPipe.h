@@ -27,15 +27,13 @@ class GadgetPipe : public Gadget {
   static constexpr int32_t VentLifetimeMs = 300;
   static constexpr int32_t VentStartDelayMs = 150;
 
-  GadgetPipe() = default;
+  GadgetPipe() : GadgetPipe(GadgetType::Pipe) {}
   // Frees the emitters the pipe still holds.
   ~GadgetPipe() override;
   // A copy vents through the emitters of the pipe it was copied from: copy only a pipe that
   // vents nothing (a puzzle as read), after releasing the emitters of the one overwritten.
   GadgetPipe(const GadgetPipe&) = default;
   GadgetPipe& operator=(const GadgetPipe&) = default;
-
-  GadgetType getType() const override { return GadgetType::Pipe; }
 
   // Moves the pipe's emitters with its tile: each opening's position (plus the gadget's own
   // position) and direction are carried by the tile matrix.
@@ -107,6 +105,9 @@ class GadgetPipe : public Gadget {
   Vector3 openingDirection(int32_t opening) const { return openingDirections_[opening & 3]; }
 
  protected:
+  // Made by a kind built on the pipe (the gauge), which states what it is.
+  explicit GadgetPipe(GadgetType type) : Gadget(type) {}
+
   KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 

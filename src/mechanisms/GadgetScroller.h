@@ -30,7 +30,7 @@ class GadgetScroller : public Gadget {
   static constexpr float Acceleration = 0.0002f;
   static constexpr float Braking = 0.0004f;
 
-  GadgetType getType() const override { return GadgetType::Scroller; }
+  GadgetScroller() : Gadget(GadgetType::Scroller) {}
 
   // Eases the velocity toward the speed asked for, moves the roll within the text (a text
   // that fits the window does not move), moves the texture's band when the window leaves it,

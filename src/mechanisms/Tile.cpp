@@ -88,8 +88,13 @@ bool Tile::load(TokenReader& reader) {
     logError("Error: LAYERCOUNT %d out of range while loading Tile\n", *layerCount);
     return false;
   }
+  // Every slot starts empty, set one by one: a resize would clear them with a string
+  // instruction whose start costs more than the few slots a tile has.
   gadgets_.clear();
-  gadgets_.resize(static_cast<std::size_t>(*layerCount));
+  gadgets_.reserve(static_cast<std::size_t>(*layerCount));
+  for (int32_t slot = 0; slot < *layerCount; ++slot) {
+    gadgets_.emplace_back();
+  }
 
   std::optional<std::string_view> word = reader.readWordView();
   if (word && *word == "NAME") {
@@ -102,7 +107,7 @@ bool Tile::load(TokenReader& reader) {
   return readGadgets(reader, word);
 }
 
-bool Tile::readGadgets(TokenReader& reader, std::optional<std::string_view> word) {
+bool Tile::readGadgets(TokenReader& reader, std::optional<std::string_view>& word) {
   for (std::size_t slot = 0; slot < gadgets_.size(); ++slot) {
     if (!word || *word != "GADGET") {
       logError("Expected GADGET while loading Tile\n");

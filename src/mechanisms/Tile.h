@@ -169,7 +169,10 @@ class Tile : public Asset {
     uint32_t elapsedMs = 0;
   };
 
-  bool readGadgets(TokenReader& reader, std::optional<std::string_view> word);
+  // Reads the gadget blocks, the first opening with the word already read, which the reading
+  // moves on. The word is taken by reference: an optional view handed over whole would be
+  // written in halves and read back at once, which the processor cannot forward.
+  bool readGadgets(TokenReader& reader, std::optional<std::string_view>& word);
   std::unique_ptr<Gadget> createGadget(std::string_view type);
   void advanceSlide(int32_t elapsedMs);
 

@@ -338,11 +338,8 @@ bool Puzzle::readPlacement(TokenReader& reader) {
       }
       tile->setPosition(*position);
     }
-    word = reader.readWordView();
-    while (word && *word != "CHECKSUM") {
-      word = reader.readWordView();
-    }
   }
-  // A CHECKSUM's numbers are not used, and the file is not read past it.
+  // What follows the layout (other modes' layouts, a CHECKSUM whose numbers are not used) is
+  // left unread.
   return true;
 }

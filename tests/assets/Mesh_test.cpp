@@ -123,6 +123,40 @@ TEST_F(MeshTest, NormalsBendOutwardExceptOnPipesAndWithShaderEffects) {
   EXPECT_EQ(shaded.stripNormal(2), (Vector3{0, 0, 1}));
 }
 
+// Normals are bent four vertices at a time where the processor can; every vertex, those of a
+// whole group of four and those left over, gets its own bend.
+TEST_F(MeshTest, EveryNormalOfALargerMeshBendsTowardItsOwnVertex) {
+  std::vector<StripVertex> vertices;
+  for (int index = 0; index < 11; ++index) {
+    const auto step = static_cast<float>(index);
+    StripVertex made = vertex(step - 5.0f, 0.5f * step - 2.5f, index % 3 == 0 ? 1.0f : -1.0f);
+    made.normal = {0.0f, index % 2 == 0 ? 1.0f : -1.0f, 0.5f};
+    vertices.push_back(made);
+  }
+  // At the box centre (0, 0, 0) the normal is left as it is.
+  vertices[5].position = {0.0f, 0.0f, 0.0f};
+  for (int32_t format : {0, 1, 2}) {
+    Mesh mesh;
+    ASSERT_TRUE(mesh.loadStrips(
+        writeStrip("gears/many.strip", encodeStripFile(format, true, vertices, {{0, {0, 1, 2}}}))));
+    for (int index = 0; index < 11; ++index) {
+      const Vector3 position = vertices[static_cast<std::size_t>(index)].position;
+      const Vector3 stored = vertices[static_cast<std::size_t>(index)].normal;
+      const float distance =
+          std::sqrt(position.x * position.x + position.y * position.y + position.z * position.z);
+      Vector3 expected = stored;
+      if (distance > 0.0f) {
+        expected = stored + position * (0.25f / distance);
+        normalize(expected);
+      }
+      const Vector3 normal = mesh.stripNormal(index);
+      EXPECT_NEAR(normal.x, expected.x, 1e-6f) << "format " << format << " vertex " << index;
+      EXPECT_NEAR(normal.y, expected.y, 1e-6f) << "format " << format << " vertex " << index;
+      EXPECT_NEAR(normal.z, expected.z, 1e-6f) << "format " << format << " vertex " << index;
+    }
+  }
+}
+
 TEST_F(MeshTest, BrokenStripFilesFailWithoutReadingPastThem) {
   const auto good = encodeStripFile(1, true, square(), {{1, {0, 1, 2, 3}}, {0, {1, 2, 3}}});
   auto withUnsigned = [&](std::size_t offset, uint32_t value) {

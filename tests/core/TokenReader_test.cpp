@@ -237,6 +237,43 @@ TEST_F(TokenReaderTest, ManyNumbersRoundAsFormattedInputRoundsThem) {
   EXPECT_TRUE(reader.atEnd());
 }
 
+// Words of every length up to past a block of 16 bytes, between runs of every kind of blank,
+// with the bytes either side of the blanks' values inside them, split as "%255s" splits them.
+TEST_F(TokenReaderTest, ManyWordsSplitAsFormattedInputSplitsThem) {
+  std::mt19937 random(1631);
+  const std::string blanks = " \t\n\v\f\r";
+  const std::string nearBlanks = {'\x08', '\x0E', '\x1F', '!', '\x7F', '\x80', '\xA0', '\xFF'};
+  std::string contents;
+  constexpr int Count = 4000;
+  for (int index = 0; index < Count; ++index) {
+    const std::size_t blankCount = random() % 3 == 0 ? random() % 24 : 1 + random() % 2;
+    for (std::size_t blank = 0; blank < blankCount; ++blank) {
+      contents += blanks[random() % blanks.size()];
+    }
+    const std::size_t length = 1 + random() % 40;
+    for (std::size_t letter = 0; letter < length; ++letter) {
+      contents += random() % 6 == 0 ? nearBlanks[random() % nearBlanks.size()]
+                                    : static_cast<char>('a' + random() % 26);
+    }
+  }
+  const auto path = writeTempFile("words.txt", contents);
+  std::FILE* stream = std::fopen(path.c_str(), "r");
+  ASSERT_NE(stream, nullptr);
+  ASSERT_TRUE(file_.openRead(path.string(), FileLocation::GameFolder, false));
+  TokenReader reader(file_);
+  int mismatches = 0;
+  for (char expected[256] = {}; std::fscanf(stream, "%255s", expected) == 1;) {
+    const std::optional<std::string_view> word = reader.readWordView();
+    ASSERT_TRUE(word) << expected;
+    if (*word != expected && ++mismatches < 5) {
+      ADD_FAILURE() << "\"" << *word << "\" against \"" << expected << "\"";
+    }
+  }
+  std::fclose(stream);
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_FALSE(reader.readWordView());
+}
+
 TEST_F(TokenReaderTest, LongWordIsCutAndContinuesAsTheNextWord) {
   open(std::string(300, 'w') + " end");
   TokenReader reader(file_);
