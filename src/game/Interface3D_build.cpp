@@ -244,6 +244,7 @@ void buildLevelSelectTree(const InterfaceTreeBuilder& builder, LevelSelectWidget
 
 void buildIris(const InterfaceTreeBuilder& builder, UIWidgetIris& iris) {
   builder.assets(iris, {"meshIris", "matIris", nullptr});
+  iris.setShutMesh(builder.mesh("meshIrisShut"));
   iris.transform().setPosition({0.0f, 0.0f, 3.0f});
 }
 

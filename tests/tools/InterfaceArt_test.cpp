@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -125,7 +126,7 @@ TEST_F(InterfaceLibraryTest, EveryNameTheInterfaceLooksUpIsInTheLibrary) {
       EXPECT_EQ(std::count(held->begin(), held->end(), name), 1) << name;
     }
   }
-  EXPECT_EQ(MeshNames.size(), 65u);
+  EXPECT_EQ(MeshNames.size(), 66u);
   EXPECT_EQ(MaterialNames.size(), 38u);
   EXPECT_EQ(AnimationNames.size(), 64u);
   // The library log stays clean: no missing mesh file and no unknown keyword.
@@ -313,6 +314,52 @@ TEST_F(InterfaceArtTest, IrisBladesCoverTheViewWhenShut) {
   }
   EXPECT_FALSE(covered(0.0f, 0.0f, 0.5f));
   EXPECT_FALSE(covered(0.5f, 0.3f, 1.0f));
+}
+
+// Shut, eight copies of the shut blade lie exactly where the whole blades show: over the view
+// each point is under one copy alone, and it is the copy of the blade nearest there, at that
+// blade's depth, so the shut iris looks as eight whole blades do while every pixel is shaded
+// once.
+TEST_F(InterfaceArtTest, ShutBladesTileTheViewAsTheNearestBladesShowIt) {
+  const std::filesystem::path folder = make({"data/meshes/ui/irisBlade"});
+  const Mesh blade = mesh(folder, "data/meshes/ui/irisBlade.strip");
+  const Mesh shut = mesh(folder, "data/meshes/ui/irisBladeShut.strip");
+  // The nearest hit of each copy at the point, -1 for none: the point in the blade's own frame
+  // is found by undoing the copy's turn.
+  auto hits = [](const Mesh& shape, float x, float y) {
+    std::array<float, 8> distances{};
+    for (int copy = 0; copy < 8; ++copy) {
+      const float angle = -static_cast<float>(copy) * 0.25f * Pi;
+      const float bx = x * std::cos(angle) - y * std::sin(angle);
+      const float by = x * std::sin(angle) + y * std::cos(angle);
+      distances[static_cast<std::size_t>(copy)] = shape.intersectRay({bx, by, -5.0f}, {0, 0, 1});
+    }
+    return distances;
+  };
+  const float halfWidth = 0.552f * 13.0f / 7.1f;
+  const float halfHeight = 0.414f * 13.0f / 7.1f;
+  int points = 0;
+  // Half a cell off the middle, so that no point lies on the centre where every edge meets.
+  for (int row = 0; row < 24; ++row) {
+    for (int column = 0; column < 32; ++column) {
+      const float x = halfWidth * ((static_cast<float>(column) + 0.5f) / 16.0f - 1.0f);
+      const float y = halfHeight * ((static_cast<float>(row) + 0.5f) / 12.0f - 1.0f);
+      const std::array<float, 8> whole = hits(blade, x, y);
+      const std::array<float, 8> part = hits(shut, x, y);
+      std::size_t nearest = 0;
+      for (std::size_t copy = 1; copy < whole.size(); ++copy) {
+        if (whole[copy] > 0.0f && (whole[nearest] <= 0.0f || whole[copy] < whole[nearest])) {
+          nearest = copy;
+        }
+      }
+      ASSERT_GT(whole[nearest], 0.0f) << x << " " << y;
+      EXPECT_EQ(std::count_if(part.begin(), part.end(), [](float t) { return t > 0.0f; }), 1)
+          << x << " " << y;
+      EXPECT_NEAR(part[nearest], whole[nearest], 1e-5f) << x << " " << y << " copy " << nearest;
+      ++points;
+    }
+  }
+  EXPECT_EQ(points, 24 * 32);
 }
 
 // A digit wheel shows t 0.15 to 0.85 of its window: at a whole position p that is rows p - 0.2
