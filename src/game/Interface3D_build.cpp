@@ -273,8 +273,9 @@ Interface3D::Interface3D() {
   buildOptionsTree(builder, widgets_.options);
 
   InterfaceWidgets& w = widgets_;
+  // The iris goes last: it lies behind every board, so drawn after them its hidden fragments
+  // fail the depth test before they are shaded. It is never picked.
   roots_ = {&w.title.titleBoard,
-            &w.iris,
             &w.levelSelect.board,
             &w.debrief.board,
             &w.inventorDetails[0].panel,
@@ -289,7 +290,8 @@ Interface3D::Interface3D() {
             &w.challengeDetails[1].panel,
             &w.challengeDetails[1].awardsPanel,
             &w.hud.root,
-            &w.options.frame};
+            &w.options.frame,
+            &w.iris};
 
   camera_ = WidgetCamera::forInterface(viewport_);
   pendingClick_.reset();
