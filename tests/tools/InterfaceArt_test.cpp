@@ -362,6 +362,40 @@ TEST_F(InterfaceArtTest, ShutBladesTileTheViewAsTheNearestBladesShowIt) {
   EXPECT_EQ(points, 24 * 32);
 }
 
+// The R of the title is one brass rod round its bowl: all along the arc, at its bends too,
+// the rod stands its full radius toward the player, and beside the arc there is no rod.
+TEST_F(InterfaceArtTest, TheLogoRodRunsRoundAndWholeAlongTheBowl) {
+  const std::filesystem::path folder = make({"data/meshes/ui/logoR"});
+  const Mesh letter = mesh(folder, "data/meshes/ui/logoR.strip");
+  // The bowl in the lettering's units (y down, 1 high, the R 0.68 wide), as the letter stands
+  // 1.15 high about its middle; the rod's radius is 0.085, and toward the player it shows the
+  // middle of a side of its fourteen.
+  constexpr float Height = 1.15f;
+  constexpr float Radius = 0.085f;
+  const float front = -Radius * std::cos(Pi / 14.0f);
+  // The depth of the letter's front at a point of the lettering, or Missed.
+  constexpr float Missed = 1.0f;
+  auto frontAt = [&](float x, float y) {
+    const Vector3 point{(x - 0.34f) * Height, (0.5f - y) * Height, -1.0f};
+    const float t = letter.intersectRay(point, {0.0f, 0.0f, 1.0f});
+    return t > 0.0f ? point.z + t : Missed;
+  };
+  for (int step = 0; step <= 60; ++step) {
+    // From the top of the bowl round its right side to its bottom, joints and all.
+    const float angle = (-90.0f + 3.0f * static_cast<float>(step)) * Pi / 180.0f;
+    const float x = 0.4f + 0.25f * std::cos(angle);
+    const float y = 0.25f + 0.25f * std::sin(angle);
+    EXPECT_NEAR(frontAt(x, y), front, 0.0005f) << "on the arc at step " << step;
+    // Near its bottom the bowl meets the leg.
+    if (step <= 45) {
+      const float outside = 0.25f + 1.3f * Radius / Height;
+      EXPECT_EQ(frontAt(0.4f + outside * std::cos(angle), 0.25f + outside * std::sin(angle)),
+                Missed)
+          << "beside the arc at step " << step;
+    }
+  }
+}
+
 // A digit wheel shows t 0.15 to 0.85 of its window: at a whole position p that is rows p - 0.2
 // to p + 1.2 of the digit picture, so the digit in row p must stand whole inside it and its
 // neighbours' margins must be blank. The seconds' tens hold 0 again in row 6, the colon's
