@@ -130,6 +130,8 @@ void buildTitleTree(const InterfaceTreeBuilder& builder, TitleWidgets& title) {
                 builder.animation(UiAnimation::MenuExtro), {0.0f, -3.3f, 0.0f},
                 {&title.play, &title.challenge, &title.howto, &title.options, &title.quit,
                  &title.challengeBack, &title.timeChallenge, &title.moveChallenge});
+  // Either side of the menu board hides the buttons on the other.
+  title.menuBoard.setSolidBoard(BoardRoundedEdge);
   builder.frame(title.titleBoard, {"meshUIEntry", "matUIEntryMain", nullptr},
                 builder.animation(UiAnimation::EntryIntro),
                 builder.animation(UiAnimation::EntryExtro), {0.0f, 0.2f, 0.0f},
@@ -175,6 +177,7 @@ void buildHowtoTree(const InterfaceTreeBuilder& builder, HowtoWidgets& howto) {
                  &howto.pageOne, &howto.pageTwo, &howto.smallAwards[0], &howto.smallAwards[1],
                  &howto.smallAwards[2], &howto.stars[0], &howto.stars[1], &howto.stars[2],
                  &howto.stars[3], &howto.stars[4], &howto.stars[5]});
+  howto.board.setSolidBoard(BoardRoundedEdge);
   builder.frame(howto.frame, {"meshUIHowtoMain", "matUIHowto", nullptr},
                 builder.animation(UiAnimation::HowtoIntro),
                 builder.animation(UiAnimation::HowtoExtro), {}, {&howto.board});
@@ -244,6 +247,7 @@ void buildLevelSelectTree(const InterfaceTreeBuilder& builder, LevelSelectWidget
 
 void buildIris(const InterfaceTreeBuilder& builder, UIWidgetIris& iris) {
   builder.assets(iris, {"meshIris", "matIris", nullptr});
+  iris.setShutMesh(builder.mesh("meshIrisShut"));
   iris.transform().setPosition({0.0f, 0.0f, 3.0f});
 }
 
@@ -272,8 +276,9 @@ Interface3D::Interface3D() {
   buildOptionsTree(builder, widgets_.options);
 
   InterfaceWidgets& w = widgets_;
+  // The iris goes last: it lies behind every board, so drawn after them its hidden fragments
+  // fail the depth test before they are shaded. It is never picked.
   roots_ = {&w.title.titleBoard,
-            &w.iris,
             &w.levelSelect.board,
             &w.debrief.board,
             &w.inventorDetails[0].panel,
@@ -288,7 +293,8 @@ Interface3D::Interface3D() {
             &w.challengeDetails[1].panel,
             &w.challengeDetails[1].awardsPanel,
             &w.hud.root,
-            &w.options.frame};
+            &w.options.frame,
+            &w.iris};
 
   camera_ = WidgetCamera::forInterface(viewport_);
   pendingClick_.reset();

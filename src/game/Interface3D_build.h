@@ -19,6 +19,10 @@ class Material;
 class Mesh;
 class Transform;
 
+// The most by which the boards' edges are rounded, units: inside it their faces are flat and
+// the boards solid.
+inline constexpr float BoardRoundedEdge = 0.06f;
+
 // A widget's place in its parent: a turn about an axis (none by default), then the position.
 struct WidgetPlace {
   Vector3 position;

@@ -58,6 +58,7 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
   hudButton(builder, hud.resume, {{-0.72f, 0.0f, 0.22f}, XAxis, Pi});
   builder.frame(hud.pauseButtonFrame, {"meshUIHudPauseButton", "matHudPause", nullptr}, nullptr,
                 nullptr, {0.0f, 1.115f, -0.5f}, {&hud.pause, &hud.resume});
+  hud.pauseButtonFrame.setSolidBoard(BoardRoundedEdge);
   builder.frame(hud.pauseFrame, {"meshUIHudPause", "matHudPause", nullptr}, nullptr, nullptr,
                 {1.8788f, -4.761f, -0.3809f}, {&hud.pauseButtonFrame});
 

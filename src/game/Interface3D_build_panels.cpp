@@ -41,6 +41,7 @@ void buildInventorDetailsPanel(const InterfaceTreeBuilder& builder, InventorDeta
                  &pair.thresholds, &pair.bestTime, &pair.bestMoves, &shared.smallAwards[0],
                  &shared.smallAwards[1], &shared.smallAwards[2], &shared.smallAwards[3],
                  &shared.smallAwards[4], &shared.smallAwards[5], &shared.detailsOverlay});
+  pair.innerBoard.setSolidBoard(BoardRoundedEdge);
   showAtRest(pair.innerBoard);
   builder.frame(pair.panel, {nullptr, "matUIDetails", nullptr},
                 builder.animation(UiAnimation::DetailsIntro),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ui/UIWidget.h"
@@ -37,8 +38,14 @@ class UIWidgetFrame : public UIWidget {
   bool isAnimating() const override;
 
   // Unless hidden or collapsed, draws the frame's mesh at parent x placement x transform and
-  // each child under that matrix. Needs a current GL context.
+  // each child under that matrix; on a solid board, the meshes the board hides from the eye
+  // are left out. Needs a current GL context.
   void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+
+  // Marks the frame's mesh as a solid board, a block filling its box but for edges rounded by
+  // up to roundedEdge, so that what stands on its far side from the eye is not drawn: the
+  // boards with a back side to turn to.
+  void setSolidBoard(float roundedEdge) { solidBoardEdge_ = roundedEdge; }
 
   // Plays the intro from its start (only from closed unless forced): the frame uncollapses and
   // takes the focus. Nothing without an intro.
@@ -84,4 +91,6 @@ class UIWidgetFrame : public UIWidget {
   Transform placement_;
   bool collapsed_ = true;
   std::vector<UIWidget*> children_;
+  // Units; absent for a frame whose mesh is no solid board.
+  std::optional<float> solidBoardEdge_;
 };

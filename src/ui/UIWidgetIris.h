@@ -7,8 +7,11 @@
 
 // The camera-shutter effect over the 3D view while a puzzle is loaded or unloaded: eight copies
 // of one blade mesh in a ring slide together to shut it and apart to open it, over one second
-// either way. A new iris is shut. The main loop loads or unloads a puzzle only while it is
-// shut; the puzzle and its finish ask it to close, and the interface opens it when play starts.
+// either way. Fully shut, the blades overlap four deep; an iris given the shut blade (the part
+// of a blade that shows while shut) draws eight of that instead, so the view behind the title
+// and the menus is shaded once. A new iris is shut. The main loop loads or unloads a puzzle
+// only while it is shut; the puzzle and its finish ask it to close, and the interface opens it
+// when play starts.
 class UIWidgetIris : public UIWidget {
  public:
   // Openness of a fully open iris, ms of opening.
@@ -25,10 +28,14 @@ class UIWidgetIris : public UIWidget {
   }
 
   // Draws the eight blades unless the pass is 0, the iris is fully open or hidden; they are
-  // neither culled nor highlighted. Without a material the blades are still drawn, in the
-  // colours GL has, so that a missing material never uncovers a load. Needs a current GL
-  // context.
+  // neither culled nor highlighted. Fully shut, the shut blade is drawn in their places when
+  // there is one. Without a material the blades are still drawn, in the colours GL has, so
+  // that a missing material never uncovers a load. Needs a current GL context.
   void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+
+  // Sets the mesh drawn at each blade's place while the iris is fully shut: only what shows of
+  // a blade then. Null (the default) draws the whole blades shut too.
+  void setShutMesh(Mesh* mesh) { shutMesh_ = mesh; }
 
   // Asks the iris to close; it turns round from wherever it is.
   void close() { closing_ = true; }
@@ -48,4 +55,5 @@ class UIWidgetIris : public UIWidget {
  private:
   bool closing_ = true;
   int32_t openness_ = 0;
+  Mesh* shutMesh_ = nullptr;
 };

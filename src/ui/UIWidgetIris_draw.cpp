@@ -1,4 +1,4 @@
-// UIWidgetIris: drawing the eight blades.
+// UIWidgetIris: drawing the eight blades, or shut only what shows of them.
 #include <GL/glew.h>
 
 #include "assets/GlErrorCheck.h"
@@ -9,7 +9,7 @@
 #include "ui/UIWidgetIris.h"
 
 void UIWidgetIris::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera) {
-  Mesh* blade = ownMesh();
+  Mesh* blade = openness_ == 0 && shutMesh_ != nullptr ? shutMesh_ : ownMesh();
   if (pass == 0 || openness_ == FullyOpen || hidden() || blade == nullptr) {
     return;
   }

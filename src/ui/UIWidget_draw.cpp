@@ -59,7 +59,8 @@ void UIWidget::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& cam
 void UIWidget::drawMesh(const Matrix4& world, const WidgetCamera& camera, Mesh* mesh,
                         Material* material) const {
   if (mesh == nullptr || material == nullptr ||
-      camera.boxOutside(mesh->boundsMin(), mesh->boundsMax(), world)) {
+      camera.boxOutside(mesh->boundsMin(), mesh->boundsMax(), world) ||
+      camera.boxBehindBoard(mesh->boundsMin(), mesh->boundsMax(), world)) {
     return;
   }
   const bool highlighted = isHoverWidget();

@@ -70,6 +70,60 @@ bool WidgetCamera::boxOutside(const Vector3& low, const Vector3& high, const Mat
   return false;
 }
 
+WidgetCamera WidgetCamera::withHidingBoard(const Vector3& low, const Vector3& high,
+                                           const Matrix4& world, float roundedEdge) const {
+  WidgetCamera camera = *this;
+  camera.hidingBoard.reset();
+  HidingBoard board;
+  if (!inverse(world, board.toBoard)) {
+    return camera;
+  }
+  board.eye = transformPoint(board.toBoard, transformPoint(inverseView, {0.0f, 0.0f, 0.0f}));
+  if (board.eye.z < low.z) {
+    board.faceZ = low.z;
+  } else if (board.eye.z > high.z) {
+    board.faceZ = high.z;
+  } else {
+    return camera;
+  }
+  board.x0 = low.x + roundedEdge;
+  board.y0 = low.y + roundedEdge;
+  board.x1 = high.x - roundedEdge;
+  board.y1 = high.y - roundedEdge;
+  if (board.x0 < board.x1 && board.y0 < board.y1) {
+    camera.hidingBoard = board;
+  }
+  return camera;
+}
+
+bool WidgetCamera::boxBehindBoard(const Vector3& low, const Vector3& high,
+                                  const Matrix4& world) const {
+  if (!hidingBoard) {
+    return false;
+  }
+  const HidingBoard& board = *hidingBoard;
+  const Matrix4 toBoard = product(board.toBoard, world);
+  const float eyeSide = board.eye.z - board.faceZ;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 point =
+        transformPoint(toBoard, {(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                                 (corner & 4) ? high.z : low.z});
+    const float pointSide = point.z - board.faceZ;
+    // Strictly beyond the face: a corner on it might show.
+    if (pointSide * eyeSide >= 0.0f) {
+      return false;
+    }
+    // Where the line from the eye to the corner crosses the face's plane.
+    const float along = eyeSide / (eyeSide - pointSide);
+    const float x = board.eye.x + along * (point.x - board.eye.x);
+    const float y = board.eye.y + along * (point.y - board.eye.y);
+    if (x < board.x0 || x > board.x1 || y < board.y0 || y > board.y1) {
+      return false;
+    }
+  }
+  return true;
+}
+
 WidgetRay WidgetCamera::rayThrough(int32_t x, int32_t y, const platform::Viewport& viewport) const {
   const float width = viewport.width > 0 ? static_cast<float>(viewport.width) : 1.0f;
   const float height = viewport.height > 0 ? static_cast<float>(viewport.height) : 1.0f;

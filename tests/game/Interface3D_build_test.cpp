@@ -84,7 +84,7 @@ TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
   std::vector<const char*> animations(UiAnimationNames.begin(), UiAnimationNames.end());
   animations.insert(animations.end(), InterfaceOwnAnimationNames.begin(),
                     InterfaceOwnAnimationNames.end());
-  EXPECT_EQ(meshes.size(), 65U);
+  EXPECT_EQ(meshes.size(), 66U);
   EXPECT_EQ(materials.size(), 38U);
   EXPECT_EQ(animations.size(), 64U);
   for (const char* name : meshes) {
@@ -112,7 +112,6 @@ TEST_F(InterfaceBuildTest, TheLogoLettersStandEvenlyAboutTheMiddle) {
 
 TEST_F(InterfaceBuildTest, TheRootsAreDrawnAndPickedInTheScreensOrder) {
   const std::array<const char*, Interface3D::RootCount> roots = {"title.titleBoard",
-                                                                 "iris",
                                                                  "levelSelect.board",
                                                                  "debrief.board",
                                                                  "inventorDetails.0.panel",
@@ -127,7 +126,8 @@ TEST_F(InterfaceBuildTest, TheRootsAreDrawnAndPickedInTheScreensOrder) {
                                                                  "challengeDetails.1.panel",
                                                                  "challengeDetails.1.awardsPanel",
                                                                  "hud.root",
-                                                                 "options.frame"};
+                                                                 "options.frame",
+                                                                 "iris"};
   for (std::size_t root = 0; root < roots.size(); ++root) {
     EXPECT_EQ(ui().roots()[root], ui().namedWidget(roots[root])) << roots[root];
   }

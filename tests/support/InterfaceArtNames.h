@@ -7,7 +7,7 @@
 // test and the generator's test check the same names.
 
 // Every mesh, the swapped-in ones too.
-inline constexpr std::array<const char*, 65> InterfaceMeshNames = {"meshUIEntry",
+inline constexpr std::array<const char*, 66> InterfaceMeshNames = {"meshUIEntry",
                                                                    "meshUIMenu",
                                                                    "meshUIHowtoMain",
                                                                    "meshUIHowtoMenu",
@@ -58,6 +58,7 @@ inline constexpr std::array<const char*, 65> InterfaceMeshNames = {"meshUIEntry"
                                                                    "meshAwardLarge",
                                                                    "meshStar",
                                                                    "meshIris",
+                                                                   "meshIrisShut",
                                                                    "meshUIHudSwingarm",
                                                                    "meshUIHudDrivewheel",
                                                                    "meshUIHudUpperShaft",

@@ -164,7 +164,7 @@ TEST_F(InterfaceLibraryTest, EveryNameTheInterfaceLooksUpIsInTheLibrary) {
       EXPECT_EQ(std::count(held->begin(), held->end(), name), 1) << name;
     }
   }
-  EXPECT_EQ(MeshNames.size(), 65u);
+  EXPECT_EQ(MeshNames.size(), 66u);
   EXPECT_EQ(MaterialNames.size(), 38u);
   EXPECT_EQ(AnimationNames.size(), 64u);
   // The library log stays clean: no missing mesh file and no unknown keyword.
@@ -355,6 +355,86 @@ TEST_F(InterfaceArtTest, IrisBladesCoverTheViewWhenShut) {
   }
   EXPECT_FALSE(covered(0.0f, 0.0f, 0.5f));
   EXPECT_FALSE(covered(0.5f, 0.3f, 1.0f));
+}
+
+// Shut, eight copies of the shut blade lie exactly where the whole blades show: over the view
+// each point is under one copy alone, and it is the copy of the blade nearest there, at that
+// blade's depth, so the shut iris looks as eight whole blades do while every pixel is shaded
+// once.
+TEST_F(InterfaceArtTest, ShutBladesTileTheViewAsTheNearestBladesShowIt) {
+  const std::filesystem::path folder = make({"data/meshes/ui/irisBlade"});
+  const Mesh blade = mesh(folder, "data/meshes/ui/irisBlade.strip");
+  const Mesh shut = mesh(folder, "data/meshes/ui/irisBladeShut.strip");
+  // The nearest hit of each copy at the point, -1 for none: the point in the blade's own frame
+  // is found by undoing the copy's turn.
+  auto hits = [](const Mesh& shape, float x, float y) {
+    std::array<float, 8> distances{};
+    for (int copy = 0; copy < 8; ++copy) {
+      const float angle = -static_cast<float>(copy) * 0.25f * Pi;
+      const float bx = x * std::cos(angle) - y * std::sin(angle);
+      const float by = x * std::sin(angle) + y * std::cos(angle);
+      distances[static_cast<std::size_t>(copy)] = shape.intersectRay({bx, by, -5.0f}, {0, 0, 1});
+    }
+    return distances;
+  };
+  const float halfWidth = 0.552f * 13.0f / 7.1f;
+  const float halfHeight = 0.414f * 13.0f / 7.1f;
+  int points = 0;
+  // Half a cell off the middle, so that no point lies on the centre where every edge meets.
+  for (int row = 0; row < 24; ++row) {
+    for (int column = 0; column < 32; ++column) {
+      const float x = halfWidth * ((static_cast<float>(column) + 0.5f) / 16.0f - 1.0f);
+      const float y = halfHeight * ((static_cast<float>(row) + 0.5f) / 12.0f - 1.0f);
+      const std::array<float, 8> whole = hits(blade, x, y);
+      const std::array<float, 8> part = hits(shut, x, y);
+      std::size_t nearest = 0;
+      for (std::size_t copy = 1; copy < whole.size(); ++copy) {
+        if (whole[copy] > 0.0f && (whole[nearest] <= 0.0f || whole[copy] < whole[nearest])) {
+          nearest = copy;
+        }
+      }
+      ASSERT_GT(whole[nearest], 0.0f) << x << " " << y;
+      EXPECT_EQ(std::count_if(part.begin(), part.end(), [](float t) { return t > 0.0f; }), 1)
+          << x << " " << y;
+      EXPECT_NEAR(part[nearest], whole[nearest], 1e-5f) << x << " " << y << " copy " << nearest;
+      ++points;
+    }
+  }
+  EXPECT_EQ(points, 24 * 32);
+}
+
+// The R of the title is one brass rod round its bowl: all along the arc, at its bends too,
+// the rod stands its full radius toward the player, and beside the arc there is no rod.
+TEST_F(InterfaceArtTest, TheLogoRodRunsRoundAndWholeAlongTheBowl) {
+  const std::filesystem::path folder = make({"data/meshes/ui/logoR"});
+  const Mesh letter = mesh(folder, "data/meshes/ui/logoR.strip");
+  // The bowl in the lettering's units (y down, 1 high, the R 0.68 wide), as the letter stands
+  // 1.15 high about its middle; the rod's radius is 0.085, and toward the player it shows the
+  // middle of a side of its fourteen.
+  constexpr float Height = 1.15f;
+  constexpr float Radius = 0.085f;
+  const float front = -Radius * std::cos(Pi / 14.0f);
+  // The depth of the letter's front at a point of the lettering, or Missed.
+  constexpr float Missed = 1.0f;
+  auto frontAt = [&](float x, float y) {
+    const Vector3 point{(x - 0.34f) * Height, (0.5f - y) * Height, -1.0f};
+    const float t = letter.intersectRay(point, {0.0f, 0.0f, 1.0f});
+    return t > 0.0f ? point.z + t : Missed;
+  };
+  for (int step = 0; step <= 60; ++step) {
+    // From the top of the bowl round its right side to its bottom, joints and all.
+    const float angle = (-90.0f + 3.0f * static_cast<float>(step)) * Pi / 180.0f;
+    const float x = 0.4f + 0.25f * std::cos(angle);
+    const float y = 0.25f + 0.25f * std::sin(angle);
+    EXPECT_NEAR(frontAt(x, y), front, 0.0005f) << "on the arc at step " << step;
+    // Near its bottom the bowl meets the leg.
+    if (step <= 45) {
+      const float outside = 0.25f + 1.3f * Radius / Height;
+      EXPECT_EQ(frontAt(0.4f + outside * std::cos(angle), 0.25f + outside * std::sin(angle)),
+                Missed)
+          << "beside the arc at step " << step;
+    }
+  }
 }
 
 // A digit wheel shows t 0.15 to 0.85 of its window: at a whole position p that is rows p - 0.2

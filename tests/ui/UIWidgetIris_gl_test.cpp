@@ -64,4 +64,35 @@ TEST_F(UIWidgetIrisGlTest, AShutIrisCoversTheWholeViewAndAnOpenOneDrawsNothing) 
   EXPECT_EQ(countOf(Black), 0);
 }
 
+// Given a shut blade, the iris draws it in the blades' places while fully shut, however it was
+// asked last, and the whole blades as soon as it has moved.
+TEST_F(UIWidgetIrisGlTest, FullyShutItDrawsTheShutBladeAndMovingTheWholeBlades) {
+  // Scaled by 7.1 this covers 1.42 by 1.07 about the middle, well inside the view.
+  const std::unique_ptr<Mesh> shutBlade = rectangle("shutBlade", 0.2f, 0.15f);
+  ASSERT_TRUE(shutBlade);
+  iris.setShutMesh(shutBlade.get());
+  const int32_t middleOnly = [&] {
+    drawRoot(iris);
+    return countOf(Grey);
+  }();
+  expectColour(pixelAt(Screen.width / 2, Screen.height / 2), Grey, "shut, the middle");
+  expectColour(pixelAt(0, 0), Black, "shut, a corner");
+  EXPECT_GT(middleOnly, 0);
+  EXPECT_LT(middleOnly, Screen.width * Screen.height / 4);
+
+  // Asked to open but not yet moved, it is still fully shut.
+  iris.open();
+  drawRoot(iris);
+  EXPECT_EQ(countOf(Grey), middleOnly);
+
+  openTo(1);
+  drawRoot(iris);
+  EXPECT_EQ(countOf(Grey), Screen.width * Screen.height) << "opening, the whole blades";
+
+  iris.close();
+  iris.update(1, false);
+  drawRoot(iris);
+  EXPECT_EQ(countOf(Grey), middleOnly) << "shut again";
+}
+
 }  // namespace

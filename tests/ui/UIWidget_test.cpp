@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,50 @@ TEST_F(UIWidgetTest, TheCamerasRayAndFrustumAgreeWithItsProjection) {
               box.outside)
         << box.where;
   }
+}
+
+// A solid board 4 by 4 and 0.5 thick, its edges rounded by 0.1, hides what lies wholly behind
+// the face it turns to the eye, as far as a line from the eye meets that face's flat part; a
+// board the eye sees edge-on hides nothing.
+TEST_F(UIWidgetTest, ASolidBoardHidesOnlyWhatLiesWhollyBehindItsFace) {
+  const WidgetCamera camera = WidgetCamera::forInterface(Screen);
+  const Vector3 low{-2.0f, -2.0f, 0.0f};
+  const Vector3 high{2.0f, 2.0f, 0.5f};
+  struct Case {
+    const char* what;
+    Matrix4 board;
+    Vector3 centre;  // of a box 0.4 by 0.4 by 0.2, in the board's space
+    bool hidden;
+  };
+  const Matrix4 turnedOver = rotationX(std::numbers::pi_v<float>);
+  const std::vector<Case> cases = {
+      {"behind the middle", identity(), {0.0f, 0.0f, 0.7f}, true},
+      {"in front of the middle", identity(), {0.0f, 0.0f, -0.2f}, false},
+      {"through the front face", identity(), {0.0f, 0.0f, 0.05f}, false},
+      {"behind, near the edge, seen inward of it", identity(), {1.7f, 0.0f, 0.7f}, true},
+      {"behind, out past the flat face", identity(), {1.85f, 0.0f, 0.1f + 0.6f}, false},
+      {"behind, beside the board", identity(), {2.5f, 0.0f, 0.7f}, false},
+      {"off to the side, seen past the edge",
+       translation(-5.0f, 0.0f, 0.0f),
+       {1.75f, 0.0f, 4.0f},
+       false},
+      {"turned over: on what is now its front", turnedOver, {0.0f, 0.0f, 0.7f}, false},
+      {"turned over: on what is now its back", turnedOver, {0.0f, 0.0f, -0.2f}, true},
+      {"edge-on to the eye",
+       rotationY(0.5f * std::numbers::pi_v<float>),
+       {0.0f, 0.0f, 0.7f},
+       false},
+  };
+  for (const Case& test : cases) {
+    const WidgetCamera seeing = camera.withHidingBoard(low, high, test.board, 0.1f);
+    const Matrix4 box =
+        product(test.board, translation(test.centre.x, test.centre.y, test.centre.z));
+    EXPECT_EQ(seeing.boxBehindBoard({-0.2f, -0.2f, -0.1f}, {0.2f, 0.2f, 0.1f}, box), test.hidden)
+        << test.what;
+  }
+  EXPECT_FALSE(camera.boxBehindBoard({-0.2f, -0.2f, -0.1f}, {0.2f, 0.2f, 0.1f},
+                                     translation(0.0f, 0.0f, 50.0f)))
+      << "without a board nothing is hidden";
 }
 
 TEST_F(UIWidgetTest, AMissingAssetNameIsReportedOnceAndTheWidgetIsStillBuilt) {

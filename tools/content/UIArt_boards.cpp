@@ -2,8 +2,10 @@
 // the debrief prisms. Every board's children stand where the interface places them; the
 // boards' pictures carry the labels beside the buttons, the sockets the buttons sit in and the
 // windows of the counters and the list.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Catalogue.h"
 #include "ImageDraw.h"
@@ -266,33 +268,60 @@ MeshBuilder bezel(float x0, float y0, float x1, float y1, float z, float bar) {
   return mesh;
 }
 
-// A letter of the title bent from brass rod: the strokes of our own lettering, a rod along
-// each segment and a ball at every joint, standing 1.2 high, centred on its origin.
+// A letter of the title bent from brass rod: the strokes of our own lettering, standing 1.2
+// high, centred on its origin. The rod runs on unbroken round a stroke's gentle bends (its arcs
+// turn a little at each point) and a ball rounds it off at each end and sharp corner, so the
+// letter holds no ball hidden inside its rod.
 MeshBuilder logoLetter(char letter) {
   const StrokeGlyph& glyph = strokeGlyph(letter);
   const float height = 1.15f;
   const float radius = 0.085f;
+  const int segments = 14;
+  // A stroke that turns by more than this at a point (radians) has a corner there.
+  const float sharpTurn = 30.0f * Pi / 180.0f;
   MeshBuilder mesh;
   auto place = [&](const std::array<float, 2>& point) {
     return Vector3{(point[0] - 0.5f * glyph.advance) * height, (0.5f - point[1]) * height, 0.0f};
   };
-  const MeshBuilder ball = sphere(radius, 14, 8);
+  const MeshBuilder ball = sphere(radius, segments, 8);
+  const Outline section = circleOutline(radius, segments);
+  const float perimeter =
+      static_cast<float>(segments) * 2.0f * radius * std::sin(Pi / static_cast<float>(segments));
+  const Vector3 outward{0.0f, 0.0f, 1.0f};
+  // The section's first axis square to the direction, in the letter's plane.
+  auto across = [](Vector3 direction) { return Vector3{-direction.y, direction.x, 0.0f}; };
   for (const auto& stroke : glyph.strokes) {
-    for (std::size_t index = 0; index < stroke.size(); ++index) {
-      const Vector3 a = place(stroke[index]);
-      mesh.append(ball, translation(a.x, a.y, a.z));
-      if (index + 1 == stroke.size()) {
+    std::vector<Vector3> points;
+    for (const auto& point : stroke) {
+      const Vector3 placed = place(point);
+      if (points.empty() || length(placed - points.back()) >= 1e-4f) {
+        points.push_back(placed);
+      }
+    }
+    std::vector<PathFrame> run;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+      const Vector3& at = points[index];
+      const bool first = index == 0;
+      const bool last = index + 1 == points.size();
+      const Vector3 in = first ? Vector3{} : unit(at - points[index - 1]);
+      const Vector3 out = last ? Vector3{} : unit(points[index + 1] - at);
+      const bool corner =
+          !first && !last && std::acos(std::clamp(dot(in, out), -1.0f, 1.0f)) > sharpTurn;
+      if (first || last || corner) {
+        mesh.append(ball, translation(at.x, at.y, at.z));
+        if (!first) {
+          run.push_back({at, across(in), outward, {}});
+          mesh.append(sweep(section, run, false, 1.0f / perimeter, 1.0f));
+          run.clear();
+        }
+        if (!last) {
+          run.push_back({at, across(out), outward, {}});
+        }
         continue;
       }
-      const Vector3 b = place(stroke[index + 1]);
-      const float length = std::hypot(b.x - a.x, b.y - a.y);
-      if (length < 1e-4f) {
-        continue;
-      }
-      // A rod along y from 0 to its length, turned onto the segment.
-      const MeshBuilder rod = cylinder(radius, 0.0f, length, 14, {});
-      const float angle = std::atan2(b.y - a.y, b.x - a.x) - 0.5f * Pi;
-      mesh.append(rod, product(translation(a.x, a.y, a.z), rotationZ(angle)));
+      // A mitre: the section lies on the bisector, stretched across to keep the rod round.
+      const Vector3 tangent = unit(in + out);
+      run.push_back({at, across(tangent) * (1.0f / dot(tangent, out)), outward, across(tangent)});
     }
   }
   return mesh;

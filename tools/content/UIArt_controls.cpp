@@ -250,20 +250,27 @@ MeshBuilder star() {
   return extrudeOutline(makeOutline(points, 0.3f), extrusion);
 }
 
-// One iris blade in its own frame. The game draws eight, 45 degrees apart, scaled 7.1, and
-// slides each along (cos 247.5, sin 247.5) as the iris opens. The blade is the half-disc on
-// the side of that slide (its straight edge through the centre, turned 30 degrees off square
-// to the slide, so the opening turns as it widens); shut, eight half-discs cover everything.
-// Each blade rises gently from one end of its edge round to the other, so where blades
-// overlap the one that starts later lies nearer: shingled like a camera's.
-MeshBuilder irisBlade() {
+// The steps round an iris blade's arc, 5 degrees each; of them the last quarter shows while the
+// iris is shut.
+constexpr int IrisBladeSteps = 36;
+constexpr int IrisShutFirstStep = 27;
+
+// One iris blade in its own frame, from the step given to the end of its arc. The game draws
+// eight, 45 degrees apart, scaled 7.1, and slides each along (cos 247.5, sin 247.5) as the iris
+// opens. The whole blade is the half-disc on the side of that slide (its straight edge through
+// the centre, turned 30 degrees off square to the slide, so the opening turns as it widens);
+// shut, eight half-discs cover everything. Each blade rises gently from one end of its edge
+// round to the other, so where blades overlap the one that starts later lies nearer: shingled
+// like a camera's. Shut, each blade is thus seen only in the last 45 degrees of its arc, where
+// it lies nearest; from the step that starts them the mesh holds those triangles alone, the
+// same as the whole blade's, so that eight of them show the shut iris exactly, every pixel once.
+MeshBuilder irisBlade(int firstStep) {
   MeshBuilder mesh;
   const float slide = 247.5f * Pi / 180.0f;
   const float inward = slide + 30.0f * Pi / 180.0f;  // the edge's normal, into the blade
   const float start = inward - 0.5f * Pi;
   const float outer = 2.9f;
   const int rings = 8;
-  const int steps = 36;
   const Vector3 normal{0.0f, 0.0f, -1.0f};
   auto depth = [](float along) { return 0.04f * (1.0f - along); };
   const uint32_t centre = mesh.addVertex({0.0f, 0.0f, depth(0.5f)}, normal, 0.5f, 0.5f);
@@ -271,8 +278,8 @@ MeshBuilder irisBlade() {
   for (int ring = 1; ring <= rings; ++ring) {
     const float r = outer * static_cast<float>(ring) / static_cast<float>(rings);
     std::vector<uint32_t> row;
-    for (int step = 0; step <= steps; ++step) {
-      const float along = static_cast<float>(step) / static_cast<float>(steps);
+    for (int step = firstStep; step <= IrisBladeSteps; ++step) {
+      const float along = static_cast<float>(step) / static_cast<float>(IrisBladeSteps);
       const float angle = start + Pi * along;
       const float x = r * std::cos(angle);
       const float y = r * std::sin(angle);
@@ -281,9 +288,17 @@ MeshBuilder irisBlade() {
     }
     rows.push_back(std::move(row));
   }
-  // The fan closes from the arc's last point back to its first across the diameter, which
-  // passes through the centre: that triangle has no area.
-  mesh.addFanFacingNormals(centre, rows[0]);
+  if (firstStep == 0) {
+    // The fan closes from the arc's last point back to its first across the diameter, which
+    // passes through the centre: that triangle has no area.
+    mesh.addFanFacingNormals(centre, rows[0]);
+  } else {
+    // A part of the arc stays open: round it against the angle's direction, which winds
+    // counter-clockwise about the normal toward the player.
+    std::vector<uint32_t> fan{centre};
+    fan.insert(fan.end(), rows[0].rbegin(), rows[0].rend());
+    mesh.addFan(std::move(fan));
+  }
   for (std::size_t ring = 0; ring + 1 < rows.size(); ++ring) {
     mesh.addBandFacingNormals(rows[ring], rows[ring + 1]);
   }
@@ -372,7 +387,9 @@ void addInterfaceControls(Catalogue& catalogue) {
   catalogue.addMesh("meshAwardSmall", MeshFolder + "medalSmall.strip", [] { return medal(0.22f); });
   catalogue.addMesh("meshAwardLarge", MeshFolder + "medalLarge.strip", [] { return medal(0.4f); });
   catalogue.addMesh("meshStar", MeshFolder + "star.strip", star);
-  catalogue.addMesh("meshIris", MeshFolder + "irisBlade.strip", irisBlade);
+  catalogue.addMesh("meshIris", MeshFolder + "irisBlade.strip", [] { return irisBlade(0); });
+  catalogue.addMesh("meshIrisShut", MeshFolder + "irisBladeShut.strip",
+                    [] { return irisBlade(IrisShutFirstStep); });
   catalogue.addMesh("meshUITuneIndicator", "data/meshes/hud/tuneIndicator.strip", tuneBead);
   catalogue.addMesh("meshUITuneBase", "data/meshes/hud/tuneBase.strip", tuneBase);
 
