@@ -292,7 +292,8 @@ std::vector<GlyphCopy> CustomFont::layoutString(int32_t x, int32_t y, std::strin
   float penX = static_cast<float>(x);
   for (uint32_t codePoint : decodeText(text)) {
     const int32_t index = glyphIndexFor(codePoint);
-    const GlyphRectangle glyph = glyphFor(codePoint);
+    const GlyphRectangle glyph =
+        index < 0 ? GlyphRectangle{} : glyphs_[static_cast<std::size_t>(index)];
     const int32_t width = glyph.width();
     const int32_t height = glyph.height();
     const auto left = static_cast<int32_t>(penX);
