@@ -47,6 +47,15 @@ void loadGameContent(GameContent& content, AssetLibrary& assets, GameFlow& gameF
   objects.playerProgress = content.playerProgress.get();
 
   logInfo("Initializing Interface3D\n");
-  content.interface3D = std::make_unique<Interface3D>();
+  InterfaceServices services;
+  services.levels = objects.levelList;
+  services.progress = content.playerProgress.get();
+  services.gameFlow = &gameFlow;
+  services.sounds = objects.soundManager;
+  services.assets = &assets;
+  services.strings = objects.stringLibrary;
+  services.preferences = objects.preferences;
+  services.typedCommands = objects.typedCommands;
+  content.interface3D = std::make_unique<Interface3D>(services);
   objects.interface3D = content.interface3D.get();
 }

@@ -49,7 +49,8 @@ bool MainLoop::runPass() {
   if (procedure_.minimized()) {
     platform::sleepMs(MinimizedSleepMs);
   } else if (window_.exists()) {
-    renderer_.render(window_.viewport(), interface3D, static_cast<int32_t>(frameTimeMs_));
+    renderer_.render(window_.viewport(), interface3D != nullptr ? &interface3D->display() : nullptr,
+                     static_cast<int32_t>(frameTimeMs_));
   }
   if (SoundManager* sounds = processObjects().soundManager) {
     sounds->tick(static_cast<int32_t>(frameTimeMs_));
@@ -107,8 +108,8 @@ void MainLoop::loadPendingPuzzle(Interface3D& interface3D) {
   if (flow_ == nullptr || gameFlow == nullptr || !gameFlow->pendingPuzzleName) {
     return;
   }
-  interface3D.closeIris();
-  if (!gameFlow->pendingPuzzleName || !interface3D.irisShut()) {
+  interface3D.display().closeIris();
+  if (!gameFlow->pendingPuzzleName || !interface3D.display().irisShut()) {
     return;
   }
   const std::string name = *gameFlow->pendingPuzzleName;
@@ -127,7 +128,7 @@ void MainLoop::unloadFinishedPuzzle(Interface3D& interface3D) {
     return;
   }
   const Puzzle& puzzle = *flow_->puzzle();
-  if (interface3D.irisShut()) {
+  if (interface3D.display().irisShut()) {
     // The result is scored from the solved puzzle, so it goes only after; a failure is shown
     // once the failed puzzle has gone.
     if (puzzle.solved()) {

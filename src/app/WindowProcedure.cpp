@@ -53,7 +53,9 @@ void WindowProcedure::mouseMove(const WindowMessage& message) {
       overMovingTile = tile >= 0 && puzzle->isHighlighted(tile);
     }
     // Otherwise over a widget of the interface's, which its pick has just found.
-    const bool overWidget = processObjects().hoverWidget != nullptr;
+    const Interface3D* interface3D = processObjects().interface3D;
+    const bool overWidget =
+        interface3D != nullptr && interface3D->widgetContext().hoverWidget != nullptr;
     window_.setCursor(overMovingTile || overWidget ? CursorShape::Hand : CursorShape::Arrow);
   }
   previousCursor_ = cursor_;

@@ -179,7 +179,8 @@ int main() {
 
   PuzzleServices services{sound->manager.get(), sound->device.get(), content.particleManager.get(),
                           &graphics, true};
-  PuzzleFlow flow(*interface3D, services);
+  PuzzleFlow flow(interface3D->display(), services);
+  interface3D->setPuzzleFlow(&flow);
 
   procedure.setPuzzleFlow(&flow);
   procedure.setScreenshotHandler([&window] { takeScreenshot(window->viewport()); });

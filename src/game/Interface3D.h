@@ -10,17 +10,20 @@
 
 #include "assets/CustomFont.h"
 #include "core/GameMode.h"
-#include "game/HudAwardTracking.h"
+#include "game/HowtoBoard.h"
+#include "game/InGameDisplay.h"
+#include "game/InterfaceServices.h"
 #include "game/InterfaceWidgets.h"
+#include "game/LevelDetails.h"
 #include "game/UiAnimation.h"
 #include "platform/WindowGeometry.h"
-#include "puzzle/PuzzleHost.h"
 #include "ui/WidgetCamera.h"
+#include "ui/WidgetContext.h"
 
 class Animation;
 class Material;
 class Mesh;
-class StringMultiLine;
+class PuzzleFlow;
 class UIWidget;
 
 // The game's one controller of everything around the puzzle: the title, the main menu, the
@@ -28,16 +31,16 @@ class UIWidget;
 // the pause screen and the result boards. Every screen is a tree of 3D widgets built once at
 // start-up from the asset library and shown or hidden by its frames' animations. Each frame the
 // main loop's frame rendering calls update and draw; the window procedure hands it the mouse
-// first; the main loop reads its quit and unload requests and calls levelComplete and
-// levelFailure. It is the puzzle's host: it counts the moves, runs the clock and owns the iris.
+// first; the hand-off between the interface and the main loop reads its quit and unload
+// requests and calls levelComplete and levelFailure. It owns the three parts it runs: the
+// in-game display (the puzzle's host, with the iris), the level details and the how-to board.
 //
 // Its work is split by topic: Interface3D_build.cpp builds the trees, Interface3D_view.cpp
 // holds the camera, picking and the widgets' names, Interface3D_gl.cpp the GL resources and
 // drawing, Interface3D_screens.cpp the input and the per-frame screen machine with the menus,
-// Interface3D_play.cpp the level select, play, pause and results, Interface3D_hud.cpp the
-// in-game display, Interface3D_results.cpp the scoring and the debrief, Interface3D_details.cpp
-// the details panels and the level list, Interface3D_howto.cpp the how-to pages.
-class Interface3D : public PuzzleHost {
+// Interface3D_play.cpp the level select, play, pause and results, Interface3D_results.cpp the
+// scoring and the debrief; InGameDisplay, LevelDetails and HowtoBoard hold the parts.
+class Interface3D {
  public:
   // Which screen the per-frame handler runs; the codes are the game's own.
   enum class Screen : int32_t {
@@ -58,14 +61,17 @@ class Interface3D : public PuzzleHost {
   // Slots for sounds played after a delay (the debrief's turns and chimes).
   static constexpr int32_t DelayedSoundCount = 6;
 
-  // Builds every widget from the process-wide asset library, the fonts in the preferences'
+  // Builds every widget from the services' asset library, the fonts in the preferences'
   // language, the animation table and the trees, and sets up the camera for a 4:3 window until
   // setViewport gives the real one. A missing asset is reported by the library and leaves that
   // part empty; a missing font by the font, and its texts stay blank.
-  Interface3D();
-  ~Interface3D() override;
+  explicit Interface3D(const InterfaceServices& services);
   Interface3D(const Interface3D&) = delete;
   Interface3D& operator=(const Interface3D&) = delete;
+
+  // The puzzle flow that plays the levels (borrowed; null for none), made after the interface
+  // because its puzzles report to the in-game display.
+  void setPuzzleFlow(PuzzleFlow* flow) { services_.puzzleFlow = flow; }
 
   // The window's drawing area: the camera's aspect and the pick's pixel scale follow it.
   void setViewport(const platform::Viewport& viewport);
@@ -114,45 +120,18 @@ class Interface3D : public PuzzleHost {
   // Nothing without the game flow.
   void startNamedPuzzle(const std::string& puzzleFile);
 
-  // The display: brought in for the game mode, taken out, reset after a load, its tune
-  // indicators set up for the loaded puzzle, one indicator lit.
-  void showHud();
-  void hideHud();
-  void resetHud();
-  void setupTuneIndicators();
-  void lightTuneIndicator(int32_t index);
-
-  // Fills the details panel pair of the level at the list index and brings it in, its inner
-  // board turned to the front when asked; a negative index shows none.
-  void showLevelDetails(int32_t index, bool flipToFront);
-  // Takes all eight panels out.
-  void hideLevelDetails();
-  // Rewrites the level list's rows when the player's progress changed.
-  void refreshLevelList();
   // The player's progress changed from outside (a typed command opened every level): the
   // list and the details are written again.
   void markProgressChanged();
-  // Draws the how-to texts into the two pages; brings the how-to board in or out; frees the
-  // pages' textures while the board is away.
-  void buildHowtoPages();
-  void openHowto();
-  void closeHowto();
-  void releaseHowtoPages();
 
-  // PuzzleHost: what the loaded puzzle reports and asks for.
-  void onMove() override;
-  void pause() override;
-  int32_t moveCount() const override;
-  float clockSeconds() const override;
-  void showNote(int32_t soundId) override { lightTuneIndicator(soundId); }
-  void closeIris() override { widgets_.iris.close(); }
-  bool irisClosing() const override { return widgets_.iris.isClosing(); }
-  bool irisShut() const override { return widgets_.iris.isShut(); }
-  // After a load: resetHud and setupTuneIndicators.
-  void reset() override;
-  void unpause() override;
-  // The frame's update.
-  void advance(int32_t elapsedMs) override { update(elapsedMs); }
+  // The in-game display, the puzzle's host; the level details; the how-to board.
+  InGameDisplay& display() { return display_; }
+  const InGameDisplay& display() const { return display_; }
+  LevelDetails& details() { return details_; }
+  HowtoBoard& howto() { return howto_; }
+  // The widget under the cursor, drawn highlighted, and the widget whose press or animation
+  // started last; each null when none.
+  const WidgetContext& widgetContext() const { return widgetContext_; }
 
   // Set when the player quit from the main menu; the main loop then ends.
   bool quitRequested() const { return quit_; }
@@ -203,8 +182,6 @@ class Interface3D : public PuzzleHost {
   void updateDelayedSounds(int32_t elapsedMs);
   void showMenu();
   void hideMenu();
-  // Plays the interface sound (a TableSound id), not looping, at full volume.
-  void playSound(int32_t soundId) const;
   // The player has at least one star: the Challenge button is not locked.
   void updateChallengeButton();
   // What the screens swap in from the asset library, looked up on first use so that a name
@@ -236,57 +213,33 @@ class Interface3D : public PuzzleHost {
   void recordAttempt();
   // After a puzzle that did not load: the display out, the iris open, the level select in.
   void leaveFailedLoad();
-  // The details panels' flip buttons, on the level select and the pause screen: the two that
-  // the current panel accepts now, and their actions.
-  std::array<UIWidget*, 2> acceptedFlipButtons();
-  void handleFlipButtons();
-  // The Inventor pair whose details panel is the current one; null for none or a challenge
-  // pair.
-  InventorDetailsWidgets* currentInventorDetails();
-
-  // Interface3D_hud.cpp: the display's parts the screens use.
-  // The clock and counters of the game mode, preset before a (re)start.
-  void presetHudForMode();
-  // Inventor award tracking, once a frame.
-  void trackHudAwards();
-  // Restart: the counters or the clock roll back; settled once they are there.
-  void rewindHud();
-  bool hudRewindSettled() const;
-  void restoreHudCounting();
-  // What the display, the debrief and the details panels swap in from the asset library and
-  // the texts they read from the string library, looked up on first use so that a name
-  // missing from either is reported once; null for each one missing.
-  struct SwappedContent {
-    Mesh* hudQuit = nullptr;
-    Mesh* hudPreview = nullptr;
-    Material* clockTime = nullptr;
-    Material* clockMoves = nullptr;
-    Mesh* debrief = nullptr;
-    Mesh* debriefTripleGold = nullptr;
-    // Bronze, silver, gold.
-    std::array<Material*, 3> timeAwards{};
-    std::array<Material*, 3> movesAwards{};
-    const StringMultiLine* locked = nullptr;
-    const StringMultiLine* challengeLocked = nullptr;
-    // "strHowto1" to "strHowto7".
-    std::array<const StringMultiLine*, 7> howto{};
-  };
-  const SwappedContent& swappedContent();
 
   // Interface3D_results.cpp: scoring a win, recording it and filling the result boards.
   void scoreAndRecordWin();
+  // The debrief's two boards, looked up on first use so that a name the library lacks is
+  // reported once; null for each one missing.
+  struct DebriefMeshes {
+    Mesh* debrief = nullptr;
+    Mesh* tripleGold = nullptr;
+  };
+  const DebriefMeshes& debriefMeshes();
 
+  // The animation of the table (borrowed; null when the library lacks it).
+  Animation* animation(UiAnimation which) const { return animationOf(animations_, which); }
+
+  InterfaceServices services_;
+  // The hover and focus widgets and the press sound every widget of the trees shares.
+  WidgetContext widgetContext_;
   InterfaceWidgets widgets_;
   std::array<UIWidget*, RootCount> roots_{};
   CustomFont font18_;
   CustomFont font18Selected_;
   CustomFont fontSymbols_;
   CustomFont font28_;
-  std::array<Animation*, static_cast<std::size_t>(UiAnimation::Count)> animations_{};
-  // The animation of the table (borrowed; null when the library lacks it).
-  Animation* animation(UiAnimation which) const {
-    return animations_[static_cast<std::size_t>(which)];
-  }
+  UiAnimationTable animations_{};
+  InGameDisplay display_;
+  LevelDetails details_;
+  HowtoBoard howto_;
   platform::Viewport viewport_{0, 0, 1024, 768};
   WidgetCamera camera_;
 
@@ -294,16 +247,9 @@ class Interface3D : public PuzzleHost {
   int32_t currentLevel_ = -1;
   // The file of the puzzle named from outside that is no level of the list, for its restart.
   std::string namedPuzzleFile_;
-  int32_t lastSelection_ = -1;
-  // The details panel of the pair shown last; null when none.
-  UIWidgetFrame* currentDetailsPanel_ = nullptr;
   std::optional<PendingClick> pendingClick_;
   std::array<DelayedSound, DelayedSoundCount> delayedSounds_{};
-  HudAwardTracking awardTracking_;
-  int32_t tuneIndicatorCount_ = 0;
-  // The time notice was playing when play paused, and is resumed with it.
-  bool timeNoticePaused_ = false;
-  std::optional<SwappedContent> swappedContent_;
+  std::optional<DebriefMeshes> debriefMeshes_;
   bool quit_ = false;
   bool unload_ = false;
   std::optional<ScreenAssets> screenAssets_;

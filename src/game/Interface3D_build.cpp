@@ -4,12 +4,10 @@
 // in Interface3D_build_hud.cpp.
 #include "game/Interface3D_build.h"
 
-#include <functional>
 #include <numbers>
 
 #include "assets/AssetLibrary.h"
 #include "core/Preferences.h"
-#include "core/ProcessObjects.h"
 #include "game/Interface3D.h"
 
 namespace {
@@ -18,9 +16,8 @@ constexpr float Pi = std::numbers::pi_v<float>;
 
 // Reads one of the interface's fonts in the preferences' language (English without
 // preferences); a font that cannot be read is reported by the font and writes nothing.
-void loadFont(CustomFont& font, const FontFiles& files) {
+void loadFont(CustomFont& font, const FontFiles& files, const Preferences* preferences) {
   const Preferences defaults;
-  const Preferences* preferences = processObjects().preferences;
   const Preferences& chosen = preferences != nullptr ? *preferences : defaults;
   font.set(chosen.localPath(files.image), chosen.localPath(files.characterMap), files.localized);
 }
@@ -251,13 +248,18 @@ void buildIris(const InterfaceTreeBuilder& builder, UIWidgetIris& iris) {
   iris.transform().setPosition({0.0f, 0.0f, 3.0f});
 }
 
-Interface3D::Interface3D() {
-  loadFont(font18_, Font18Files);
-  loadFont(font18Selected_, Font18SelectedFiles);
-  loadFont(fontSymbols_, FontSymbolFiles);
-  loadFont(font28_, Font28Files);
+Interface3D::Interface3D(const InterfaceServices& services)
+    : services_(services),
+      display_(widgets_.hud, widgets_.iris, services_, *this),
+      details_(widgets_, services_, font18_, font28_, animations_),
+      howto_(widgets_.howto, font18_, services_.strings, animations_) {
+  widgetContext_.sounds = services_.sounds;
+  loadFont(font18_, Font18Files, services_.preferences);
+  loadFont(font18Selected_, Font18SelectedFiles, services_.preferences);
+  loadFont(fontSymbols_, FontSymbolFiles, services_.preferences);
+  loadFont(font28_, Font28Files, services_.preferences);
 
-  AssetLibrary* library = processObjects().assetLibrary;
+  AssetLibrary* library = services_.assets;
   if (library != nullptr) {
     for (std::size_t index = 0; index < animations_.size(); ++index) {
       animations_[index] = library->findAnimation(UiAnimationNames[index]);
@@ -296,21 +298,10 @@ Interface3D::Interface3D() {
             &w.options.frame,
             &w.iris};
 
+  for (UIWidget* root : roots_) {
+    root->attachContext(&widgetContext_);
+  }
+
   camera_ = WidgetCamera::forInterface(viewport_);
   pendingClick_.reset();
-}
-
-Interface3D::~Interface3D() {
-  // The hover and focus widgets are ours while they point into the widgets; they must not
-  // outlive them.
-  const std::less<const void*> before;
-  const void* first = &widgets_;
-  const void* end = &widgets_ + 1;
-  ProcessObjects& objects = processObjects();
-  for (UIWidget** widget : {&objects.hoverWidget, &objects.focusWidget}) {
-    const void* address = *widget;
-    if (!before(address, first) && before(address, end)) {
-      *widget = nullptr;
-    }
-  }
 }

@@ -33,9 +33,6 @@ struct WidgetPlace {
 // The transform of the place: the turn, with the position as its translation.
 Transform placedTransform(const WidgetPlace& place);
 
-// The interface's animations, borrowed from the library in the order of UiAnimation.
-using UiAnimationTable = std::array<Animation*, static_cast<std::size_t>(UiAnimation::Count)>;
-
 // Looks meshes, materials and animations up in the asset library (each missing name is
 // reported by the library once per lookup and gives null; without a library everything is
 // null) and puts widgets together as the interface's trees need them.
@@ -48,7 +45,7 @@ class InterfaceTreeBuilder {
   Material* material(const char* name) const;
   // An animation the table does not hold (the HUD's own).
   Animation* animation(const char* name) const;
-  Animation* animation(UiAnimation which) const { return table_[static_cast<std::size_t>(which)]; }
+  Animation* animation(UiAnimation which) const { return animationOf(table_, which); }
 
   // The widget's mesh, material and collision mesh of those names.
   void assets(UIWidget& widget, const WidgetAssetNames& names) const;

@@ -63,13 +63,13 @@ void Interface3D::initGraphics(const platform::Viewport& viewport) {
     pair.thresholds.createTexture(ThresholdsCanvas.width, ThresholdsCanvas.height);
   }
 
-  const Preferences* preferences = processObjects().preferences;
+  const Preferences* preferences = services_.preferences;
   if (preferences == nullptr) {
     return;
   }
   widgets_.options.musicVolume.setAngle(volumeAngle(preferences->musicVolume), 0);
   widgets_.options.effectsVolume.setAngle(volumeAngle(preferences->effectsVolume), 0);
-  if (SoundManager* sound = processObjects().soundManager) {
+  if (SoundManager* sound = services_.sounds) {
     sound->setMusicVolume(preferences->musicVolume);
     sound->setEffectsVolume(preferences->effectsVolume);
   }

@@ -2,13 +2,12 @@
 // into a puzzle without going through the menus.
 #include <cstddef>
 
-#include "core/ProcessObjects.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
 #include "game/LevelList.h"
 
 void Interface3D::startNamedPuzzle(const std::string& puzzleFile) {
-  GameFlow* flow = processObjects().gameFlow;
+  GameFlow* flow = services_.gameFlow;
   if (flow == nullptr) {
     return;
   }
@@ -16,7 +15,7 @@ void Interface3D::startNamedPuzzle(const std::string& puzzleFile) {
   screen_ = Screen::Playing;
   // A level of the list plays as its Play button would start it, so that its result is
   // scored and recorded; any other puzzle plays as no level.
-  if (const LevelList* levels = processObjects().levelList) {
+  if (const LevelList* levels = services_.levels) {
     for (std::size_t index = 0; index < levels->count(); ++index) {
       if (levels->level(index).puzzleFile == puzzleFile) {
         startLevel(static_cast<int32_t>(index));
@@ -24,8 +23,8 @@ void Interface3D::startNamedPuzzle(const std::string& puzzleFile) {
       }
     }
   }
-  presetHudForMode();
-  showHud();
+  display_.presetForMode();
+  display_.show();
   flow->pendingPuzzleName = puzzleFile;
   namedPuzzleFile_ = puzzleFile;
   currentLevel_ = -1;

@@ -5,8 +5,6 @@
 #include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
-#include "core/TypedCommands.h"
 #include "game/Awards.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
@@ -21,93 +19,34 @@ namespace {
 constexpr int32_t PauseFadeMs = 1000;
 // The stars counter starts this far below the total and rolls up to it.
 constexpr int32_t StarsRollUp = 5;
-// The best-moves counter rolls up by this when the details turn to their records side; the
-// best-time counter by the nearest whole amount to four and a half seconds the counter takes.
-constexpr int32_t BestMovesRollUp = 5;
-constexpr int32_t BestTimeRollUp = 4;
-
-GameMode gameMode() {
-  const GameFlow* flow = processObjects().gameFlow;
-  return flow != nullptr ? flow->mode : GameMode::Inventor;
-}
-
-// The level at the list index; null without a list or for an index outside it.
-const LevelInfo* levelAt(int32_t index) {
-  const LevelList* levels = processObjects().levelList;
-  if (levels == nullptr || index < 0 || static_cast<std::size_t>(index) >= levels->count()) {
-    return nullptr;
-  }
-  return &levels->level(static_cast<std::size_t>(index));
-}
 
 // The music of play: the Time challenge has its own track.
-int32_t playMusicTrack() {
-  return gameMode() == GameMode::Time ? MusicTrack::TimeMode : MusicTrack::Puzzle;
+int32_t playMusicTrack(GameMode mode) {
+  return mode == GameMode::Time ? MusicTrack::TimeMode : MusicTrack::Puzzle;
 }
 
-void stopPlayMusic() {
-  if (SoundManager* sounds = processObjects().soundManager) {
-    sounds->stopMusic(playMusicTrack());
+void stopPlayMusic(const InterfaceServices& services) {
+  if (services.sounds != nullptr) {
+    services.sounds->stopMusic(playMusicTrack(services.gameMode()));
   }
 }
 
-void startMenuMusic() {
-  if (SoundManager* sounds = processObjects().soundManager) {
-    sounds->playMusic(MusicTrack::Ambient);
+void startMenuMusic(const InterfaceServices& services) {
+  if (services.sounds != nullptr) {
+    services.sounds->playMusic(MusicTrack::Ambient);
   }
 }
 
 }  // namespace
 
-InventorDetailsWidgets* Interface3D::currentInventorDetails() {
-  auto& pairs = widgets_.inventorDetails;
-  const auto current = std::find_if(pairs.begin(), pairs.end(), [this](const auto& pair) {
-    return currentDetailsPanel_ == &pair.panel;
-  });
-  return current != pairs.end() ? &*current : nullptr;
-}
-
-std::array<UIWidget*, 2> Interface3D::acceptedFlipButtons() {
-  // Only an Inventor panel turns over, and only to the side it does not show yet.
-  std::array<UIWidget*, 2> accepted{};
-  const InventorDetailsWidgets* pair = currentInventorDetails();
-  if (pair == nullptr) {
-    return accepted;
-  }
-  SharedInventorDetailsWidgets& shared = widgets_.sharedInventorDetails;
-  const Animation* last = pair->innerBoard.custom();
-  if (last != animation(UiAnimation::ChallengeIntro)) {
-    accepted[0] = &shared.frontFlip;
-  }
-  if (last != animation(UiAnimation::ChallengeExtro)) {
-    accepted[1] = &shared.backFlip;
-  }
-  return accepted;
-}
-
-void Interface3D::handleFlipButtons() {
-  SharedInventorDetailsWidgets& shared = widgets_.sharedInventorDetails;
-  InventorDetailsWidgets* pair = currentInventorDetails();
-  if (shared.frontFlip.timedEvent(0, 100) && pair != nullptr) {
-    pair->innerBoard.playCustom(animation(UiAnimation::ChallengeIntro), true, 0);
-    pair->bestTime.rollBack(BestTimeRollUp);
-    pair->bestMoves.rollBack(BestMovesRollUp);
-    playSound(TableSound::FrameFlip);
-  }
-  if (shared.backFlip.timedEvent(0, 100) && pair != nullptr) {
-    pair->innerBoard.playCustom(animation(UiAnimation::ChallengeExtro), true, 0);
-    playSound(TableSound::FrameFlip);
-  }
-}
-
 void Interface3D::returnToLevelSelect(int32_t row) {
   LevelSelectWidgets& select = widgets_.levelSelect;
-  const PlayerProgress* progress = processObjects().playerProgress;
+  const PlayerProgress* progress = services_.progress;
   select.stars.setTarget(progress != nullptr ? progress->totalStars() : 0);
   select.stars.rollBack(StarsRollUp);
   select.list.setSelectedRow(row);
   select.board.playIntro(false);
-  playSound(TableSound::FrameIntro);
+  services_.playSound(TableSound::FrameIntro);
   currentLevel_ = -1;
   screen_ = Screen::LevelSelect;
 }
@@ -115,8 +54,8 @@ void Interface3D::returnToLevelSelect(int32_t row) {
 void Interface3D::handleLevelSelect() {
   LevelSelectWidgets& select = widgets_.levelSelect;
   const int32_t selection = select.list.getSelectedRow();
-  if (selection != lastSelection_) {
-    showLevelDetails(selection, true);
+  if (selection != details_.lastSelection()) {
+    details_.show(selection, true);
   }
 
   // A double-click on the list plays the level as Play would; it waits, as a double-click
@@ -126,30 +65,28 @@ void Interface3D::handleLevelSelect() {
     pendingClick_->widget = &select.play;
     pendingClick_->message = platform::WM_LBUTTONDOWN;
   }
-  const std::array<UIWidget*, 2> flips = acceptedFlipButtons();
+  const std::array<UIWidget*, 2> flips = details_.acceptedFlipButtons();
   dispatchPendingClick({&select.back, &select.play, &select.list, &select.scrollUp,
                         &select.scrollDown, &select.slider, flips[0], flips[1]});
 
   if (select.back.timedEvent(0, 100)) {
     select.board.playExtro(false);
-    hideLevelDetails();
-    playSound(TableSound::FrameExtro);
+    details_.hide();
+    services_.playSound(TableSound::FrameExtro);
   } else if (select.back.timedEvent(1, 100)) {
     showMenu();
-    playSound(TableSound::TitleFrameIntro);
+    services_.playSound(TableSound::TitleFrameIntro);
     // The menu board comes back the way it left: turned to the challenges in a challenge.
-    screen_ = gameMode() == GameMode::Inventor ? Screen::MainMenu : Screen::ChallengeMenu;
+    screen_ = services_.gameMode() == GameMode::Inventor ? Screen::MainMenu : Screen::ChallengeMenu;
     return;
   }
 
   if (select.play.timedEvent(0, 100)) {
-    const GameFlow* flow = processObjects().gameFlow;
+    const GameFlow* flow = services_.gameFlow;
     if (flow != nullptr && !flow->pendingPuzzleName) {
-      const TypedCommands* commands = processObjects().typedCommands;
-      if (isLocked(selection, flow->mode, commands != nullptr && commands->allLevelsOpen(),
-                   processObjects().playerProgress, processObjects().levelList)) {
+      if (services_.levelLocked(selection, flow->mode)) {
         select.board.playCustom(animation(UiAnimation::Locked), true, 0);
-        if (SoundManager* sounds = processObjects().soundManager) {
+        if (SoundManager* sounds = services_.sounds) {
           sounds->playClank();
         }
       } else {
@@ -160,7 +97,7 @@ void Interface3D::handleLevelSelect() {
     }
   }
 
-  handleFlipButtons();
+  details_.handleFlipButtons();
 }
 
 void Interface3D::handlePlaying() {
@@ -174,32 +111,32 @@ void Interface3D::handlePlaying() {
     return;
   }
   dispatchPendingClick({&hud.pause, &hud.preview});
-  SoundManager* sounds = processObjects().soundManager;
+  SoundManager* sounds = services_.sounds;
 
   if (hud.pause.timedEvent(0, 100)) {
-    playSound(TableSound::FrameFlip);
-    playSound(TableSound::IrisClose);
+    services_.playSound(TableSound::FrameFlip);
+    services_.playSound(TableSound::IrisClose);
     hud.pauseFrame.playCustom(animation(UiAnimation::UIFrameHudPauseOnPause), true, 0);
     hud.pauseButtonFrame.playCustom(animation(UiAnimation::UIPauseButtonOnPause), true, 0);
     hud.quitFrame.playCustom(animation(UiAnimation::UIFrameHudQuitOnPause), true, 0);
     hud.counterweight.playCustom(animation(UiAnimation::HudCounterweightOnPause), true, 0);
-    pause();
+    display_.pause();
     widgets_.iris.close();
     if (sounds != nullptr) {
-      if (gameMode() == GameMode::Time) {
+      if (services_.gameMode() == GameMode::Time) {
         sounds->stopMusic(MusicTrack::TimeMode);
       } else {
         sounds->fadeMusic(MusicTrack::Puzzle, 0.0f, PauseFadeMs);
       }
       sounds->fadeEffects(0.0f, PauseFadeMs);
     }
-    showLevelDetails(currentLevel_, false);
+    details_.show(currentLevel_, false);
     screen_ = Screen::Paused;
     return;
   }
 
   if (hud.preview.timedEvent(0, 100)) {
-    if (Puzzle* puzzle = processObjects().puzzle) {
+    if (Puzzle* puzzle = services_.puzzle()) {
       puzzle->toggleTunePreview();
     }
   }
@@ -207,23 +144,23 @@ void Interface3D::handlePlaying() {
 
 void Interface3D::handlePaused() {
   HudWidgets& hud = widgets_.hud;
-  const std::array<UIWidget*, 2> flips = acceptedFlipButtons();
+  const std::array<UIWidget*, 2> flips = details_.acceptedFlipButtons();
   dispatchPendingClick({&hud.resume, &hud.restart, &hud.quit, flips[0], flips[1]});
-  SoundManager* sounds = processObjects().soundManager;
-  const GameMode mode = gameMode();
+  SoundManager* sounds = services_.sounds;
+  const GameMode mode = services_.gameMode();
 
   if (hud.resume.timedEvent(0, 100)) {
-    playSound(TableSound::FrameFlip);
-    playSound(TableSound::IrisOpen);
+    services_.playSound(TableSound::FrameFlip);
+    services_.playSound(TableSound::IrisOpen);
     hud.pauseFrame.playCustom(animation(UiAnimation::UIFrameHudPauseOnUnpause), true, 0);
     hud.pauseButtonFrame.playCustom(animation(UiAnimation::UIPauseButtonOnUnpause), true, 0);
     hud.quitFrame.playCustom(animation(UiAnimation::UIFrameHudQuitOnUnpause), true, 0);
     hud.counterweight.playCustom(animation(UiAnimation::HudCounterweightOnUnpause), true, 0);
-    unpause();
+    display_.unpause();
     if (sounds != nullptr) {
       sounds->fadeEffects(1.0f, PauseFadeMs);
       // A puzzle with a tune to play keeps quiet, so the tune can be heard.
-      const Puzzle* puzzle = processObjects().puzzle;
+      const Puzzle* puzzle = services_.puzzle();
       if (puzzle != nullptr && !puzzle->hasPlayTune()) {
         if (mode == GameMode::Time) {
           sounds->playMusic(MusicTrack::TimeMode);
@@ -232,7 +169,7 @@ void Interface3D::handlePaused() {
         }
       }
     }
-    hideLevelDetails();
+    details_.hide();
     screen_ = Screen::Playing;
     return;
   }
@@ -240,34 +177,34 @@ void Interface3D::handlePaused() {
   if (hud.restart.timedEvent(0, 100)) {
     // The attempt is recorded before the counters roll back, which would leave it no seconds.
     recordAttempt();
-    rewindHud();
-  } else if (hud.restart.hasFired(0) && !hud.restart.hasFired(1) && hudRewindSettled()) {
+    display_.rewind();
+  } else if (hud.restart.hasFired(0) && !hud.restart.hasFired(1) && display_.rewindSettled()) {
     // The level starts over once the counters or the clock are back at the start (in Inventor
     // mode no sooner than 600 ms after the press); the second event is spent so that this
     // happens once.
     hud.restart.timedEvent(1, 0);
-    restoreHudCounting();
+    display_.restoreCounting();
     restartLevel(currentLevel_);
     screen_ = Screen::Playing;
     return;
   }
 
   if (hud.quit.timedEvent(0, 100)) {
-    stopPlayMusic();
-    playSound(TableSound::FrameExtro);
-    hideHud();
-    if (processObjects().puzzle != nullptr) {
+    stopPlayMusic(services_);
+    services_.playSound(TableSound::FrameExtro);
+    display_.hide();
+    if (services_.puzzle() != nullptr) {
       unload_ = true;
     }
   } else if (hud.quit.timedEvent(1, 800)) {
     recordAttempt();
-    startMenuMusic();
+    startMenuMusic(services_);
     // The details panels shown when pausing stay for the level select.
     returnToLevelSelect(widgets_.levelSelect.list.getSelectedRow());
     return;
   }
 
-  handleFlipButtons();
+  details_.handleFlipButtons();
 }
 
 void Interface3D::handleResult() {
@@ -285,23 +222,23 @@ void Interface3D::handleResult() {
   for (const auto& [button, board] : continues) {
     if (button->timedEvent(0, 100)) {
       board->playExtro(false);
-      startMenuMusic();
-      playSound(TableSound::FrameExtro);
+      startMenuMusic(services_);
+      services_.playSound(TableSound::FrameExtro);
     } else if (button->timedEvent(1, 300)) {
       const int32_t next = std::min(list.getSelectedRow() + 1, list.rowCount() - 1);
       returnToLevelSelect(next);
-      showLevelDetails(list.getSelectedRow(), true);
+      details_.show(list.getSelectedRow(), true);
       return;
     }
   }
 
   if (results.failureBack.timedEvent(0, 100)) {
     results.failureBoard.playExtro(false);
-    startMenuMusic();
-    playSound(TableSound::FrameExtro);
+    startMenuMusic(services_);
+    services_.playSound(TableSound::FrameExtro);
   } else if (results.failureBack.timedEvent(1, 400)) {
     returnToLevelSelect(list.getSelectedRow());
-    showLevelDetails(list.getSelectedRow(), true);
+    details_.show(list.getSelectedRow(), true);
     return;
   }
 
@@ -313,31 +250,31 @@ void Interface3D::handleResult() {
 }
 
 void Interface3D::startLevel(int32_t index) {
-  const LevelInfo* level = levelAt(index);
-  GameFlow* flow = processObjects().gameFlow;
+  const LevelInfo* level = services_.levelAt(index);
+  GameFlow* flow = services_.gameFlow;
   if (level == nullptr || flow == nullptr) {
     logError("Error: there is no level %d to start\n", index);
     return;
   }
   widgets_.levelSelect.board.playExtro(false);
-  hideLevelDetails();
-  presetHudForMode();
-  showHud();
+  details_.hide();
+  display_.presetForMode();
+  display_.show();
   flow->pendingPuzzleName = level->puzzleFile;
   currentLevel_ = index;
-  if (SoundManager* sounds = processObjects().soundManager) {
+  if (SoundManager* sounds = services_.sounds) {
     sounds->stopMusic(MusicTrack::Ambient);
   }
 }
 
 void Interface3D::restartLevel(int32_t index) {
-  const LevelInfo* level = levelAt(index);
+  const LevelInfo* level = services_.levelAt(index);
   // A puzzle named by its file that is no level of the list starts over from that file.
   const std::string* puzzleFile = level != nullptr ? &level->puzzleFile : nullptr;
   if (index == -1 && !namedPuzzleFile_.empty()) {
     puzzleFile = &namedPuzzleFile_;
   }
-  GameFlow* flow = processObjects().gameFlow;
+  GameFlow* flow = services_.gameFlow;
   if (puzzleFile == nullptr || flow == nullptr) {
     logError("Error: there is no level %d to start\n", index);
     return;
@@ -347,43 +284,43 @@ void Interface3D::restartLevel(int32_t index) {
   hud.pauseFrame.playCustom(animation(UiAnimation::UIFrameHudPauseOnUnpause), true, 0);
   hud.pauseButtonFrame.playCustom(animation(UiAnimation::UIPauseButtonOnUnpause), true, 0);
   hud.quitFrame.playCustom(animation(UiAnimation::UIFrameHudQuitOnUnpause), true, 0);
-  hideLevelDetails();
-  presetHudForMode();
+  details_.hide();
+  display_.presetForMode();
   flow->pendingPuzzleName = *puzzleFile;
   currentLevel_ = index;
 }
 
 void Interface3D::levelComplete() {
-  hideLevelDetails();
-  hideHud();
-  if (levelAt(currentLevel_) == nullptr) {
+  details_.hide();
+  display_.hide();
+  if (services_.levelAt(currentLevel_) == nullptr) {
     logError("currentLevelId out of range in Interface3D::levelComplete()\n");
   } else {
     scoreAndRecordWin();
   }
-  if (gameMode() == GameMode::Inventor) {
+  if (services_.gameMode() == GameMode::Inventor) {
     widgets_.debrief.board.playIntro(false);
   } else {
     widgets_.challengeResult.successBoard.playIntro(false);
   }
   screen_ = Screen::Result;
-  stopPlayMusic();
-  playSound(TableSound::FrameSuccessIntro);
-  playSound(TableSound::FrameExtro);
+  stopPlayMusic(services_);
+  services_.playSound(TableSound::FrameSuccessIntro);
+  services_.playSound(TableSound::FrameExtro);
 }
 
 void Interface3D::levelFailure() {
-  if (gameMode() == GameMode::Inventor) {
+  if (services_.gameMode() == GameMode::Inventor) {
     logError("Warning: levelFailure() called from an unexpected gameMode\n");
   } else {
     recordAttempt();
-    hideHud();
+    display_.hide();
     widgets_.challengeResult.failureBoard.playIntro(false);
   }
   screen_ = Screen::Result;
-  stopPlayMusic();
-  playSound(TableSound::FrameFailureIntro);
-  playSound(TableSound::FrameExtro);
+  stopPlayMusic(services_);
+  services_.playSound(TableSound::FrameFailureIntro);
+  services_.playSound(TableSound::FrameExtro);
 }
 
 void Interface3D::levelLoadFailed() {
@@ -396,27 +333,27 @@ void Interface3D::levelLoadFailed() {
     loadFailed_ = true;
     return;
   }
-  hideHud();
+  display_.hide();
 }
 
 void Interface3D::leaveFailedLoad() {
   // Nothing was played, so no attempt is recorded.
   loadFailed_ = false;
-  hideHud();
-  playSound(TableSound::FrameExtro);
-  startMenuMusic();
+  display_.hide();
+  services_.playSound(TableSound::FrameExtro);
+  startMenuMusic(services_);
   LevelSelectWidgets& select = widgets_.levelSelect;
   returnToLevelSelect(select.list.getSelectedRow());
-  showLevelDetails(select.list.getSelectedRow(), true);
+  details_.show(select.list.getSelectedRow(), true);
 }
 
 void Interface3D::recordAttempt() {
-  PlayerProgress* progress = processObjects().playerProgress;
-  const LevelInfo* level = levelAt(currentLevel_);
+  PlayerProgress* progress = services_.progress;
+  const LevelInfo* level = services_.levelAt(currentLevel_);
   if (progress == nullptr || level == nullptr) {
     return;
   }
-  const GameMode mode = gameMode();
+  const GameMode mode = services_.gameMode();
   // The Time challenge counts its seconds on the clock; the other modes on the hidden time
   // counter, which counts in every mode.
   const int32_t seconds = mode == GameMode::Time
@@ -424,4 +361,13 @@ void Interface3D::recordAttempt() {
                               : secondsFromTimeCounter(widgets_.hud.timeCounter.getShown());
   progress->recordAttempt(mode, level->puzzleId, seconds);
   progress->save(PlayerProgress::FileName);
+}
+
+void Interface3D::markProgressChanged() {
+  if (PlayerProgress* progress = services_.progress) {
+    progress->markChanged();
+  }
+  if (screen_ == Screen::LevelSelect) {
+    details_.forgetSelection();
+  }
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "assets/Animation.h"
-#include "core/ProcessObjects.h"
+#include "assets/AssetLibrary.h"
 #include "game/Awards.h"
 #include "game/Debrief.h"
 #include "game/GameFlow.h"
@@ -20,16 +20,26 @@ constexpr Vector3 PrismAxis{0.0f, 1.0f, 0.0f};
 
 }  // namespace
 
+const Interface3D::DebriefMeshes& Interface3D::debriefMeshes() {
+  if (!debriefMeshes_) {
+    DebriefMeshes meshes;
+    if (AssetLibrary* library = services_.assets) {
+      meshes.debrief = library->findMesh("meshUIDebrief");
+      meshes.tripleGold = library->findMesh("meshUIDebriefTripleGold");
+    }
+    debriefMeshes_ = meshes;
+  }
+  return *debriefMeshes_;
+}
+
 void Interface3D::scoreAndRecordWin() {
-  ProcessObjects& objects = processObjects();
-  const LevelList* levels = objects.levelList;
-  if (levels == nullptr || currentLevel_ < 0 ||
-      static_cast<std::size_t>(currentLevel_) >= levels->count()) {
+  const LevelInfo* played = services_.levelAt(currentLevel_);
+  if (played == nullptr) {
     return;
   }
-  const LevelInfo& level = levels->level(static_cast<std::size_t>(currentLevel_));
-  PlayerProgress* progress = objects.playerProgress;
-  const GameMode mode = objects.gameFlow != nullptr ? objects.gameFlow->mode : GameMode::Inventor;
+  const LevelInfo& level = *played;
+  PlayerProgress* progress = services_.progress;
+  const GameMode mode = services_.gameMode();
   const HudWidgets& hud = widgets_.hud;
   const int32_t seconds = secondsFromTimeCounter(hud.timeCounter.getShown());
   const int32_t moves = hud.moveCounter.target();
@@ -50,12 +60,12 @@ void Interface3D::scoreAndRecordWin() {
         }
         return nullptr;
       };
-      const DebriefPlan plan =
-          planDebrief(previousFlags, awardTracking_.timeAwardLevel, awardTracking_.moveAwardLevel,
-                      [&animationNamed](std::string_view name) {
-                        const Animation* found = animationNamed(name);
-                        return found != nullptr ? std::max(found->lastKeyTimeMs(), 0) : 0;
-                      });
+      const DebriefPlan plan = planDebrief(
+          previousFlags, display_.awardTracking().timeAwardLevel,
+          display_.awardTracking().moveAwardLevel, [&animationNamed](std::string_view name) {
+            const Animation* found = animationNamed(name);
+            return found != nullptr ? std::max(found->lastKeyTimeMs(), 0) : 0;
+          });
       const std::pair<DebriefPrismWidgets*, const DebriefPrism*> prisms[] = {
           {&debrief.completion, &plan.completion},
           {&debrief.timePrism, &plan.time},
@@ -70,8 +80,7 @@ void Interface3D::scoreAndRecordWin() {
         delayedSounds_[slot] =
             sound ? DelayedSound{sound->soundId, sound->delayMs} : DelayedSound{};
       }
-      debrief.board.setMesh(plan.tripleGold ? swappedContent().debriefTripleGold
-                                            : swappedContent().debrief);
+      debrief.board.setMesh(plan.tripleGold ? debriefMeshes().tripleGold : debriefMeshes().debrief);
       if (plan.tripleGold) {
         debrief.tripleGoldStar.show();
       } else {
@@ -102,7 +111,7 @@ void Interface3D::scoreAndRecordWin() {
     }
   }
   if (progress != nullptr) {
-    progress->recomputeAwards(levels);
+    progress->recomputeAwards(services_.levels);
     progress->save(PlayerProgress::FileName);
   }
 }

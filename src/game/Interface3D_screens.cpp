@@ -8,7 +8,6 @@
 #include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
 #include "core/Preferences.h"
-#include "core/ProcessObjects.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
 #include "game/PlayerProgress.h"
@@ -41,11 +40,6 @@ constexpr float WindowedSwitchAngle = 1.5708f;
 // The menu music fades out over this before the game ends, ms.
 constexpr int32_t QuitFadeMs = 1500;
 
-GameMode gameMode() {
-  const GameFlow* flow = processObjects().gameFlow;
-  return flow != nullptr ? flow->mode : GameMode::Inventor;
-}
-
 float volumeDialAngle(float volume) {
   return (0.5f - volume) * VolumeDialTurn;
 }
@@ -63,7 +57,6 @@ bool dialWantsHandling(const UIWidgetKnob& dial) {
 }  // namespace
 
 bool Interface3D::handleInput(uint32_t message, uint64_t wParam, int64_t lParam) {
-  ProcessObjects& objects = processObjects();
   if (message == platform::WM_MOUSEMOVE || message == platform::WM_LBUTTONDOWN) {
     pick(platform::lowWord(lParam) - viewport_.x, platform::highWord(lParam) - viewport_.y);
   }
@@ -71,7 +64,7 @@ bool Interface3D::handleInput(uint32_t message, uint64_t wParam, int64_t lParam)
     // 120 is one notch; integer division truncates toward zero as the wheel's steps do.
     widgets_.levelSelect.list.wheel(platform::highWord(static_cast<int64_t>(wParam)) / 120);
   }
-  UIWidget* hover = objects.hoverWidget;
+  UIWidget* hover = widgetContext_.hoverWidget;
   if ((message == platform::WM_LBUTTONDOWN || message == platform::WM_LBUTTONDBLCLK) &&
       hover != nullptr) {
     // The screen's handler decides in the next update whether it takes the press; a newer
@@ -86,9 +79,8 @@ bool Interface3D::handleInput(uint32_t message, uint64_t wParam, int64_t lParam)
 }
 
 bool Interface3D::isBusy(uint32_t message) const {
-  const ProcessObjects& objects = processObjects();
-  const UIWidget* focus = objects.focusWidget;
-  const UIWidget* hover = objects.hoverWidget;
+  const UIWidget* focus = widgetContext_.focusWidget;
+  const UIWidget* hover = widgetContext_.hoverWidget;
   const bool focusAnimating = focus != nullptr && focus->isAnimating();
   if (message == platform::WM_LBUTTONDBLCLK && focusAnimating) {
     return true;
@@ -104,14 +96,14 @@ bool Interface3D::isBusy(uint32_t message) const {
     return true;
   }
   // A solved puzzle plays its finish; only the debrief's Continue may be pressed meanwhile.
-  const Puzzle* puzzle = objects.puzzle;
+  const Puzzle* puzzle = services_.puzzle();
   return puzzle != nullptr && puzzle->solved() && hover != &widgets_.debrief.continueButton;
 }
 
 void Interface3D::update(int32_t elapsedMs) {
-  refreshLevelList();
-  if (gameMode() == GameMode::Inventor) {
-    trackHudAwards();
+  details_.refreshLevelList();
+  if (services_.gameMode() == GameMode::Inventor) {
+    display_.trackAwards();
   }
   for (UIWidget* root : roots_) {
     if (root != nullptr) {
@@ -130,7 +122,7 @@ void Interface3D::updateDelayedSounds(int32_t elapsedMs) {
     }
     sound.remainingMs -= elapsedMs;
     if (sound.remainingMs <= 0) {
-      playSound(sound.soundId);
+      services_.playSound(sound.soundId);
       sound = DelayedSound{};
     }
   }
@@ -223,16 +215,10 @@ void Interface3D::recycleButtons() {
   }
 }
 
-void Interface3D::playSound(int32_t soundId) const {
-  if (SoundManager* sounds = processObjects().soundManager) {
-    sounds->playSound(soundId, false, 1.0f);
-  }
-}
-
 const Interface3D::ScreenAssets& Interface3D::screenAssets() {
   if (!screenAssets_) {
     ScreenAssets assets;
-    if (AssetLibrary* library = processObjects().assetLibrary) {
+    if (AssetLibrary* library = services_.assets) {
       assets.entryFirstIntro = library->findAnimation("animEntryFirstIntro");
       assets.menuFirstIntro = library->findAnimation("animMenuFirstIntro");
       assets.buttonRound = library->findMaterial("matButtonRound");
@@ -249,8 +235,8 @@ const Interface3D::ScreenAssets& Interface3D::screenAssets() {
 
 void Interface3D::updateChallengeButton() {
   const ScreenAssets& assets = screenAssets();
-  widgets_.title.challenge.setMaterial(
-      challengesLocked(processObjects().playerProgress) ? assets.buttonLocked : assets.buttonRound);
+  widgets_.title.challenge.setMaterial(challengesLocked(services_.progress) ? assets.buttonLocked
+                                                                            : assets.buttonRound);
 }
 
 void Interface3D::showTitle() {
@@ -300,30 +286,30 @@ void Interface3D::hideMenu() {
 
 void Interface3D::enterLevelSelect() {
   LevelSelectWidgets& select = widgets_.levelSelect;
-  const PlayerProgress* progress = processObjects().playerProgress;
+  PlayerProgress* progress = services_.progress;
   select.stars.setTarget(progress != nullptr ? progress->totalStars() : 0);
   select.stars.rollBack(5);
-  if (PlayerProgress* changed = processObjects().playerProgress) {
-    changed->markChanged();
+  if (progress != nullptr) {
+    progress->markChanged();
   }
-  playSound(TableSound::FrameIntro);
+  services_.playSound(TableSound::FrameIntro);
   select.list.setSelectedRow(select.list.getSelectedRow());
   select.board.playIntro(false);
   currentLevel_ = -1;
-  showLevelDetails(select.list.getSelectedRow(), true);
+  details_.show(select.list.getSelectedRow(), true);
   screen_ = Screen::LevelSelect;
 }
 
 void Interface3D::handleMainMenu() {
   TitleWidgets& title = widgets_.title;
   dispatchPendingClick({&title.play, &title.challenge, &title.howto, &title.options, &title.quit});
-  SoundManager* sounds = processObjects().soundManager;
+  SoundManager* sounds = services_.sounds;
 
   if (title.play.timedEvent(0, 100)) {
-    playSound(TableSound::TitleFrameExtro);
+    services_.playSound(TableSound::TitleFrameExtro);
     hideMenu();
   } else if (title.play.timedEvent(1, 800)) {
-    if (GameFlow* flow = processObjects().gameFlow) {
+    if (GameFlow* flow = services_.gameFlow) {
       flow->mode = GameMode::Inventor;
     }
     enterLevelSelect();
@@ -331,7 +317,7 @@ void Interface3D::handleMainMenu() {
   }
 
   if (title.challenge.timedEvent(0, 100)) {
-    if (challengesLocked(processObjects().playerProgress)) {
+    if (challengesLocked(services_.progress)) {
       title.menuBoard.playCustom(animation(UiAnimation::ChallengeModeLocked), true, 0);
       if (sounds != nullptr) {
         sounds->playClank();
@@ -342,7 +328,7 @@ void Interface3D::handleMainMenu() {
       title.menuBoard.playCustom(animation(UiAnimation::ChallengeIntro), true, 0);
       title.menuBoard.setIntro(animation(UiAnimation::MenuChallengeIntro));
       title.menuBoard.setExtro(animation(UiAnimation::MenuChallengeExtro));
-      playSound(TableSound::FrameFlip);
+      services_.playSound(TableSound::FrameFlip);
       for (InventorDetailsWidgets& pair : widgets_.inventorDetails) {
         pair.title.transform().setPosition({DetailsCanvasX, ChallengeTitleY, DetailsCanvasZ});
         pair.description.transform().setPosition(
@@ -355,11 +341,11 @@ void Interface3D::handleMainMenu() {
 
   if (title.howto.timedEvent(0, 100)) {
     hideMenu();
-    playSound(TableSound::FrameExtro);
-    buildHowtoPages();
+    services_.playSound(TableSound::FrameExtro);
+    howto_.buildPages();
   } else if (title.howto.timedEvent(1, 300)) {
-    openHowto();
-    playSound(TableSound::FrameIntro);
+    howto_.open();
+    services_.playSound(TableSound::FrameIntro);
     screen_ = Screen::HowtoPageOne;
     return;
   }
@@ -368,17 +354,17 @@ void Interface3D::handleMainMenu() {
   if (title.options.timedEvent(0, 100)) {
     options.board.setExtro(animation(UiAnimation::HowtoMenuExtro));
     hideMenu();
-    playSound(TableSound::FrameExtro);
+    services_.playSound(TableSound::FrameExtro);
   } else if (title.options.timedEvent(1, 300)) {
     options.frame.playIntro(false);
     options.board.playIntro(false);
-    playSound(TableSound::FrameIntro);
+    services_.playSound(TableSound::FrameIntro);
     screen_ = Screen::OptionsScreen;
     return;
   }
 
   if (title.quit.timedEvent(0, 100)) {
-    playSound(TableSound::TitleFrameExtro);
+    services_.playSound(TableSound::TitleFrameExtro);
     if (sounds != nullptr) {
       sounds->fadeMusic(MusicTrack::Ambient, 0.0f, QuitFadeMs);
     }
@@ -395,18 +381,18 @@ void Interface3D::handleMainMenu() {
   // The how-to pages' textures are freed once their board has gone, unless the pages are
   // being made again.
   if (widgets_.howto.board.collapsed() && !title.howto.hasFired(0)) {
-    releaseHowtoPages();
+    howto_.releasePages();
   }
 }
 
 void Interface3D::enterChallenge(GameMode mode) {
-  if (GameFlow* flow = processObjects().gameFlow) {
+  GameFlow* flow = services_.gameFlow;
+  if (flow != nullptr) {
     flow->mode = mode;
   }
   const ScreenAssets& assets = screenAssets();
   const bool timed = mode == GameMode::Time;
   UIWidgetClock& clock = widgets_.hud.clockHand;
-  const GameFlow* flow = processObjects().gameFlow;
   clock.setLimit(timed ? (flow != nullptr ? flow->challengeTimeLimit : DefaultChallengeTimeLimit)
                        : MoveChallengeLimit);
   // The Time challenge's clock counts seconds by itself; the Move challenge's follows the
@@ -428,7 +414,7 @@ void Interface3D::handleChallengeMenu() {
     title.menuBoard.playCustom(animation(UiAnimation::ChallengeExtro), true, 0);
     title.menuBoard.setIntro(animation(UiAnimation::MenuIntro));
     title.menuBoard.setExtro(animation(UiAnimation::MenuExtro));
-    playSound(TableSound::FrameFlip);
+    services_.playSound(TableSound::FrameFlip);
     for (InventorDetailsWidgets& pair : widgets_.inventorDetails) {
       pair.title.transform().setPosition({DetailsCanvasX, InventorTitleY, DetailsCanvasZ});
       pair.description.transform().setPosition(
@@ -444,7 +430,7 @@ void Interface3D::handleChallengeMenu() {
   };
   for (const auto& [button, mode] : challenges) {
     if (button->timedEvent(0, 100)) {
-      playSound(TableSound::TitleFrameExtro);
+      services_.playSound(TableSound::TitleFrameExtro);
       hideMenu();
     } else if (button->timedEvent(1, 800)) {
       enterChallenge(mode);
@@ -460,17 +446,17 @@ void Interface3D::handleHowtoPage(bool secondPage) {
   dispatchPendingClick({&back, &turn});
 
   if (back.timedEvent(0, 100)) {
-    closeHowto();
+    howto_.close();
     showMenu();
-    playSound(TableSound::TitleFrameIntro);
-    playSound(TableSound::FrameExtro);
+    services_.playSound(TableSound::TitleFrameIntro);
+    services_.playSound(TableSound::FrameExtro);
     screen_ = Screen::MainMenu;
     return;
   }
   if (turn.timedEvent(0, 100)) {
     howto.board.playCustom(
         animation(secondPage ? UiAnimation::HowtoUnflip : UiAnimation::HowtoFlip), true, 0);
-    playSound(TableSound::FrameFlip);
+    services_.playSound(TableSound::FrameFlip);
     // The board leaves turned the way it stands.
     howto.board.setExtro(
         animation(secondPage ? UiAnimation::HowtoMenuExtro : UiAnimation::HowtoMenuFlipExtro));
@@ -482,8 +468,8 @@ void Interface3D::handleOptions() {
   OptionsWidgets& options = widgets_.options;
   dispatchPendingClick({&options.musicVolume, &options.effectsVolume, &options.back,
                         &options.resolution, &options.displayMode});
-  Preferences* preferences = processObjects().preferences;
-  SoundManager* sounds = processObjects().soundManager;
+  Preferences* preferences = services_.preferences;
+  SoundManager* sounds = services_.sounds;
 
   // A dial is handled once per press or drag: it is then marked handled until the next.
   const auto turnVolume = [](UIWidgetKnob& dial, float volume) {
@@ -543,8 +529,8 @@ void Interface3D::handleOptions() {
     options.frame.playExtro(false);
     options.board.playExtro(false);
     showMenu();
-    playSound(TableSound::TitleFrameIntro);
-    playSound(TableSound::FrameExtro);
+    services_.playSound(TableSound::TitleFrameIntro);
+    services_.playSound(TableSound::FrameExtro);
     screen_ = Screen::MainMenu;
   }
 }

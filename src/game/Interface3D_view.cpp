@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ProcessObjects.h"
 #include "game/Interface3D.h"
 #include "ui/WidgetPick.h"
 
@@ -251,9 +250,8 @@ void Interface3D::setViewport(const platform::Viewport& viewport) {
 }
 
 UIWidget* Interface3D::pick(int32_t x, int32_t y) {
-  ProcessObjects& objects = processObjects();
-  UIWidget* previous = objects.hoverWidget;
-  objects.hoverWidget = nullptr;
+  UIWidget* previous = widgetContext_.hoverWidget;
+  widgetContext_.hoverWidget = nullptr;
   UIWidget* hit = pickWidgets(roots_, camera_.rayThrough(x, y, viewport_)).widget;
   // A board in front of the cursor is not a thing to press.
   if (hit != nullptr && hit->getType() == WidgetType::Frame) {
@@ -263,8 +261,8 @@ UIWidget* Interface3D::pick(int32_t x, int32_t y) {
   const bool sliderHeld = previous != nullptr && previous->getType() == WidgetType::Slider &&
                           (previous->getState() == UIWidgetSlider::Pressed ||
                            previous->getState() == UIWidgetSlider::Dragging);
-  objects.hoverWidget = sliderHeld ? previous : hit;
-  return objects.hoverWidget;
+  widgetContext_.hoverWidget = sliderHeld ? previous : hit;
+  return widgetContext_.hoverWidget;
 }
 
 UIWidget* Interface3D::namedWidget(std::string_view name) {

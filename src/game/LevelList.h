@@ -37,6 +37,12 @@ class LevelList {
   std::size_t count() const { return levels_.size(); }
   // The level at the index, which must be below count().
   const LevelInfo& level(std::size_t index) const { return levels_[index]; }
+  // The level at a row of the level select; null for a row outside the list (-1 included).
+  const LevelInfo* levelAt(int32_t index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < levels_.size()
+               ? &levels_[static_cast<std::size_t>(index)]
+               : nullptr;
+  }
   const std::vector<LevelInfo>& levels() const { return levels_; }
 
  private:

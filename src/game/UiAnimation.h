@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class Animation;
+
 // The interface's named animations, borrowed from the asset library once at start-up; the HUD's
 // own and the first intros of the title are looked up where they are used.
 enum class UiAnimation : int32_t {
@@ -120,3 +122,12 @@ inline constexpr std::array<const char*, static_cast<std::size_t>(UiAnimation::C
         "animDebriefRotMoves180",
         "animDebriefRotMoves270",
 };
+
+// The interface's animations, borrowed from the library in the order of UiAnimation; null for
+// each the library lacks.
+using UiAnimationTable = std::array<Animation*, static_cast<std::size_t>(UiAnimation::Count)>;
+
+// The animation of the table.
+inline Animation* animationOf(const UiAnimationTable& table, UiAnimation which) {
+  return table[static_cast<std::size_t>(which)];
+}

@@ -1,7 +1,7 @@
 #include "ui/UIWidget.h"
 
 #include "assets/AssetLibrary.h"
-#include "core/ProcessObjects.h"
+#include "ui/WidgetContext.h"
 
 float UIWidget::hitTest(const WidgetRay& ray, float nearest, UIWidget*& hit, TexCoord* texCoord) {
   if (hidden_) {
@@ -39,11 +39,13 @@ float UIWidget::takeHit(float distance, float nearest, UIWidget*& hit) {
 }
 
 bool UIWidget::isHoverWidget() const {
-  return processObjects().hoverWidget == this;
+  return context_ != nullptr && context_->hoverWidget == this;
 }
 
 void UIWidget::takeFocus() {
-  processObjects().focusWidget = this;
+  if (context_ != nullptr) {
+    context_->focusWidget = this;
+  }
 }
 
 void lookUpWidgetAssets(UIWidget& widget, AssetLibrary& library, const WidgetAssetNames& names) {

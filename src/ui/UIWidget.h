@@ -10,6 +10,7 @@
 
 class AssetLibrary;
 class Material;
+struct WidgetContext;
 
 // The base of every interface widget: a mesh with a material, an optional collision mesh that
 // picking tests instead of the mesh, a local transform, a hidden flag and a state code whose
@@ -47,6 +48,11 @@ class UIWidget {
   // True while the widget's press or animation is running and input must wait for it.
   virtual bool isAnimating() const { return false; }
   virtual int32_t getState() const { return state_; }
+  // Gives the widget, and a frame every child it holds now, the context of its interface
+  // (borrowed; null takes it away).
+  virtual void attachContext(WidgetContext* context) { context_ = context; }
+  // The context of the interface the widget belongs to; null before it is attached.
+  WidgetContext* context() const { return context_; }
 
   // Draws the widget under the parent matrix through the camera, its children with it. Needs a
   // current GL context (tarn_ui_gl). A widget without its mesh or material draws nothing of
@@ -82,9 +88,9 @@ class UIWidget {
   // The mesh itself, to be drawn again with other texture coordinates (counters, scrollers).
   Mesh* ownMesh() const { return mesh_; }
 
-  // True when this widget is the hover widget of the process-wide objects.
+  // True when this widget is the hover widget of its context.
   bool isHoverWidget() const;
-  // Makes this widget the focus widget of the process-wide objects.
+  // Makes this widget the focus widget of its context; nothing without one.
   void takeFocus();
 
  private:
@@ -94,6 +100,7 @@ class UIWidget {
   Mesh* collisionMesh_ = nullptr;
   Transform transform_;
   int32_t state_ = InitialState;
+  WidgetContext* context_ = nullptr;
 };
 
 // The names of a widget's assets in the asset library; a null name is not looked up.

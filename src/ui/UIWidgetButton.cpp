@@ -6,8 +6,8 @@
 #include "assets/Animation.h"
 #include "audio/SoundManager.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "platform/WindowMessages.h"
+#include "ui/WidgetContext.h"
 
 void UIWidgetButton::update(int32_t elapsedMs, bool hold) {
   if (pressClockMs_ >= 0) {
@@ -67,8 +67,8 @@ bool UIWidgetButton::onMouse(uint32_t message, uint64_t /*wParam*/, int64_t /*lP
   }
   setState(Pushing);
   takeFocus();
-  if (SoundManager* sounds = processObjects().soundManager) {
-    sounds->playButtonPress();
+  if (context() != nullptr && context()->sounds != nullptr) {
+    context()->sounds->playButtonPress();
   }
   return false;
 }

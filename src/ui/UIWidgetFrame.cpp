@@ -125,6 +125,15 @@ void UIWidgetFrame::setChild(int32_t index, UIWidget* widget) {
   children_[static_cast<std::size_t>(index)] = widget;
 }
 
+void UIWidgetFrame::attachContext(WidgetContext* context) {
+  UIWidget::attachContext(context);
+  for (UIWidget* child : children_) {
+    if (child != nullptr) {
+      child->attachContext(context);
+    }
+  }
+}
+
 UIWidget* UIWidgetFrame::child(int32_t index) const {
   return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
 }

@@ -36,6 +36,8 @@ class UIWidgetFrame : public UIWidget {
   float hitTest(const WidgetRay& ray, float nearest, UIWidget*& hit, TexCoord* texCoord) override;
   // True while the playing intro, extro or custom animation blocks input (its block time).
   bool isAnimating() const override;
+  // The frame and every child it holds now take the context.
+  void attachContext(WidgetContext* context) override;
 
   // Unless hidden or collapsed, draws the frame's mesh at parent x placement x transform and
   // each child under that matrix; on a solid board, the meshes the board hides from the eye

@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "platform/WindowMessages.h"
 #include "ui/UIWidgetKnob.h"
 #include "ui/UIWidgetSlider.h"
+#include "ui/WidgetContext.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void UIWidgetScroller::update(int32_t elapsedMs, bool hold) {
 }
 
 void UIWidgetScroller::updateSpeed(int32_t elapsedMs) {
-  const UIWidget* hover = processObjects().hoverWidget;
+  const UIWidget* hover = context() != nullptr ? context()->hoverWidget : nullptr;
   const auto elapsed = static_cast<float>(elapsedMs);
   if (heldDown(upKnob_, hover)) {
     speed_ = std::max(speed_ - KnobAcceleration * elapsed, -KnobSpeedLimit);

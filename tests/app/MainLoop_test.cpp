@@ -165,7 +165,8 @@ class MainLoopInterfaceTest : public InterfaceTest {
       return;
     }
     window.viewportValue = InterfaceGame::Viewport;
-    flow.emplace(ui(), PuzzleServices{nullptr, nullptr, nullptr, &recorded, true});
+    flow.emplace(ui().display(), PuzzleServices{nullptr, nullptr, nullptr, &recorded, true});
+    ui().setPuzzleFlow(&*flow);
     loop.setPuzzleFlow(&*flow);
   }
   void TearDown() override {
@@ -181,10 +182,10 @@ class MainLoopInterfaceTest : public InterfaceTest {
   }
   // Frames until the iris has shut, at most the time; true when it has.
   bool framesUntilIrisShut(int32_t milliseconds) {
-    for (int32_t time = 0; time < milliseconds && !ui().irisShut(); time += 20) {
+    for (int32_t time = 0; time < milliseconds && !ui().display().irisShut(); time += 20) {
       flow->frame(20);
     }
-    return ui().irisShut();
+    return ui().display().irisShut();
   }
   // From the title to the level select's Play, as the player clicks: the first level is asked
   // for.
@@ -225,7 +226,7 @@ TEST_F(MainLoopInterfaceTest, APendingPuzzleLoadsOnceTheIrisHasShutAndThatPassHa
   EXPECT_EQ(loop.frameTimeMs(), 0u) << "the time the load took is not the game's";
   // The graphics are made after the read, and the camera is computed for the 200 ms update.
   EXPECT_EQ(recorded.calls, (std::vector<std::string>{"create", "camera"}));
-  EXPECT_FALSE(ui().irisClosing()) << "play starts and the iris opens";
+  EXPECT_FALSE(ui().display().irisClosing()) << "play starts and the iris opens";
   EXPECT_EQ(flow->puzzle()->playState().slideCooldownMs, 0);
 
   // The next pass is measured from the reading taken after the load.
@@ -238,7 +239,7 @@ TEST_F(MainLoopInterfaceTest, APendingPuzzleLoadsOnceTheIrisHasShutAndThatPassHa
   const Puzzle* first = flow->puzzle();
   gameFlow().pendingPuzzleName = fixturePath("runtime/speed.puzzle");
   EXPECT_TRUE(loop.runPass());
-  EXPECT_TRUE(ui().irisClosing());
+  EXPECT_TRUE(ui().display().irisClosing());
   EXPECT_EQ(flow->puzzle(), first);
   EXPECT_TRUE(recorded.calls.empty());
   ASSERT_TRUE(framesUntilIrisShut(2000));
@@ -339,7 +340,7 @@ TEST_F(MainLoopInterfaceTest, APuzzleThatFailsToLoadTakesThePlayerBackToTheLevel
   EXPECT_TRUE(recorded.calls.empty());
   EXPECT_TRUE(logged("Error loading puzzle data file\n"));
   // The player is not left before the shut iris.
-  EXPECT_FALSE(ui().irisClosing());
+  EXPECT_FALSE(ui().display().irisClosing());
   frames(2000);
   EXPECT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
   EXPECT_TRUE(loop.runPass());

@@ -299,10 +299,10 @@ TEST_F(WindowProcedureInterfaceTest, TheInterfaceTakesTheMouseFirstAndTheHandSho
 
   // Over a widget the hand shows; where none is, the arrow.
   EXPECT_FALSE(sendAt(WM_MOUSEMOVE, 0, *play));
-  EXPECT_EQ(processObjects().hoverWidget, widget("title.play"));
+  EXPECT_EQ(ui().widgetContext().hoverWidget, widget("title.play"));
   EXPECT_EQ(window.cursors.back(), CursorShape::Hand);
   EXPECT_FALSE(sendAt(WM_MOUSEMOVE, 0, {2, 2}));
-  EXPECT_EQ(processObjects().hoverWidget, nullptr);
+  EXPECT_EQ(ui().widgetContext().hoverWidget, nullptr);
   EXPECT_EQ(window.cursors.back(), CursorShape::Arrow);
 
   // A press the interface keeps for its screen goes on to the game's own handling too.

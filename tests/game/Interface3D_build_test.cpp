@@ -66,8 +66,8 @@ TEST_F(InterfaceBuildTest, EveryNameLookedUpFromTheTitleToALevelIsInTheGameData)
   ASSERT_TRUE(click("levelSelect.play"));
   advance(SettleMs);
   ASSERT_EQ(ui().screen(), Interface3D::Screen::Playing);
-  ui().reset();
-  ui().unpause();
+  ui().display().reset();
+  ui().display().unpause();
   advance(SettleMs);
   for (const std::string& message : loggedMessages()) {
     EXPECT_FALSE(isMissingAssetLine(message)) << message;
@@ -251,7 +251,7 @@ TEST_F(InterfaceBuildTest, EveryButtonAndDialIsUnderTheCursorWhereItShows) {
       ASSERT_TRUE(position) << name;
       EXPECT_EQ(ui().pick((*position)[0], (*position)[1]), ui().namedWidget(name))
           << name << " at (" << (*position)[0] << ", " << (*position)[1] << ")";
-      EXPECT_EQ(processObjects().hoverWidget, ui().namedWidget(name)) << name;
+      EXPECT_EQ(ui().widgetContext().hoverWidget, ui().namedWidget(name)) << name;
     }
   }
 }
@@ -263,12 +263,13 @@ TEST_F(InterfaceBuildTest, ABoardIsNeverTheWidgetUnderTheCursor) {
     const auto position = positionOf(board);
     ASSERT_TRUE(position) << board;
     const auto [x, y] = *position;
-    processObjects().hoverWidget = &ui().widgets().title.play;
+    ASSERT_TRUE(moveTo("options.back"));
+    ASSERT_EQ(ui().widgetContext().hoverWidget, widget("options.back"));
     const WidgetPick raw =
         pickWidgets(ui().roots(), ui().camera().rayThrough(x, y, {0, 0, 1024, 768}));
     ASSERT_EQ(raw.widget, ui().namedWidget(board)) << "the board itself is hit there";
     EXPECT_EQ(ui().pick(x, y), nullptr) << board;
-    EXPECT_EQ(processObjects().hoverWidget, nullptr) << board;
+    EXPECT_EQ(ui().widgetContext().hoverWidget, nullptr) << board;
   }
 }
 
@@ -340,7 +341,7 @@ TEST_F(InterfaceBuildTest, AGameWithoutItsArtStillBuildsTheInterface) {
       writeTempFile("assetLibrary.txt", "MODELCOUNT 0\nTEXTURECOUNT 0\nMATERIALCOUNT 0\n");
   AssetLibrary bare;
   ASSERT_TRUE(bare.load(empty.string()));
-  processObjects().assetLibrary = &bare;
+  services().assets = &bare;
   clearLogged();
   remakeInterface();
   EXPECT_TRUE(logged("Warning: Couldn't find mesh meshUIEntry in asset library\n"));
@@ -349,8 +350,8 @@ TEST_F(InterfaceBuildTest, AGameWithoutItsArtStillBuildsTheInterface) {
   EXPECT_FALSE(ui().screenPosition(ui().widgets().title.play));
   EXPECT_EQ(ui().pick(512, 384), nullptr);
 
-  processObjects().assetLibrary = nullptr;
-  processObjects().preferences = nullptr;
+  services().assets = nullptr;
+  services().preferences = nullptr;
   remakeInterface();
   EXPECT_EQ(ui().pick(512, 384), nullptr);
 }
@@ -364,20 +365,23 @@ TEST_F(InterfaceBuildTest, ALanguageWithoutFontsLeavesTheTextsBlank) {
   EXPECT_NE(ui().widgets().title.titleBoard.mesh(), nullptr) << "the art is still there";
 }
 
-// The hover and focus widgets are the interface's own: they go with it, and a new interface
-// starts with neither.
-TEST_F(InterfaceBuildTest, TheInterfaceTakesItsHoverAndFocusWidgetsWithIt) {
-  processObjects().hoverWidget = &ui().widgets().title.play;
-  processObjects().focusWidget = &ui().widgets().hud.tuneIndicators[5];
-  remakeInterface();
-  EXPECT_EQ(processObjects().hoverWidget, nullptr);
-  EXPECT_EQ(processObjects().focusWidget, nullptr);
+// The hover and focus widgets are the interface's own: every widget of its trees shares its
+// context, and a new interface starts with neither.
+TEST_F(InterfaceBuildTest, EveryWidgetSharesTheInterfacesHoverAndFocus) {
+  for (const char* name :
+       {"title.play", "iris", "levelSelect.list", "levelSelect.scrollUp", "levelSelect.slider",
+        "inventorDetails.1.stars.9", "howto.pageTwo", "hud.tuneIndicators.5", "options.displayMode",
+        "challengeResult.failureRetry"}) {
+    EXPECT_EQ(widget(name)->context(), &ui().widgetContext()) << name;
+  }
 
-  UIWidgetMesh elsewhere;
-  processObjects().hoverWidget = &elsewhere;
+  ui().showTitle();
+  advance(3000);
+  ASSERT_TRUE(click("title.play"));
+  EXPECT_EQ(ui().widgetContext().focusWidget, widget("title.play"));
   remakeInterface();
-  EXPECT_EQ(processObjects().hoverWidget, &elsewhere) << "a widget not of the interface stays";
-  processObjects().hoverWidget = nullptr;
+  EXPECT_EQ(ui().widgetContext().hoverWidget, nullptr);
+  EXPECT_EQ(ui().widgetContext().focusWidget, nullptr);
 }
 
 }  // namespace

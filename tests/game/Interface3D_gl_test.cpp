@@ -38,7 +38,7 @@ class InterfaceGlTest : public GlContextTest {
   }
 
   void TearDown() override {
-    if (processObjects().assetLibrary != nullptr) {
+    if (game.services().assets != nullptr) {
       game.ui().releaseGraphics();
       game.assets().releaseGL();
     }

@@ -56,13 +56,12 @@ class InterfaceJourneyTest : public InterfaceTest {
     ASSERT_GE(device_->setPrimaryBufferFormat(2, 22050, 16), 0);
     sounds_ = std::make_unique<SoundManager>();
     ASSERT_TRUE(sounds_->loadSounds(*device_)) << loggedText();
-    processObjects().soundManager = sounds_.get();
+    services().sounds = sounds_.get();
     startGame();
   }
 
   void TearDown() override {
     puzzles_.reset();
-    processObjects().soundManager = nullptr;
     sounds_.reset();
     device_.reset();
     InterfaceTest::TearDown();
@@ -75,7 +74,8 @@ class InterfaceJourneyTest : public InterfaceTest {
     puzzles_.reset();
     remakeInterface();
     puzzles_ = std::make_unique<PuzzleFlow>(
-        ui(), PuzzleServices{sounds_.get(), device_.get(), nullptr, nullptr, true});
+        ui().display(), PuzzleServices{sounds_.get(), device_.get(), nullptr, nullptr, true});
+    ui().setPuzzleFlow(puzzles_.get());
     ui().widgets().levelSelect.list.setListSize(256, 512, 256);
     ui().showTitle();
     sounds_->playSound(TableSound::TitleFrameIntro, false, 1.0f);
@@ -92,7 +92,7 @@ class InterfaceJourneyTest : public InterfaceTest {
     }
     levels_ = std::make_unique<LevelList>();
     ASSERT_TRUE(levels_->load(writeTempFile("levelInfo.txt", text).string(), 0, 1000)) << text;
-    processObjects().levelList = levels_.get();
+    services().levels = levels_.get();
     progress().recomputeAwards(levels_.get());
     progress().markChanged();
     startGame();
@@ -109,8 +109,8 @@ class InterfaceJourneyTest : public InterfaceTest {
   void pass(int32_t elapsedMs) {
     GameFlow& flow = gameFlow();
     if (flow.pendingPuzzleName) {
-      ui().closeIris();
-      if (ui().irisShut()) {
+      ui().display().closeIris();
+      if (ui().display().irisShut()) {
         const std::string name = *flow.pendingPuzzleName;
         flow.pendingPuzzleName.reset();
         elapsedMs = 0;
@@ -120,10 +120,10 @@ class InterfaceJourneyTest : public InterfaceTest {
       }
     }
     if (const Puzzle* puzzle = puzzles_->puzzle()) {
-      if (puzzle->solved() && ui().irisShut()) {
+      if (puzzle->solved() && ui().display().irisShut()) {
         ui().levelComplete();
         puzzles_->unload();
-      } else if (puzzle->failed() && ui().irisShut()) {
+      } else if (puzzle->failed() && ui().display().irisShut()) {
         puzzles_->unload();
         ui().levelFailure();
       }
@@ -163,7 +163,7 @@ class InterfaceJourneyTest : public InterfaceTest {
   void settle() {
     EXPECT_TRUE(playUntil(
         [&] {
-          const UIWidget* focus = processObjects().focusWidget;
+          const UIWidget* focus = ui().widgetContext().focusWidget;
           return focus == nullptr || !focus->isAnimating();
         },
         10000));
@@ -172,7 +172,8 @@ class InterfaceJourneyTest : public InterfaceTest {
 
   // After Play: the puzzle is loaded and play has started, the iris opening.
   bool playStarted() {
-    return playUntil([&] { return puzzles_->puzzle() != nullptr && !ui().irisClosing(); }, 5000);
+    return playUntil([&] { return puzzles_->puzzle() != nullptr && !ui().display().irisClosing(); },
+                     5000);
   }
 
   // A click on a tile of the loaded puzzle, played until its slide has ended.
@@ -212,7 +213,7 @@ class InterfaceJourneyTest : public InterfaceTest {
       const std::array<int32_t, 2> at = {(*centre)[0] + (horizontal ? offset : 0),
                                          (*centre)[1] + (horizontal ? 0 : offset)};
       send(platform::WM_MOUSEMOVE, 0, at[0], at[1]);
-      if (processObjects().hoverWidget != target) {
+      if (ui().widgetContext().hoverWidget != target) {
         continue;
       }
       const float distance = std::fabs(readOut() - wanted);
@@ -403,7 +404,7 @@ TEST_F(InterfaceJourneyTest, RestartAndQuitRecordTheirAttempts) {
   play(3000);
   ASSERT_TRUE(click("hud.pause"));
   ASSERT_TRUE(reach(Screen::Paused, 1000));
-  EXPECT_TRUE(ui().irisClosing()) << "the iris shuts over the paused puzzle";
+  EXPECT_TRUE(ui().display().irisClosing()) << "the iris shuts over the paused puzzle";
   settle();
   const auto& details = ui().widgets().inventorDetails;
   EXPECT_TRUE(!details[0].panel.collapsed() || !details[1].panel.collapsed())
@@ -504,12 +505,12 @@ TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
       ASSERT_TRUE(playUntil([&] { return clock.getShown() >= limit - 0.5f; }, 40000));
       EXPECT_FALSE(puzzle->failed());
       ASSERT_TRUE(playUntil([&] { return puzzle->failed(); }, 1000));
-      EXPECT_EQ(ui().clockSeconds(), limit);
+      EXPECT_EQ(ui().display().clockSeconds(), limit);
     } else {
       for (int32_t move = 1; move < MoveChallengeLimit; ++move) {
         clickTile(FirstLevelShuttleTile);
       }
-      EXPECT_EQ(ui().moveCount(), MoveChallengeLimit - 1);
+      EXPECT_EQ(ui().display().moveCount(), MoveChallengeLimit - 1);
       EXPECT_FALSE(puzzle->failed());
       clickTile(FirstLevelShuttleTile);
       EXPECT_TRUE(puzzle->failed()) << "the tenth move fails it";
@@ -854,7 +855,7 @@ TEST_F(InterfaceJourneyTest, ALevelWhosePuzzleFailsToLoadLeadsBackToTheLevelSele
   EXPECT_TRUE(logged("Error loading puzzle data file\n"));
   EXPECT_TRUE(logged("The puzzle of level 1 did not load; back to the level select.\n"));
   EXPECT_EQ(puzzles().puzzle(), nullptr);
-  EXPECT_FALSE(ui().irisClosing());
+  EXPECT_FALSE(ui().display().irisClosing());
   EXPECT_EQ(ui().currentLevel(), -1);
   EXPECT_EQ(ui().widgets().hud.root.getState(), UIWidgetFrame::Extro);
   EXPECT_TRUE(musicPlaying(MusicTrack::Ambient));

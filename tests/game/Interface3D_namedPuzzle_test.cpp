@@ -36,8 +36,8 @@ TEST_F(NamedPuzzleTest, APuzzleNamedByItsFilePlaysInInventorModeInThePlaceOfTheT
 
   // Play goes on as after the level select's Play: the display comes in and pauses.
   gameFlow().pendingPuzzleName.reset();
-  ui().reset();
-  ui().unpause();
+  ui().display().reset();
+  ui().display().unpause();
   advance(2000);
   ASSERT_TRUE(click("hud.pause"));
   advance(2000);
@@ -51,7 +51,8 @@ TEST_F(NamedPuzzleTest, APuzzleNamedByItsFilePlaysInInventorModeInThePlaceOfTheT
 }
 
 TEST_F(NamedPuzzleTest, WithoutTheGameFlowNothingIsAskedFor) {
-  processObjects().gameFlow = nullptr;
+  services().gameFlow = nullptr;
+  remakeInterface();
   ui().startNamedPuzzle("tests/mine.puzzle");
   EXPECT_EQ(ui().screen(), Interface3D::Screen::MainMenu);
   EXPECT_FALSE(gameFlow().pendingPuzzleName.has_value());

@@ -31,10 +31,10 @@ class InterfaceResultsTest : public InterfaceDisplayTest {
     playLevel(0, GameMode::Inventor);
     advance(milliseconds);
     for (int32_t move = 0; move < moves; ++move) {
-      ui().onMove();
+      ui().display().onMove();
     }
     advance(FrameMs);
-    ui().pause();
+    ui().display().pause();
     ui().levelComplete();
   }
 
@@ -183,9 +183,9 @@ TEST_F(InterfaceResultsTest, AWonChallengeIsRecordedByItsOwnMeasure) {
     playLevel(0, test.mode);
     advance(7010);
     for (int32_t move = 0; move < 4; ++move) {
-      ui().onMove();
+      ui().display().onMove();
     }
-    ui().pause();
+    ui().display().pause();
     ui().levelComplete();
     EXPECT_FALSE(board.successAward.hidden());
     for (const UIWidgetMesh& star : board.successStars) {

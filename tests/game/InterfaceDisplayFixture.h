@@ -10,6 +10,7 @@
 #include "audio/SoundManager.h"
 #include "game/InterfaceFixture.h"
 #include "game/LevelList.h"
+#include "game/PuzzleFlow.h"
 #include "platform/AudioBackend.h"
 #include "puzzle/Puzzle.h"
 
@@ -32,13 +33,12 @@ struct DisplayTestLevel {
 class InterfaceDisplayTest : public InterfaceTest {
  protected:
   void TearDown() override {
-    processObjects().puzzle = nullptr;
-    processObjects().soundManager = nullptr;
+    puzzles_.reset();
     InterfaceTest::TearDown();
   }
 
   // Makes the levels, with puzzle ids 0, 1, ..., the game's level list, read by the game's
-  // own reader; the test fails when it cannot be read.
+  // own reader, and the interface again with it; the test fails when it cannot be read.
   void useLevels(const std::vector<DisplayTestLevel>& levels) {
     std::string text = "#tarn-levels v1.0 " + std::to_string(levels.size()) + "\n";
     for (std::size_t index = 0; index < levels.size(); ++index) {
@@ -53,12 +53,13 @@ class InterfaceDisplayTest : public InterfaceTest {
     }
     levels_ = std::make_unique<LevelList>();
     ASSERT_TRUE(levels_->load(writeTempFile("levelInfo.txt", text).string(), 0, 1000)) << text;
-    processObjects().levelList = levels_.get();
+    services().levels = levels_.get();
     progress().recomputeAwards(levels_.get());
+    remakeInterface();
   }
 
-  // Loads a puzzle of tests/fixtures, with each piece of its text replaced in order, as the
-  // loaded puzzle.
+  // Loads a puzzle of tests/fixtures, with each piece of its text replaced in order, through a
+  // puzzle flow of the interface's own (no sound, no drawing) as the puzzle played.
   void usePuzzle(const std::string& relativePath,
                  const std::vector<std::pair<std::string, std::string>>& edits = {}) {
     std::string text = readFileBytes(fixturePath(relativePath));
@@ -67,21 +68,28 @@ class InterfaceDisplayTest : public InterfaceTest {
       ASSERT_NE(at, std::string::npos) << from;
       text.replace(at, from.size(), to);
     }
-    puzzle_ = std::make_unique<Puzzle>();
-    ASSERT_TRUE(puzzle_->load(writeTempFile("test.puzzle", text).string(), PuzzleRules{}))
+    puzzles_ = std::make_unique<PuzzleFlow>(ui().display(), PuzzleServices{});
+    ui().setPuzzleFlow(puzzles_.get());
+    ASSERT_TRUE(puzzles_->load(writeTempFile("test.puzzle", text).string(), PuzzleRules{}))
         << loggedText();
-    processObjects().puzzle = puzzle_.get();
+  }
+  // No puzzle is played any more.
+  void dropPuzzle() {
+    ui().setPuzzleFlow(nullptr);
+    puzzles_.reset();
   }
 
   // Gives the game a sound manager with the data folder's sounds over a headless device whose
-  // clock never moves: a sound once played reads as playing until it is stopped.
+  // clock never moves (a sound once played reads as playing until it is stopped), and makes
+  // the interface again with it.
   void useSounds() {
     device_ = std::make_unique<SoundDevice>(std::make_unique<platform::HeadlessAudioBackend>());
     ASSERT_GE(device_->initialize(), 0);
     ASSERT_GE(device_->setPrimaryBufferFormat(2, 22050, 16), 0);
     sounds_ = std::make_unique<SoundManager>();
     ASSERT_TRUE(sounds_->loadSounds(*device_)) << loggedText();
-    processObjects().soundManager = sounds_.get();
+    services().sounds = sounds_.get();
+    remakeInterface();
   }
 
   SoundManager& sounds() { return *sounds_; }
@@ -96,15 +104,15 @@ class InterfaceDisplayTest : public InterfaceTest {
   void playLevel(int32_t index, GameMode mode) {
     gameFlow().mode = mode;
     ui().startLevel(index);
-    ui().reset();
-    ui().unpause();
+    ui().display().reset();
+    ui().display().unpause();
   }
 
   HudWidgets& hud() { return ui().widgets().hud; }
 
  private:
   std::unique_ptr<LevelList> levels_;
-  std::unique_ptr<Puzzle> puzzle_;
+  std::unique_ptr<PuzzleFlow> puzzles_;
   std::unique_ptr<SoundDevice> device_;
   std::unique_ptr<SoundManager> sounds_;
 };

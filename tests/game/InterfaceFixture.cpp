@@ -33,6 +33,14 @@ void InterfaceGame::setUp() {
   progress_->recomputeAwards(objects.levelList);
   objects.playerProgress = progress_.get();
 
+  services_ = InterfaceServices{};
+  services_.levels = objects.levelList;
+  services_.progress = progress_.get();
+  services_.gameFlow = gameFlow_.get();
+  services_.assets = assets_.get();
+  services_.strings = strings_.get();
+  services_.preferences = preferences_.get();
+  services_.typedCommands = typedCommands_.get();
   remakeInterface();
 }
 
@@ -55,7 +63,7 @@ void InterfaceGame::remakeInterface() {
   ProcessObjects& objects = processObjects();
   objects.interface3D = nullptr;
   interface_.reset();
-  interface_ = std::make_unique<Interface3D>();
+  interface_ = std::make_unique<Interface3D>(services_);
   interface_->setViewport(Viewport);
   objects.interface3D = interface_.get();
 }
@@ -125,9 +133,9 @@ bool InterfaceTest::click(std::string_view name) {
   const auto [x, y] = *position;
   send(platform::WM_MOUSEMOVE, 0, x, y);
   UIWidget* wanted = ui().namedWidget(name);
-  if (processObjects().hoverWidget != wanted) {
+  if (ui().widgetContext().hoverWidget != wanted) {
     ADD_FAILURE() << "\"" << name << "\" shows at (" << x << ", " << y
-                  << ") but the cursor there is on " << describe(processObjects().hoverWidget);
+                  << ") but the cursor there is on " << describe(ui().widgetContext().hoverWidget);
     return false;
   }
   send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, x, y);

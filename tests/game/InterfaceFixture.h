@@ -37,18 +37,18 @@ class InterfaceGame {
   void tearDown();
 
   Interface3D& ui() { return *interface_; }
-  // Makes the interface again from what the process-wide objects hold now (after a test has
-  // changed the level list, the progress or the preferences); the old one goes first.
+  // What the interface is made with: the objects above as start-up hands them over, without a
+  // sound manager or a puzzle flow. A test changes them, then makes the interface again.
+  InterfaceServices& services() { return services_; }
+  // Makes the interface again from the services as they are now (after a test has changed the
+  // level list, the progress or the preferences); the old one goes first.
   void remakeInterface();
 
   Preferences& preferences() { return *preferences_; }
   StringLibrary& strings() { return *strings_; }
   AssetLibrary& assets() { return *assets_; }
   // The level list the game reads; null when it could not be read or was taken away.
-  LevelList* levelList() { return processObjects().levelList; }
-  // Takes the level list out of the process-wide objects, as start-up does when it cannot be
-  // read.
-  void dropLevelList() { processObjects().levelList = nullptr; }
+  LevelList* levelList() { return services_.levels; }
   PlayerProgress& progress() { return *progress_; }
   GameFlow& gameFlow() { return *gameFlow_; }
   TypedCommands& typedCommands() { return *typedCommands_; }
@@ -62,6 +62,7 @@ class InterfaceGame {
   std::unique_ptr<LevelList> levelList_;
   std::unique_ptr<GameFlow> gameFlow_;
   std::unique_ptr<PlayerProgress> progress_;
+  InterfaceServices services_;
   std::unique_ptr<Interface3D> interface_;
 };
 
@@ -108,7 +109,7 @@ class InterfaceTest : public ProcessObjectsTest {
   StringLibrary& strings() { return game_.strings(); }
   AssetLibrary& assets() { return game_.assets(); }
   LevelList* levelList() { return game_.levelList(); }
-  void dropLevelList() { game_.dropLevelList(); }
+  InterfaceServices& services() { return game_.services(); }
   PlayerProgress& progress() { return game_.progress(); }
   GameFlow& gameFlow() { return game_.gameFlow(); }
   TypedCommands& typedCommands() { return game_.typedCommands(); }

@@ -10,6 +10,7 @@
 #include "core/ProcessObjects.h"
 #include "platform/WindowMessages.h"
 #include "support/ProcessObjectsFixture.h"
+#include "ui/WidgetContext.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class UIWidgetButtonTest : public ProcessObjectsTest {
     ASSERT_NE(push, nullptr);
     ASSERT_NE(release, nullptr);
     button.setAnimations(push.get(), release.get());
+    button.attachContext(&context);
   }
 
   void press() { button.onMouse(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, 0); }
@@ -34,6 +36,7 @@ class UIWidgetButtonTest : public ProcessObjectsTest {
   std::unique_ptr<Animation> push;
   std::unique_ptr<Animation> release;
   UIWidgetButton button;
+  WidgetContext context;
 };
 
 TEST_F(UIWidgetButtonTest, APressPushesReleasesAndTakesTheFocus) {
@@ -42,7 +45,7 @@ TEST_F(UIWidgetButtonTest, APressPushesReleasesAndTakesTheFocus) {
   EXPECT_EQ(button.pressClockMs(), -1);
   EXPECT_FALSE(button.isAnimating());
   press();
-  EXPECT_EQ(processObjects().focusWidget, &button);
+  EXPECT_EQ(context.focusWidget, &button);
   EXPECT_TRUE(button.isAnimating());
 
   // Steps of 50 ms: the push ends in the fourth, the release in the tenth.
@@ -127,7 +130,7 @@ TEST_F(UIWidgetButtonTest, AHiddenOrHeldButtonStandsStillAndAHiddenOneTakesNoPre
   button.hide();
   press();
   EXPECT_EQ(button.getState(), UIWidgetButton::Idle);
-  EXPECT_EQ(processObjects().focusWidget, nullptr);
+  EXPECT_EQ(context.focusWidget, nullptr);
 
   button.show();
   press();

@@ -13,6 +13,7 @@
 #include "ui/UIWidgetButton.h"
 #include "ui/UIWidgetIris.h"
 #include "ui/UIWidgetKnob.h"
+#include "ui/WidgetContext.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class UIWidgetFrameTest : public ProcessObjectsTest {
     ASSERT_TRUE(intro && extro && custom);
     frame.setIntro(intro.get());
     frame.setExtro(extro.get());
+    frame.attachContext(&context);
   }
 
   void run(UIWidget& widget, int32_t totalMs, int32_t stepMs = 50) {
@@ -48,6 +50,7 @@ class UIWidgetFrameTest : public ProcessObjectsTest {
   std::unique_ptr<Animation> extro;
   std::unique_ptr<Animation> custom;
   UIWidgetFrame frame;
+  WidgetContext context;
 };
 
 TEST_F(UIWidgetFrameTest, TheIntroOpensTheFrameBlockingInputForItsBlockTimeThenTheExtroClosesIt) {
@@ -58,7 +61,7 @@ TEST_F(UIWidgetFrameTest, TheIntroOpensTheFrameBlockingInputForItsBlockTimeThenT
   frame.playIntro(false);
   EXPECT_EQ(frame.getState(), UIWidgetFrame::Intro);
   EXPECT_FALSE(frame.collapsed());
-  EXPECT_EQ(processObjects().focusWidget, &frame);
+  EXPECT_EQ(context.focusWidget, &frame);
   struct Step {
     int32_t atMs;
     int32_t state;
@@ -80,10 +83,10 @@ TEST_F(UIWidgetFrameTest, TheIntroOpensTheFrameBlockingInputForItsBlockTimeThenT
 
   frame.playIntro(false);
   EXPECT_EQ(frame.getState(), UIWidgetFrame::Open) << "an open frame does not play its intro";
-  processObjects().focusWidget = nullptr;
+  context.focusWidget = nullptr;
   frame.playExtro(false);
   EXPECT_EQ(frame.getState(), UIWidgetFrame::Extro);
-  EXPECT_EQ(processObjects().focusWidget, &frame);
+  EXPECT_EQ(context.focusWidget, &frame);
   EXPECT_FLOAT_EQ(frame.transform().position().x, 0.0f) << "the extro's first keys at once";
   run(frame, 250);
   EXPECT_TRUE(frame.isAnimating()) << "without BLOCKTIME the extro blocks to its end";
@@ -116,7 +119,7 @@ TEST_F(UIWidgetFrameTest, IntrosAndExtrosRunOnlyFromTheirStatesUnlessForced) {
   };
   for (const Case& test : cases) {
     frame.setState(test.state);
-    processObjects().focusWidget = nullptr;
+    context.focusWidget = nullptr;
     if (test.extro) {
       frame.playExtro(test.force);
     } else {
@@ -124,7 +127,7 @@ TEST_F(UIWidgetFrameTest, IntrosAndExtrosRunOnlyFromTheirStatesUnlessForced) {
     }
     const int32_t playing = test.extro ? UIWidgetFrame::Extro : UIWidgetFrame::Intro;
     EXPECT_EQ(frame.getState(), test.plays ? playing : test.state) << test.what;
-    EXPECT_EQ(processObjects().focusWidget == &frame, test.plays) << test.what;
+    EXPECT_EQ(context.focusWidget == &frame, test.plays) << test.what;
   }
 
   UIWidgetFrame bare;
@@ -139,7 +142,7 @@ TEST_F(UIWidgetFrameTest, ACustomAnimationWaitsItsDelayAtItsFirstKeysAndStopsWhe
   frame.playCustom(custom.get(), true, 300);
   EXPECT_EQ(frame.getState(), UIWidgetFrame::Custom);
   EXPECT_FALSE(frame.collapsed());
-  EXPECT_EQ(processObjects().focusWidget, &frame);
+  EXPECT_EQ(context.focusWidget, &frame);
   for (int32_t step = 0; step < 6; ++step) {
     frame.update(50, false);
     EXPECT_FLOAT_EQ(frame.transform().position().z, 0.0f)
@@ -159,10 +162,10 @@ TEST_F(UIWidgetFrameTest, ACustomAnimationWaitsItsDelayAtItsFirstKeysAndStopsWhe
   EXPECT_FLOAT_EQ(frame.transform().position().z, stoppedAt);
 
   frame.playCustom(custom.get(), false, 0);
-  processObjects().focusWidget = nullptr;
+  context.focusWidget = nullptr;
   run(frame, 200);
   EXPECT_EQ(frame.getState(), UIWidgetFrame::CustomDone);
-  EXPECT_EQ(processObjects().focusWidget, nullptr) << "played without taking the focus";
+  EXPECT_EQ(context.focusWidget, nullptr) << "played without taking the focus";
 
   // resetClosed puts the frame back at the identity, collapsed or not.
   frame.resetClosed();

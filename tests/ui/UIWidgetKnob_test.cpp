@@ -11,6 +11,7 @@
 #include "platform/WindowMessages.h"
 #include "support/ProcessObjectsFixture.h"
 #include "ui/UIWidgetSlider.h"
+#include "ui/WidgetContext.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ TEST_F(UIWidgetKnobTest, AKnobTurnsToAnAngleAtOnceOrLinearlyOverATime) {
 
 TEST_F(UIWidgetKnobTest, PressAndDragSetTheStateWhichDropsToIdleOnceTheCursorLeaves) {
   UIWidgetKnob knob;
-  processObjects().hoverWidget = &knob;
+  WidgetContext context;
+  knob.attachContext(&context);
+  context.hoverWidget = &knob;
   struct Step {
     uint32_t message;
     uint64_t buttons;
@@ -79,7 +82,7 @@ TEST_F(UIWidgetKnobTest, PressAndDragSetTheStateWhichDropsToIdleOnceTheCursorLea
   }
   knob.update(10, false);
   EXPECT_EQ(knob.getState(), UIWidgetKnob::Dragging) << "still under the cursor";
-  processObjects().hoverWidget = nullptr;
+  context.hoverWidget = nullptr;
   knob.update(10, false);
   EXPECT_EQ(knob.getState(), UIWidgetKnob::Idle) << "the cursor left";
 

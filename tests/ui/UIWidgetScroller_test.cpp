@@ -14,6 +14,7 @@
 #include "ui/UIWidgetKnob.h"
 #include "ui/UIWidgetScroller2Col.h"
 #include "ui/UIWidgetSlider.h"
+#include "ui/WidgetContext.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class UIWidgetScrollerTest : public ProcessObjectsTest {
     list.setFonts(&font, &selected);
     list.setKnobs(&up, &down);
     list.setSlider(&slider);
+    list.attachContext(&context);
     ASSERT_TRUE(list.setListSize(256, 512, 256));
     clearLogged();
   }
@@ -55,6 +57,7 @@ class UIWidgetScrollerTest : public ProcessObjectsTest {
   UIWidgetKnob down;
   UIWidgetSlider slider;
   UIWidgetScroller list;
+  WidgetContext context;
 };
 
 TEST_F(UIWidgetScrollerTest, TheListsLargestPositionFollowsItsRowCount) {
@@ -148,7 +151,7 @@ TEST_F(UIWidgetScrollerTest, AWheelNotchSetsTheSpeedAndTheListCoastsToAStop) {
 
 TEST_F(UIWidgetScrollerTest, HoldingAKnobSpeedsTheListUpToItsLimitAndItStopsAtTheEnd) {
   fill(40);
-  processObjects().hoverWidget = &down;
+  context.hoverWidget = &down;
   down.onMouse(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, 0);
   struct Step {
     int32_t atMs;
@@ -167,7 +170,7 @@ TEST_F(UIWidgetScrollerTest, HoldingAKnobSpeedsTheListUpToItsLimitAndItStopsAtTh
 
   // The up knob, only while pressed and under the cursor.
   down.onMouse(platform::WM_LBUTTONUP, 0, 0);
-  processObjects().hoverWidget = &up;
+  context.hoverWidget = &up;
   run(100);
   EXPECT_FLOAT_EQ(list.speed(), 0.0f) << "under the cursor but not pressed";
   up.onMouse(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, 0);
@@ -186,7 +189,7 @@ TEST_F(UIWidgetScrollerTest, DraggingTheSliderPullsTheListToWhereItPoints) {
   slider.hitTest(ray, -1.0f, hit, nullptr);
   ASSERT_EQ(hit, &slider);
   ASSERT_NEAR(slider.getPointer(), 0.75f, 1e-4f);
-  processObjects().hoverWidget = &slider;
+  context.hoverWidget = &slider;
   slider.onMouse(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, 0);
   list.update(10, false);
   const float target = 0.75f * list.maximumPosition();

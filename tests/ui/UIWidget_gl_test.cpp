@@ -12,6 +12,7 @@
 #include "ui/UIWidgetFrame.h"
 #include "ui/UIWidgetKnob.h"
 #include "ui/UIWidgetMesh.h"
+#include "ui/WidgetContext.h"
 #include "ui/WidgetPick.h"
 
 namespace {
@@ -176,13 +177,16 @@ TEST_F(UIWidgetGlTest, TheHoverWidgetIsHighlightedAndTheSameMaterialElsewhereIsN
   }
   left.transform().setPosition({-2, 0, 0});
   right.transform().setPosition({2, 0, 0});
-  processObjects().hoverWidget = &left;
+  WidgetContext context;
+  left.attachContext(&context);
+  right.attachContext(&context);
+  context.hoverWidget = &left;
   UIWidget* const roots[] = {&left, &right};
   drawRoots(roots);
   expectColour(pixelAt(Vector3{-2, 0, 0}), LitRed, "the hover widget");
   expectColour(pixelAt(Vector3{2, 0, 0}), Red, "the other widget with its material");
   EXPECT_FALSE(red->highlighted());
-  processObjects().hoverWidget = nullptr;
+  context.hoverWidget = nullptr;
   drawRoots(roots);
   expectColour(pixelAt(Vector3{-2, 0, 0}), Red, "no longer the hover widget");
 }

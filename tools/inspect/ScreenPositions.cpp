@@ -172,8 +172,9 @@ class ScreenWalk {
   }
 
   void shutIris() {
-    interface_.closeIris();
-    for (int32_t waited = 0; !interface_.irisShut() && waited < LongestWaitMs; waited += FrameMs) {
+    interface_.display().closeIris();
+    for (int32_t waited = 0; !interface_.display().irisShut() && waited < LongestWaitMs;
+         waited += FrameMs) {
       interface_.update(FrameMs);
     }
   }
@@ -212,8 +213,8 @@ class ScreenWalk {
     }
     shutIris();
     gameFlow_.pendingPuzzleName.reset();
-    interface_.reset();
-    interface_.unpause();
+    interface_.display().reset();
+    interface_.display().unpause();
     settle();
     return true;
   }
@@ -221,13 +222,13 @@ class ScreenWalk {
   // The level is won in the time with the moves, the iris shuts over it and its result comes.
   // The display starts counting again, as after a new load, so the time is the run's alone.
   void win(const WonRun& won) {
-    interface_.reset();
-    interface_.unpause();
+    interface_.display().reset();
+    interface_.display().unpause();
     for (int32_t move = 0; move < won.moves; ++move) {
-      interface_.onMove();
+      interface_.display().onMove();
     }
     frames(won.seconds * 1000);
-    interface_.pause();
+    interface_.display().pause();
     shutIris();
     interface_.levelComplete();
     settle();
@@ -264,8 +265,6 @@ class InterfaceObjects {
     objects.typedCommands = nullptr;
     objects.playerProgress = nullptr;
     objects.interface3D = nullptr;
-    objects.hoverWidget = nullptr;
-    objects.focusWidget = nullptr;
   }
   InterfaceObjects(const InterfaceObjects&) = delete;
   InterfaceObjects& operator=(const InterfaceObjects&) = delete;
@@ -397,7 +396,17 @@ class WalkedInterface {
       printError("the progress file " + progress.value_or("") + " could not be read");
       return false;
     }
-    interface_ = std::make_unique<Interface3D>();
+    const ProcessObjects& objects = processObjects();
+    InterfaceServices services;
+    services.levels = objects.levelList;
+    services.progress = objects.playerProgress;
+    services.gameFlow = &process.gameFlow();
+    services.sounds = objects.soundManager;
+    services.assets = objects.assetLibrary;
+    services.strings = objects.stringLibrary;
+    services.preferences = objects.preferences;
+    services.typedCommands = objects.typedCommands;
+    interface_ = std::make_unique<Interface3D>(services);
     processObjects().interface3D = interface_.get();
     interface_->setViewport(viewport);
     ScreenWalk walk(*interface_, process.gameFlow(), screen);
@@ -841,7 +850,7 @@ bool printFraming(ToolProcess& process, const platform::Viewport& viewport,
       Puzzle& puzzle = *session.puzzle();
       const std::pair<bool, int32_t> tune{puzzle.hasPlayTune(), puzzle.tuneIndicatorCount()};
       if (tuneShown != tune) {
-        walked.ui().setupTuneIndicators();
+        walked.ui().display().setupTuneIndicators();
         cover.forget();
         tuneShown = tune;
       }

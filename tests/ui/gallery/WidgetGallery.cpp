@@ -45,6 +45,7 @@
 #include "ui/UIWidgetScroller2Col.h"
 #include "ui/UIWidgetSlider.h"
 #include "ui/UIWidgetTuneIndicator.h"
+#include "ui/WidgetContext.h"
 #include "ui/WidgetPick.h"
 
 // The display, bus and GL driver libraries keep allocations until the process ends; the leak
@@ -106,6 +107,9 @@ class Gallery {
     font_.set(files.fontImage, files.fontMap, false);
     selectedFont_.set(files.selectedFontImage, files.fontMap, false);
     build();
+    for (UIWidget* root : roots()) {
+      root->attachContext(&context_);
+    }
   }
 
   // The roots in drawing, update and picking order.
@@ -141,7 +145,6 @@ class Gallery {
   // The window's mouse, as the interface takes it.
   void onMouse(const platform::WindowMessage& message, const WidgetCamera& camera,
                const platform::Viewport& viewport) {
-    ProcessObjects& objects = processObjects();
     if (message.message == platform::WM_MOUSEMOVE || message.message == platform::WM_LBUTTONDOWN) {
       const int32_t x = platform::lowWord(message.lParam) - viewport.x;
       const int32_t y = platform::highWord(message.lParam) - viewport.y;
@@ -151,16 +154,16 @@ class Gallery {
       if (hovered != nullptr && hovered->getType() == WidgetType::Frame) {
         hovered = nullptr;
       }
-      UIWidget* previous = objects.hoverWidget;
+      UIWidget* previous = context_.hoverWidget;
       const bool sliderHeld =
           previous == &slider_ && (slider_.getState() == UIWidgetSlider::Pressed ||
                                    slider_.getState() == UIWidgetSlider::Dragging);
-      objects.hoverWidget = sliderHeld ? previous : hovered;
+      context_.hoverWidget = sliderHeld ? previous : hovered;
     }
     if (message.message == platform::WM_MOUSEWHEEL) {
       list_.wheel(platform::highWord(static_cast<int64_t>(message.wParam)) / 120);
-    } else if (objects.hoverWidget != nullptr) {
-      objects.hoverWidget->onMouse(message.message, message.wParam, message.lParam);
+    } else if (context_.hoverWidget != nullptr) {
+      context_.hoverWidget->onMouse(message.message, message.wParam, message.lParam);
     }
   }
 
@@ -319,7 +322,7 @@ class Gallery {
     }
     if (!mouseMoved) {
       // Until the mouse moves, the cursor rests on the second button for a while.
-      processObjects().hoverWidget = now >= 2000 && now < 4000 ? &buttonB_ : nullptr;
+      context_.hoverWidget = now >= 2000 && now < 4000 ? &buttonB_ : nullptr;
     }
     if (at(4200)) {
       board_.playExtro(false);
@@ -354,6 +357,7 @@ class Gallery {
   AssetLibrary& library_;
   CustomFont font_;
   CustomFont selectedFont_;
+  WidgetContext context_;
   UIWidgetFrame board_;
   int32_t nextChild_ = 0;
   UIWidgetCanvas title_;

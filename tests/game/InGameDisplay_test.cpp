@@ -43,12 +43,12 @@ TEST_F(InterfaceHudTest, TheTuneIndicatorsAndPreviewFollowTheLoadedPuzzle) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
+    dropPuzzle();
     remakeInterface();
-    processObjects().puzzle = nullptr;
     if (test.puzzle != nullptr) {
       usePuzzle(test.puzzle, test.edits);
     }
-    ui().setupTuneIndicators();
+    ui().display().setupTuneIndicators();
     for (std::size_t index = 0; index < hud().tuneIndicators.size(); ++index) {
       const UIWidgetTuneIndicator& indicator = hud().tuneIndicators[index];
       if (index < test.indicatorX.size()) {
@@ -67,7 +67,7 @@ TEST_F(InterfaceHudTest, TheTuneIndicatorsAndPreviewFollowTheLoadedPuzzle) {
 
     // A note lights its own indicator; notes beyond the row light nothing.
     for (const int32_t note : {-1, 0, 2, 4, 5, 6}) {
-      ui().lightTuneIndicator(note);
+      ui().display().lightTuneIndicator(note);
     }
     for (std::size_t index = 0; index < hud().tuneIndicators.size(); ++index) {
       const bool lit = index < test.indicatorX.size() && (index == 0 || index == 2 || index == 4);
@@ -91,16 +91,16 @@ TEST_F(InterfaceHudTest, AMoveCountsInEveryModeAndMovesTheClockInTheMoveChalleng
     playLevel(0, test.mode);
     const int32_t clockBefore = hud().clockHand.target();
     for (int32_t move = 0; move < 3; ++move) {
-      ui().onMove();
+      ui().display().onMove();
     }
-    EXPECT_EQ(ui().moveCount(), 3);
+    EXPECT_EQ(ui().display().moveCount(), 3);
     EXPECT_EQ(hud().moveCounter.target(), 3);
     EXPECT_EQ(hud().clockHand.target() - clockBefore, test.clockMoves);
   }
   for (int32_t move = 0; move < 1000; ++move) {
-    ui().onMove();
+    ui().display().onMove();
   }
-  EXPECT_EQ(ui().moveCount(), 999);
+  EXPECT_EQ(ui().display().moveCount(), 999);
   EXPECT_EQ(hud().moveCounter.target(), 999);
 }
 
@@ -135,15 +135,15 @@ TEST_F(InterfaceHudTest, EachChallengePresetsItsClockAndItStandsUntilPlayStarts)
     // The iris closes and the puzzle loads: nothing runs yet.
     advance(1000);
     EXPECT_FLOAT_EQ(hud().clockHand.getShown(), test.clockStart);
-    ui().reset();
+    ui().display().reset();
     EXPECT_FLOAT_EQ(hud().timeCounter.getShown(), 0.0f);
     EXPECT_FLOAT_EQ(hud().clockHand.getShown(), test.clockStart);
 
-    ui().unpause();
+    ui().display().unpause();
     EXPECT_FALSE(ui().widgets().iris.isClosing()) << "play starts with the iris opening";
     advance(1500);
     EXPECT_NEAR(hud().clockHand.getShown(), test.clockAfterOneAndAHalfSeconds, 1e-3f);
-    EXPECT_FLOAT_EQ(ui().clockSeconds(), hud().clockHand.getShown())
+    EXPECT_FLOAT_EQ(ui().display().clockSeconds(), hud().clockHand.getShown())
         << "what the puzzle's failure check reads";
     EXPECT_NEAR(hud().timeCounter.getShown(), 1.5f, 1e-3f) << "the hidden time counter runs";
   }
@@ -156,7 +156,7 @@ TEST_F(InterfaceHudTest, PauseHoldsTheTimeTheClockAndTheTimeNotice) {
   playLevel(0, GameMode::Time);
   advance(3000);
   sounds().playSound(TableSound::TimeAwardNotify, false, 1.0f);
-  ui().pause();
+  ui().display().pause();
   EXPECT_FALSE(playing(TableSound::TimeAwardNotify));
   const float time = hud().timeCounter.getShown();
   const float clock = hud().clockHand.getShown();
@@ -164,7 +164,7 @@ TEST_F(InterfaceHudTest, PauseHoldsTheTimeTheClockAndTheTimeNotice) {
   EXPECT_FLOAT_EQ(hud().timeCounter.getShown(), time);
   EXPECT_FLOAT_EQ(hud().clockHand.getShown(), clock);
 
-  ui().unpause();
+  ui().display().unpause();
   EXPECT_TRUE(playing(TableSound::TimeAwardNotify)) << "the notice goes on";
   advance(1000);
   EXPECT_NEAR(hud().timeCounter.getShown(), time + 1.0f, 1e-3f);
@@ -172,13 +172,13 @@ TEST_F(InterfaceHudTest, PauseHoldsTheTimeTheClockAndTheTimeNotice) {
 
   // Paused with no notice playing, none is started.
   sounds().stopSound(TableSound::TimeAwardNotify);
-  ui().pause();
-  ui().unpause();
+  ui().display().pause();
+  ui().display().unpause();
   EXPECT_FALSE(playing(TableSound::TimeAwardNotify));
 
   // A notice held when the level is left stays behind with it.
   sounds().playSound(TableSound::TimeAwardNotify, false, 1.0f);
-  ui().pause();
+  ui().display().pause();
   playLevel(0, GameMode::Inventor);
   EXPECT_FALSE(playing(TableSound::TimeAwardNotify));
 }
@@ -201,11 +201,11 @@ TEST_F(InterfaceHudTest, TheInventorDisplayTurnsItsAwardWheelsAsThresholdsPass) 
   sounds().stopSound(TableSound::TimeAwardNotify);
 
   for (int32_t move = 0; move < 2; ++move) {
-    ui().onMove();
+    ui().display().onMove();
   }
   advance(FrameMs);
   EXPECT_FALSE(playing(TableSound::MoveAwardNotify)) << "two moves are still gold";
-  ui().onMove();
+  ui().display().onMove();
   advance(FrameMs);
   EXPECT_TRUE(playing(TableSound::MoveAwardNotify));
   EXPECT_FLOAT_EQ(hud().moveAwardWheel.targetAngle(), QuarterTurn);
@@ -236,7 +236,7 @@ TEST_F(InterfaceHudTest, TheInventorDisplayTurnsItsAwardWheelsAsThresholdsPass) 
   ASSERT_TRUE(restart.timedEvent(0, 0));
   sounds().stopSound(TableSound::MoveAwardNotify);
   for (int32_t move = 0; move < 5; ++move) {
-    ui().onMove();
+    ui().display().onMove();
   }
   advance(FrameMs);
   EXPECT_FALSE(playing(TableSound::MoveAwardNotify));
@@ -255,7 +255,7 @@ TEST_F(InterfaceHudTest, TheChallengesTurnNoAwardWheels) {
   useLevels({DisplayTestLevel{}});
   playLevel(0, GameMode::Move);
   for (int32_t move = 0; move < 5; ++move) {
-    ui().onMove();
+    ui().display().onMove();
   }
   advance(12000);
   EXPECT_FLOAT_EQ(hud().moveAwardWheel.targetAngle(), 0.0f);
@@ -302,10 +302,10 @@ TEST_F(InterfaceHudTest, RestartRollsTheDisplayBackBeforeTheLevelIsAskedForAgain
 
     // The main loop loads the puzzle and play starts; past the gold time and the gold moves.
     gameFlow().pendingPuzzleName.reset();
-    ui().reset();
-    ui().unpause();
+    ui().display().reset();
+    ui().display().unpause();
     for (int32_t move = 0; move < 5; ++move) {
-      ui().onMove();
+      ui().display().onMove();
     }
     advance(12000);
     if (test.mode == GameMode::Inventor) {
@@ -348,8 +348,8 @@ TEST_F(InterfaceHudTest, RestartRollsTheDisplayBackBeforeTheLevelIsAskedForAgain
       EXPECT_TRUE(hud().clockHand.counting()) << "the clock counts again";
       EXPECT_FLOAT_EQ(hud().clockHand.getShown(), -2.0f) << "preset for the restart";
     }
-    ui().reset();
-    ui().unpause();
+    ui().display().reset();
+    ui().display().unpause();
     advance(1000);
     EXPECT_NEAR(
         test.mode == GameMode::Inventor ? hud().timeCounter.getShown() : hud().clockHand.getShown(),

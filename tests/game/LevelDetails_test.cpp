@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/CustomFont.h"
+#include "game/CanvasLines.h"
 #include "game/InterfaceDisplayFixture.h"
 #include "game/PlayerProgress.h"
 
@@ -12,23 +13,13 @@ namespace {
 
 using namespace ProgressFlag;
 
-// A line as a test writes what it expects of one.
-struct ExpectedLine {
-  std::string text;
-  int32_t x;
-  int32_t y;
-  float scale;
-};
-
 class InterfaceDetailsTest : public InterfaceDisplayTest {
  protected:
   // The interface's fonts as a test measures texts with them.
   void SetUp() override {
     InterfaceDisplayTest::SetUp();
-    ASSERT_TRUE(font28.set(preferences().localPath(Font28Files.image),
-                           preferences().localPath(Font28Files.characterMap), true));
-    ASSERT_TRUE(font18.set(preferences().localPath(Font18Files.image),
-                           preferences().localPath(Font18Files.characterMap), true));
+    ASSERT_TRUE(loadInterfaceFont(font28, Font28Files, preferences()));
+    ASSERT_TRUE(loadInterfaceFont(font18, Font18Files, preferences()));
   }
 
   // Writes the records as the player's progress file and reads it back.
@@ -39,19 +30,6 @@ class InterfaceDetailsTest : public InterfaceDisplayTest {
     ASSERT_TRUE(progress().load(PlayerProgress::FileName));
     progress().recomputeAwards(levelList());
     progress().markChanged();
-  }
-
-  static void expectLines(const UIWidgetCanvas& canvas, const std::vector<ExpectedLine>& expected) {
-    ASSERT_EQ(canvas.lines().size(), expected.size());
-    for (std::size_t index = 0; index < expected.size(); ++index) {
-      const UIWidgetCanvas::Line& line = canvas.lines()[index];
-      EXPECT_EQ(line.text, expected[index].text) << index;
-      EXPECT_EQ(line.x, expected[index].x) << line.text;
-      EXPECT_EQ(line.y, expected[index].y) << line.text;
-      EXPECT_FLOAT_EQ(line.scale, expected[index].scale) << line.text;
-      EXPECT_EQ(line.alignment, 1) << line.text << " is centred";
-      EXPECT_NE(line.font, nullptr);
-    }
   }
 
   // The texts of the lines, in order.
@@ -93,7 +71,7 @@ TEST_F(InterfaceDetailsTest, TheDetailsPanelLaysOutTheLevelsTexts) {
   level.movesSilver = 7;
   level.movesBronze = 12;
   useLevels({level});
-  ui().showLevelDetails(0, true);
+  ui().details().show(0, true);
 
   const auto fit = [this](const std::string& text) { return font18.fitScale(text, 250); };
   expectLines(pair(0).title, {{"Ring Road", 176, 0, 1.0f}});
@@ -129,7 +107,7 @@ TEST_F(InterfaceDetailsTest, ALongNameIsShrunkToFitButNotBelowHalf) {
                                      0.5f};
   for (std::size_t index = 0; index < names.size(); ++index) {
     remakeInterface();
-    ui().showLevelDetails(static_cast<int32_t>(index), true);
+    ui().details().show(static_cast<int32_t>(index), true);
     ASSERT_EQ(pair(0).title.lines().size(), 1u);
     EXPECT_FLOAT_EQ(pair(0).title.lines()[0].scale, scales[index]) << names[index];
   }
@@ -160,7 +138,7 @@ TEST_F(InterfaceDetailsTest, ALockedLevelShowsTheLockText) {
     ASSERT_FALSE(test.description.empty());
     remakeInterface();
     gameFlow().mode = test.mode;
-    ui().showLevelDetails(test.level, true);
+    ui().details().show(test.level, true);
     EXPECT_EQ(textsOf(pair(0).description), test.description);
     const UIWidgetFrame& panel =
         test.mode == GameMode::Inventor ? pair(0).panel : ui().widgets().challengeDetails[0].panel;
@@ -181,7 +159,7 @@ TEST_F(InterfaceDetailsTest, ThePanelsShowTheRecordsHeld) {
   done.flags |= TimeChallengeWon;
   useProgress({done, LevelProgress{}});
 
-  ui().showLevelDetails(0, true);
+  ui().details().show(0, true);
   const InventorDetailsWidgets& shown = pair(0);
   EXPECT_EQ(shown.bestTime.target(), 14);
   EXPECT_EQ(shown.bestMoves.target(), 5);
@@ -195,7 +173,7 @@ TEST_F(InterfaceDetailsTest, ThePanelsShowTheRecordsHeld) {
   EXPECT_EQ(shown.largeAwards[2].material(), assets().findMaterial("matAwardMovesBronze"));
 
   remakeInterface();
-  ui().showLevelDetails(1, true);
+  ui().details().show(1, true);
   EXPECT_EQ(pair(0).bestTime.target(), UIWidgetCounter::Blank);
   for (const UIWidgetMesh& award : pair(0).largeAwards) {
     EXPECT_TRUE(award.hidden());
@@ -211,7 +189,7 @@ TEST_F(InterfaceDetailsTest, ThePanelsShowTheRecordsHeld) {
     SCOPED_TRACE(static_cast<int>(test.mode) * 10 + test.level);
     remakeInterface();
     gameFlow().mode = test.mode;
-    ui().showLevelDetails(test.level, true);
+    ui().details().show(test.level, true);
     const ChallengeDetailsWidgets& challenge = ui().widgets().challengeDetails[0];
     EXPECT_EQ(challenge.best.target(), test.best);
     EXPECT_EQ(challenge.largeAward.hidden(), test.best == -1);
@@ -229,17 +207,17 @@ TEST_F(InterfaceDetailsTest, ASelectionWaitsUntilAPairIsFree) {
   DisplayTestLevel second;
   second.name = "Second";
   useLevels({first, second});
-  ui().showLevelDetails(0, true);
+  ui().details().show(0, true);
   ASSERT_EQ(pair(0).panel.getState(), UIWidgetFrame::Intro);
 
   int32_t waited = 0;
-  ui().showLevelDetails(1, true);
+  ui().details().show(1, true);
   while (pair(1).panel.getState() == UIWidgetFrame::Closed && waited < 10000) {
     EXPECT_EQ(textsOf(pair(0).title), std::vector<std::string>{"First"});
     EXPECT_TRUE(pair(1).title.lines().empty()) << "nothing is filled while a panel moves";
     advance(FrameMs);
     waited += FrameMs;
-    ui().showLevelDetails(1, true);
+    ui().details().show(1, true);
   }
   EXPECT_GT(waited, 0);
   EXPECT_EQ(pair(0).panel.getState(), UIWidgetFrame::Extro) << "the first pair goes";
@@ -294,61 +272,6 @@ TEST_F(InterfaceDetailsTest, TheLevelListShowsEachLevelsStatus) {
       }
     }
     EXPECT_EQ(statuses, test.statuses);
-  }
-}
-
-// Each how-to text is a block of lines 25 pixels apart centred on its place; the second page
-// has three equals signs between its awards and stars. The pages let go of everything when the
-// board is away.
-TEST_F(InterfaceDetailsTest, TheHowtoPagesCentreEachTextOnItsPlace) {
-  ui().buildHowtoPages();
-  UIWidgetCanvas& pageOne = ui().widgets().howto.pageOne;
-  UIWidgetCanvas& pageTwo = ui().widgets().howto.pageTwo;
-  for (const UIWidgetCanvas* page : {&pageOne, &pageTwo}) {
-    EXPECT_TRUE(page->textureRequested());
-    EXPECT_EQ(page->texture().drawingWidth(), 600);
-    EXPECT_EQ(page->texture().drawingHeight(), 450);
-  }
-
-  struct Block {
-    const char* key;
-    int32_t x;
-    int32_t centreY;
-  };
-  const auto blockLines = [this](const std::vector<Block>& blocks) {
-    std::vector<ExpectedLine> lines;
-    for (const Block& block : blocks) {
-      const StringMultiLine* text = strings().find(block.key);
-      EXPECT_NE(text, nullptr) << block.key;
-      if (text == nullptr) {
-        continue;
-      }
-      int32_t y = block.centreY - static_cast<int32_t>(text->lineCount()) * 25 / 2;
-      for (const std::string& line : text->lines()) {
-        if (!line.empty()) {
-          lines.push_back({line, block.x, y, font18.fitScale(line, 155)});
-        }
-        y += 25;
-      }
-    }
-    return lines;
-  };
-  expectLines(
-      pageOne,
-      blockLines({{"strHowto1", 87, 332}, {"strHowto2", 300, 332}, {"strHowto3", 513, 332}}));
-  std::vector<ExpectedLine> second = blockLines({{"strHowto4", 87, 92},
-                                                 {"strHowto5", 87, 355},
-                                                 {"strHowto6", 300, 332},
-                                                 {"strHowto7", 513, 332}});
-  for (const int32_t y : {170, 219, 268}) {
-    second.push_back({"=", 69, y, 1.0f});
-  }
-  expectLines(pageTwo, second);
-
-  ui().releaseHowtoPages();
-  for (const UIWidgetCanvas* page : {&pageOne, &pageTwo}) {
-    EXPECT_TRUE(page->lines().empty());
-    EXPECT_FALSE(page->textureRequested());
   }
 }
 

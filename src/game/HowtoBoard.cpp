@@ -1,9 +1,12 @@
-// Interface3D: the how-to board and the localized texts of its two pages.
+#include "game/HowtoBoard.h"
+
 #include <string>
 #include <vector>
 
+#include "assets/CustomFont.h"
+#include "assets/StringLibrary.h"
 #include "assets/StringMultiLine.h"
-#include "game/Interface3D.h"
+#include "game/InterfaceWidgets.h"
 
 namespace {
 
@@ -42,44 +45,56 @@ void writeBlock(UIWidgetCanvas& page, const CustomFont& font, const StringMultiL
 
 }  // namespace
 
-void Interface3D::buildHowtoPages() {
-  UIWidgetCanvas& pageOne = widgets_.howto.pageOne;
-  UIWidgetCanvas& pageTwo = widgets_.howto.pageTwo;
+const HowtoBoard::Texts& HowtoBoard::texts() {
+  if (!texts_) {
+    Texts texts{};
+    if (strings_ != nullptr) {
+      for (std::size_t page = 0; page < texts.size(); ++page) {
+        texts[page] = strings_->find("strHowto" + std::to_string(page + 1));
+      }
+    }
+    texts_ = texts;
+  }
+  return *texts_;
+}
+
+void HowtoBoard::buildPages() {
+  UIWidgetCanvas& pageOne = widgets_.pageOne;
+  UIWidgetCanvas& pageTwo = widgets_.pageTwo;
   pageOne.requestTexture(PageWidth, PageHeight);
   pageTwo.requestTexture(PageWidth, PageHeight);
 
-  const auto& howto = swappedContent().howto;
+  const Texts& howto = texts();
   pageOne.clearLines();
-  writeBlock(pageOne, font18_, howto[0], LeftColumnX, ColumnCentreY);
-  writeBlock(pageOne, font18_, howto[1], MiddleColumnX, ColumnCentreY);
-  writeBlock(pageOne, font18_, howto[2], RightColumnX, ColumnCentreY);
+  writeBlock(pageOne, font_, howto[0], LeftColumnX, ColumnCentreY);
+  writeBlock(pageOne, font_, howto[1], MiddleColumnX, ColumnCentreY);
+  writeBlock(pageOne, font_, howto[2], RightColumnX, ColumnCentreY);
 
   pageTwo.clearLines();
-  writeBlock(pageTwo, font18_, howto[3], LeftColumnX, UpperBlockCentreY);
-  writeBlock(pageTwo, font18_, howto[4], LeftColumnX, LowerBlockCentreY);
-  writeBlock(pageTwo, font18_, howto[5], MiddleColumnX, ColumnCentreY);
-  writeBlock(pageTwo, font18_, howto[6], RightColumnX, ColumnCentreY);
+  writeBlock(pageTwo, font_, howto[3], LeftColumnX, UpperBlockCentreY);
+  writeBlock(pageTwo, font_, howto[4], LeftColumnX, LowerBlockCentreY);
+  writeBlock(pageTwo, font_, howto[5], MiddleColumnX, ColumnCentreY);
+  writeBlock(pageTwo, font_, howto[6], RightColumnX, ColumnCentreY);
   for (const int32_t y : EqualsY) {
-    pageTwo.addLine(&font18_, EqualsX, y, "=", Centred, 1.0f);
+    pageTwo.addLine(&font_, EqualsX, y, "=", Centred, 1.0f);
   }
 }
 
-void Interface3D::openHowto() {
-  HowtoWidgets& howto = widgets_.howto;
-  howto.board.setExtro(animation(UiAnimation::HowtoMenuExtro));
-  howto.frame.playIntro(false);
-  howto.board.playIntro(false);
+void HowtoBoard::open() {
+  widgets_.board.setExtro(animationOf(animations_, UiAnimation::HowtoMenuExtro));
+  widgets_.frame.playIntro(false);
+  widgets_.board.playIntro(false);
 }
 
-void Interface3D::closeHowto() {
-  widgets_.howto.frame.playExtro(false);
-  widgets_.howto.board.playExtro(false);
+void HowtoBoard::close() {
+  widgets_.frame.playExtro(false);
+  widgets_.board.playExtro(false);
 }
 
 // The main menu calls this every frame while the board is away, so only pages still holding
 // something are touched.
-void Interface3D::releaseHowtoPages() {
-  for (UIWidgetCanvas* page : {&widgets_.howto.pageOne, &widgets_.howto.pageTwo}) {
+void HowtoBoard::releasePages() {
+  for (UIWidgetCanvas* page : {&widgets_.pageOne, &widgets_.pageTwo}) {
     if (!page->lines().empty() || page->textureRequested() || page->texture().exists()) {
       page->clearLines();
       page->withdrawTexture();

@@ -1,17 +1,15 @@
-// Interface3D: the in-game display. It comes in for the game mode, counts the moves and the
-// time, runs the challenge clock, pulses the tune indicators, tracks the Inventor awards of
-// the run and rolls back for a restart.
+#include "game/InGameDisplay.h"
+
 #include <algorithm>
-#include <string>
 
 #include "assets/AssetLibrary.h"
-#include "assets/StringLibrary.h"
 #include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "game/Awards.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
+#include "game/InterfaceServices.h"
+#include "game/InterfaceWidgets.h"
 #include "game/LevelList.h"
 #include "puzzle/Puzzle.h"
 
@@ -30,20 +28,6 @@ constexpr int32_t InventorRewindMs = 600;
 constexpr int32_t TimeModeCounterPreset = -2;
 constexpr int32_t MoveModeCounterPreset = -1;
 
-GameMode currentMode() {
-  const GameFlow* flow = processObjects().gameFlow;
-  return flow != nullptr ? flow->mode : GameMode::Inventor;
-}
-
-// The level being played, null without a list or outside it.
-const LevelInfo* levelAt(int32_t index) {
-  const LevelList* levels = processObjects().levelList;
-  if (levels == nullptr || index < 0 || static_cast<std::size_t>(index) >= levels->count()) {
-    return nullptr;
-  }
-  return &levels->level(static_cast<std::size_t>(index));
-}
-
 // Sets the counter up again in the same shape with other motions; its value stays.
 void switchCounterMotion(UIWidgetCounter& counter, bool timerMode, bool rollingMode) {
   const auto shown = static_cast<int32_t>(counter.getShown());
@@ -53,40 +37,23 @@ void switchCounterMotion(UIWidgetCounter& counter, bool timerMode, bool rollingM
 
 }  // namespace
 
-const Interface3D::SwappedContent& Interface3D::swappedContent() {
+const InGameDisplay::SwappedContent& InGameDisplay::swappedContent() {
   if (swappedContent_) {
     return *swappedContent_;
   }
   SwappedContent content;
-  if (AssetLibrary* library = processObjects().assetLibrary) {
+  if (AssetLibrary* library = services_.assets) {
     content.hudQuit = library->findMesh("meshUIHudQuit");
     content.hudPreview = library->findMesh("meshUIHudPreview");
     content.clockTime = library->findMaterial("matClockTime");
     content.clockMoves = library->findMaterial("matClockMoves");
-    content.debrief = library->findMesh("meshUIDebrief");
-    content.debriefTripleGold = library->findMesh("meshUIDebriefTripleGold");
-    const char* const timeAwards[] = {"matAwardTimeBronze", "matAwardTimeSilver",
-                                      "matAwardTimeGold"};
-    const char* const movesAwards[] = {"matAwardMovesBronze", "matAwardMovesSilver",
-                                       "matAwardMovesGold"};
-    for (std::size_t award = 0; award < 3; ++award) {
-      content.timeAwards[award] = library->findMaterial(timeAwards[award]);
-      content.movesAwards[award] = library->findMaterial(movesAwards[award]);
-    }
-  }
-  if (const StringLibrary* strings = processObjects().stringLibrary) {
-    content.locked = strings->find("strLocked");
-    content.challengeLocked = strings->find("strChallengeLocked");
-    for (std::size_t page = 0; page < content.howto.size(); ++page) {
-      content.howto[page] = strings->find("strHowto" + std::to_string(page + 1));
-    }
   }
   swappedContent_ = content;
   return *swappedContent_;
 }
 
-void Interface3D::showHud() {
-  HudWidgets& hud = widgets_.hud;
+void InGameDisplay::show() {
+  HudWidgets& hud = widgets_;
   for (UIWidgetFrame* frame : {&hud.timerFrame, &hud.counterFrame, &hud.driveWheel, &hud.pauseFrame,
                                &hud.pauseButtonFrame, &hud.quitFrame, &hud.clockFrame}) {
     frame->resetClosed();
@@ -94,7 +61,7 @@ void Interface3D::showHud() {
   hud.root.playIntro(false);
   hud.upperShaft.playIntro(false);
   hud.lowerShaft.playIntro(false);
-  if (currentMode() == GameMode::Inventor) {
+  if (services_.gameMode() == GameMode::Inventor) {
     hud.clockFrame.hide();
     hud.timerFrame.show();
     hud.counterFrame.show();
@@ -109,37 +76,37 @@ void Interface3D::showHud() {
   hud.driveWheel.playIntro(false);
 }
 
-void Interface3D::hideHud() {
-  HudWidgets& hud = widgets_.hud;
+void InGameDisplay::hide() {
+  HudWidgets& hud = widgets_;
   hud.root.playExtro(false);
   hud.upperShaft.playExtro(false);
   hud.lowerShaft.playExtro(false);
 }
 
-void Interface3D::resetHud() {
-  HudWidgets& hud = widgets_.hud;
+void InGameDisplay::resetCounters() {
+  HudWidgets& hud = widgets_;
   hud.timeCounter.setValue(0);
   hud.moveCounter.setValue(0);
   hud.timeAwardWheel.setAngle(0.0f, 0);
   hud.moveAwardWheel.setAngle(0.0f, 0);
   awardTracking_ = HudAwardTracking{};
-  if (const LevelInfo* level = levelAt(currentLevel_)) {
+  if (const LevelInfo* level = services_.levelAt(owner_.currentLevel())) {
     awardTracking_ = startAwardTracking(*level);
     hud.nextTimeThreshold.setValue(awardTracking_.nextTimeThreshold);
     hud.nextMovesThreshold.setValue(awardTracking_.nextMovesThreshold);
   }
   // A notice paused with the last puzzle belongs to it: the new one starts without it.
   if (timeNoticePaused_) {
-    if (SoundManager* sounds = processObjects().soundManager) {
+    if (SoundManager* sounds = services_.sounds) {
       sounds->stopSound(TableSound::TimeAwardNotify);
     }
     timeNoticePaused_ = false;
   }
 }
 
-void Interface3D::setupTuneIndicators() {
-  HudWidgets& hud = widgets_.hud;
-  const Puzzle* puzzle = processObjects().puzzle;
+void InGameDisplay::setupTuneIndicators() {
+  HudWidgets& hud = widgets_;
+  const Puzzle* puzzle = services_.puzzle();
   const auto available = static_cast<int32_t>(hud.tuneIndicators.size());
   tuneIndicatorCount_ =
       puzzle != nullptr ? std::clamp(puzzle->tuneIndicatorCount(), 0, available) : 0;
@@ -165,72 +132,72 @@ void Interface3D::setupTuneIndicators() {
   hud.quitFrame.setMesh(playTune ? swappedContent().hudPreview : swappedContent().hudQuit);
 }
 
-void Interface3D::lightTuneIndicator(int32_t index) {
+void InGameDisplay::lightTuneIndicator(int32_t index) {
   if (index >= 0 && index < tuneIndicatorCount_) {
-    widgets_.hud.tuneIndicators[static_cast<std::size_t>(index)].pulse();
+    widgets_.tuneIndicators[static_cast<std::size_t>(index)].pulse();
   }
 }
 
-void Interface3D::onMove() {
-  widgets_.hud.moveCounter.increment();
-  if (currentMode() == GameMode::Move) {
-    widgets_.hud.clockHand.increment();
+void InGameDisplay::onMove() {
+  widgets_.moveCounter.increment();
+  if (services_.gameMode() == GameMode::Move) {
+    widgets_.clockHand.increment();
   }
 }
 
-void Interface3D::pause() {
-  widgets_.hud.timeCounter.pause();
-  widgets_.hud.clockHand.setStopped(true);
-  if (SoundManager* sounds = processObjects().soundManager) {
+void InGameDisplay::pause() {
+  widgets_.timeCounter.pause();
+  widgets_.clockHand.setStopped(true);
+  if (SoundManager* sounds = services_.sounds) {
     sounds->pauseSound(TableSound::TimeAwardNotify);
     const SoundSlot* notice = sounds->tableSlot(TableSound::TimeAwardNotify);
     timeNoticePaused_ = notice != nullptr && notice->paused;
   }
 }
 
-void Interface3D::unpause() {
-  widgets_.hud.timeCounter.resume();
-  widgets_.hud.clockHand.resume();
-  widgets_.iris.open();
+void InGameDisplay::unpause() {
+  widgets_.timeCounter.resume();
+  widgets_.clockHand.resume();
+  iris_.open();
   if (timeNoticePaused_) {
-    if (SoundManager* sounds = processObjects().soundManager) {
+    if (SoundManager* sounds = services_.sounds) {
       sounds->resumeSound(TableSound::TimeAwardNotify);
     }
     timeNoticePaused_ = false;
   }
 }
 
-int32_t Interface3D::moveCount() const {
-  return widgets_.hud.moveCounter.target();
+int32_t InGameDisplay::moveCount() const {
+  return widgets_.moveCounter.target();
 }
 
 // The challenges fail by the clock; in Inventor mode, where the clock is away, the time the
 // display has counted is the time played.
-float Interface3D::clockSeconds() const {
-  if (currentMode() == GameMode::Inventor) {
-    return widgets_.hud.timeCounter.getShown();
+float InGameDisplay::clockSeconds() const {
+  if (services_.gameMode() == GameMode::Inventor) {
+    return widgets_.timeCounter.getShown();
   }
-  return widgets_.hud.clockHand.getShown();
+  return widgets_.clockHand.getShown();
 }
 
-void Interface3D::reset() {
-  resetHud();
+void InGameDisplay::reset() {
+  resetCounters();
   setupTuneIndicators();
 }
 
 /* The clock and the time counter stand still from here until play starts (unpause), so the
    two seconds the Time challenge gives before its hand moves are not spent while the iris
    closes and the puzzle loads. */
-void Interface3D::presetHudForMode() {
-  HudWidgets& hud = widgets_.hud;
-  const GameMode mode = currentMode();
+void InGameDisplay::presetForMode() {
+  HudWidgets& hud = widgets_;
+  const GameMode mode = services_.gameMode();
   if (mode == GameMode::Inventor) {
     return;
   }
   hud.timeCounter.pause();
   hud.clockHand.setStopped(true);
   if (mode == GameMode::Time) {
-    const GameFlow* flow = processObjects().gameFlow;
+    const GameFlow* flow = services_.gameFlow;
     hud.clockHand.setValue(static_cast<int32_t>(TimeChallengeClockStart));
     hud.clockHand.setCounting(true);
     hud.clockHand.setLimit(flow != nullptr ? flow->challengeTimeLimit : DefaultChallengeTimeLimit);
@@ -246,24 +213,24 @@ void Interface3D::presetHudForMode() {
   hud.moveCounter.setValue(0);
 }
 
-void Interface3D::trackHudAwards() {
-  if (currentMode() != GameMode::Inventor || widgets_.hud.restart.hasFired(0)) {
+void InGameDisplay::trackAwards() {
+  if (services_.gameMode() != GameMode::Inventor || widgets_.restart.hasFired(0)) {
     return;
   }
-  const LevelInfo* level = levelAt(currentLevel_);
+  const LevelInfo* level = services_.levelAt(owner_.currentLevel());
   if (level == nullptr) {
     return;
   }
-  HudWidgets& hud = widgets_.hud;
+  HudWidgets& hud = widgets_;
   const HudAwardChanges changes =
-      trackAwards(awardTracking_, *level, hud.moveCounter.target(), hud.timeCounter.getShown());
+      ::trackAwards(awardTracking_, *level, hud.moveCounter.target(), hud.timeCounter.getShown());
   if (changes.moveAwardLost) {
     hud.nextMovesThreshold.setTarget(awardTracking_.nextMovesThreshold);
     hud.moveAwardWheel.setAngle(awardWheelAngle(awardTracking_.moveAwardLevel), AwardWheelTurnMs);
-    playSound(TableSound::MoveAwardNotify);
+    services_.playSound(TableSound::MoveAwardNotify);
   }
   if (changes.timeNotice) {
-    playSound(TableSound::TimeAwardNotify);
+    services_.playSound(TableSound::TimeAwardNotify);
   }
   if (changes.timeAwardLost) {
     hud.nextTimeThreshold.setTarget(awardTracking_.nextTimeThreshold);
@@ -274,15 +241,15 @@ void Interface3D::trackHudAwards() {
 /* The Inventor counters roll their wheels forward to 0 like odometers, so for the rewind the
    time counter stops being a timer and the move counter stops rolling up: both turn their
    wheels on their own until restoreHudCounting gives them back their motions. */
-void Interface3D::rewindHud() {
-  HudWidgets& hud = widgets_.hud;
-  const GameMode mode = currentMode();
+void InGameDisplay::rewind() {
+  HudWidgets& hud = widgets_;
+  const GameMode mode = services_.gameMode();
   if (mode == GameMode::Inventor) {
     switchCounterMotion(hud.timeCounter, false, true);
     hud.timeCounter.setTarget(0);
     switchCounterMotion(hud.moveCounter, false, true);
     hud.moveCounter.setTarget(0);
-    if (const LevelInfo* level = levelAt(currentLevel_)) {
+    if (const LevelInfo* level = services_.levelAt(owner_.currentLevel())) {
       hud.nextTimeThreshold.setTarget(level->timeGold);
       hud.nextMovesThreshold.setTarget(level->movesGold);
     }
@@ -294,9 +261,9 @@ void Interface3D::rewindHud() {
   hud.clockHand.setTarget(0);
 }
 
-bool Interface3D::hudRewindSettled() const {
-  const HudWidgets& hud = widgets_.hud;
-  if (currentMode() == GameMode::Inventor) {
+bool InGameDisplay::rewindSettled() const {
+  const HudWidgets& hud = widgets_;
+  if (services_.gameMode() == GameMode::Inventor) {
     return hud.timeCounter.isSettled() && hud.moveCounter.isSettled() &&
            hud.nextTimeThreshold.isSettled() && hud.nextMovesThreshold.isSettled() &&
            hud.restart.pressClockMs() >= InventorRewindMs;
@@ -304,9 +271,9 @@ bool Interface3D::hudRewindSettled() const {
   return hud.clockHand.isSettled();
 }
 
-void Interface3D::restoreHudCounting() {
-  HudWidgets& hud = widgets_.hud;
-  switch (currentMode()) {
+void InGameDisplay::restoreCounting() {
+  HudWidgets& hud = widgets_;
+  switch (services_.gameMode()) {
     case GameMode::Inventor:
       switchCounterMotion(hud.timeCounter, true, false);
       switchCounterMotion(hud.moveCounter, false, false);
@@ -317,4 +284,20 @@ void Interface3D::restoreHudCounting() {
     case GameMode::Move:
       break;
   }
+}
+
+void InGameDisplay::closeIris() {
+  iris_.close();
+}
+
+bool InGameDisplay::irisClosing() const {
+  return iris_.isClosing();
+}
+
+bool InGameDisplay::irisShut() const {
+  return iris_.isShut();
+}
+
+void InGameDisplay::advance(int32_t elapsedMs) {
+  owner_.update(elapsedMs);
 }

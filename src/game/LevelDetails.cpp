@@ -1,19 +1,20 @@
-// Interface3D: the details panels of the level select (the level's name, description or lock
-// text, thresholds, records, awards and stars) and the level list's rows with their status
-// symbols.
+#include "game/LevelDetails.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "assets/AssetLibrary.h"
+#include "assets/CustomFont.h"
+#include "assets/StringLibrary.h"
 #include "assets/StringMultiLine.h"
 #include "audio/SoundIds.h"
-#include "core/ProcessObjects.h"
-#include "core/TypedCommands.h"
 #include "game/Awards.h"
-#include "game/GameFlow.h"
-#include "game/Interface3D.h"
 #include "game/Interface3D_build.h"
+#include "game/InterfaceServices.h"
+#include "game/InterfaceWidgets.h"
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
 
@@ -36,20 +37,13 @@ constexpr int32_t ThresholdRowsY[3] = {37, 81, 125};
 // Every line of the panels is centred on its x.
 constexpr int32_t Centred = 1;
 
-GameMode currentMode() {
-  const GameFlow* flow = processObjects().gameFlow;
-  return flow != nullptr ? flow->mode : GameMode::Inventor;
-}
-
-bool lockedInMode(int32_t index, GameMode mode) {
-  const ProcessObjects& objects = processObjects();
-  const bool allOpen = objects.typedCommands != nullptr && objects.typedCommands->allLevelsOpen();
-  return isLocked(index, mode, allOpen, objects.playerProgress, objects.levelList);
-}
+// The best-moves counter rolls up by this when the details turn to their records side; the
+// best-time counter by the nearest whole amount to four and a half seconds the counter takes.
+constexpr int32_t BestMovesRollUp = 5;
+constexpr int32_t BestTimeRollUp = 4;
 
 // The record of a puzzle id, one of nothing achieved without progress.
-LevelProgress recordOf(int32_t puzzleId) {
-  const PlayerProgress* progress = processObjects().playerProgress;
+LevelProgress recordOf(const PlayerProgress* progress, int32_t puzzleId) {
   return progress != nullptr ? progress->record(puzzleId) : LevelProgress{};
 }
 
@@ -89,12 +83,15 @@ bool panelSettled(const UIWidgetFrame& panel) {
          panel.getState() == UIWidgetFrame::CustomDone;
 }
 
+}  // namespace
+
 // The level list's status column: Inventor shows the lock and the stars it needs, the triple
 // gold or the completion and the two awards; a challenge its win or its lock.
-std::string levelStatus(int32_t index, const LevelInfo& level, GameMode mode) {
-  const LevelProgress record = recordOf(level.puzzleId);
+std::string LevelDetails::levelStatus(int32_t index, GameMode mode) const {
+  const LevelInfo& level = *services_.levelAt(index);
+  const LevelProgress record = recordOf(services_.progress, level.puzzleId);
   if (mode == GameMode::Inventor) {
-    if (lockedInMode(index, mode)) {
+    if (services_.levelLocked(index, mode)) {
       // Appended rather than prepended: GCC 12 reports a false overlap for a literal put
       // before a temporary string.
       std::string status = "J";
@@ -115,17 +112,38 @@ std::string levelStatus(int32_t index, const LevelInfo& level, GameMode mode) {
   if (record.has(won)) {
     return " K ";
   }
-  return lockedInMode(index, mode) ? " J " : "   ";
+  return services_.levelLocked(index, mode) ? " J " : "   ";
 }
 
-}  // namespace
+const LevelDetails::SwappedContent& LevelDetails::swappedContent() {
+  if (swappedContent_) {
+    return *swappedContent_;
+  }
+  SwappedContent content;
+  if (AssetLibrary* library = services_.assets) {
+    const char* const timeAwards[] = {"matAwardTimeBronze", "matAwardTimeSilver",
+                                      "matAwardTimeGold"};
+    const char* const movesAwards[] = {"matAwardMovesBronze", "matAwardMovesSilver",
+                                       "matAwardMovesGold"};
+    for (std::size_t award = 0; award < 3; ++award) {
+      content.timeAwards[award] = library->findMaterial(timeAwards[award]);
+      content.movesAwards[award] = library->findMaterial(movesAwards[award]);
+    }
+  }
+  if (const StringLibrary* strings = services_.strings) {
+    content.locked = strings->find("strLocked");
+    content.challengeLocked = strings->find("strChallengeLocked");
+  }
+  swappedContent_ = content;
+  return *swappedContent_;
+}
 
-void Interface3D::showLevelDetails(int32_t index, bool flipToFront) {
-  currentDetailsPanel_ = nullptr;
+void LevelDetails::show(int32_t index, bool flipToFront) {
+  currentPanel_ = nullptr;
   if (index < 0) {
     return;
   }
-  const GameMode mode = currentMode();
+  const GameMode mode = services_.gameMode();
   const bool inventor = mode == GameMode::Inventor;
 
   // Two pairs per mode, so the new level's panel comes in while the old one goes out.
@@ -150,12 +168,12 @@ void Interface3D::showLevelDetails(int32_t index, bool flipToFront) {
     return;
   }
   const std::size_t other = 1 - chosen;
-  currentDetailsPanel_ = panels[chosen];
+  currentPanel_ = panels[chosen];
   if (!panelAway(*panels[other])) {
     panels[other]->playExtro(true);
     awardsPanels[other]->playExtro(true);
     if (inventor) {
-      playSound(TableSound::FrameExtro);
+      services_.playSound(TableSound::FrameExtro);
     }
   }
   InventorDetailsWidgets& texts = widgets_.inventorDetails[chosen];
@@ -168,11 +186,10 @@ void Interface3D::showLevelDetails(int32_t index, bool flipToFront) {
   }
 
   lastSelection_ = index;
-  const LevelList* levels = processObjects().levelList;
-  if (levels != nullptr && static_cast<std::size_t>(index) < levels->count()) {
-    const LevelInfo& level = levels->level(static_cast<std::size_t>(index));
-    const LevelProgress record = recordOf(level.puzzleId);
-    const bool locked = lockedInMode(index, mode);
+  if (const LevelInfo* shown = services_.levelAt(index)) {
+    const LevelInfo& level = *shown;
+    const LevelProgress record = recordOf(services_.progress, level.puzzleId);
+    const bool locked = services_.levelLocked(index, mode);
     const StringMultiLine* lockText =
         inventor ? swappedContent().locked : swappedContent().challengeLocked;
     const std::vector<std::string> description = !locked               ? level.description.lines()
@@ -209,7 +226,7 @@ void Interface3D::showLevelDetails(int32_t index, bool flipToFront) {
         texts.thresholds.addLine(&font28_, ThresholdMovesX, ThresholdRowsY[row],
                                  std::to_string(moves[row]), Centred, 1.0f);
       }
-      const PlayerProgress* progress = processObjects().playerProgress;
+      const PlayerProgress* progress = services_.progress;
       const int32_t stars = progress != nullptr ? progress->levelStars(level.puzzleId) : 0;
       for (std::size_t star = 0; star < texts.stars.size(); ++star) {
         showOrHide(texts.stars[star], static_cast<int32_t>(star) < stars);
@@ -233,10 +250,10 @@ void Interface3D::showLevelDetails(int32_t index, bool flipToFront) {
 
   panels[chosen]->playIntro(true);
   awardsPanels[chosen]->playIntro(true);
-  playSound(TableSound::FrameIntro);
+  services_.playSound(TableSound::FrameIntro);
 }
 
-void Interface3D::hideLevelDetails() {
+void LevelDetails::hide() {
   for (InventorDetailsWidgets& pair : widgets_.inventorDetails) {
     pair.panel.playExtro(false);
     pair.awardsPanel.playExtro(false);
@@ -250,9 +267,9 @@ void Interface3D::hideLevelDetails() {
 /* A list that has never been written is written whether or not a refresh was asked for: a
    player without a progress file has nothing that asks for one before the level select first
    comes in and selects its first row, which an empty list cannot give. */
-void Interface3D::refreshLevelList() {
-  PlayerProgress* progress = processObjects().playerProgress;
-  const LevelList* levels = processObjects().levelList;
+void LevelDetails::refreshLevelList() {
+  PlayerProgress* progress = services_.progress;
+  const LevelList* levels = services_.levels;
   if (progress == nullptr || levels == nullptr) {
     return;
   }
@@ -261,21 +278,51 @@ void Interface3D::refreshLevelList() {
   if (!progress->refreshNeeded() && list.rowCount() == count) {
     return;
   }
-  const GameMode mode = currentMode();
+  const GameMode mode = services_.gameMode();
   list.setRowCount(count);
   for (int32_t row = 0; row < count; ++row) {
-    const LevelInfo& level = levels->level(static_cast<std::size_t>(row));
-    list.setRowText(row, level.displayName);
-    list.setSecondText(row, levelStatus(row, level, mode));
+    list.setRowText(row, levels->level(static_cast<std::size_t>(row)).displayName);
+    list.setSecondText(row, levelStatus(row, mode));
   }
   progress->clearRefresh();
 }
 
-void Interface3D::markProgressChanged() {
-  if (PlayerProgress* progress = processObjects().playerProgress) {
-    progress->markChanged();
+InventorDetailsWidgets* LevelDetails::currentInventorDetails() {
+  auto& pairs = widgets_.inventorDetails;
+  const auto current = std::find_if(pairs.begin(), pairs.end(), [this](const auto& pair) {
+    return currentPanel_ == &pair.panel;
+  });
+  return current != pairs.end() ? &*current : nullptr;
+}
+
+std::array<UIWidget*, 2> LevelDetails::acceptedFlipButtons() {
+  std::array<UIWidget*, 2> accepted{};
+  const InventorDetailsWidgets* pair = currentInventorDetails();
+  if (pair == nullptr) {
+    return accepted;
   }
-  if (screen_ == Screen::LevelSelect) {
-    lastSelection_ = -1;
+  SharedInventorDetailsWidgets& shared = widgets_.sharedInventorDetails;
+  const Animation* last = pair->innerBoard.custom();
+  if (last != animationOf(animations_, UiAnimation::ChallengeIntro)) {
+    accepted[0] = &shared.frontFlip;
+  }
+  if (last != animationOf(animations_, UiAnimation::ChallengeExtro)) {
+    accepted[1] = &shared.backFlip;
+  }
+  return accepted;
+}
+
+void LevelDetails::handleFlipButtons() {
+  SharedInventorDetailsWidgets& shared = widgets_.sharedInventorDetails;
+  InventorDetailsWidgets* pair = currentInventorDetails();
+  if (shared.frontFlip.timedEvent(0, 100) && pair != nullptr) {
+    pair->innerBoard.playCustom(animationOf(animations_, UiAnimation::ChallengeIntro), true, 0);
+    pair->bestTime.rollBack(BestTimeRollUp);
+    pair->bestMoves.rollBack(BestMovesRollUp);
+    services_.playSound(TableSound::FrameFlip);
+  }
+  if (shared.backFlip.timedEvent(0, 100) && pair != nullptr) {
+    pair->innerBoard.playCustom(animationOf(animations_, UiAnimation::ChallengeExtro), true, 0);
+    services_.playSound(TableSound::FrameFlip);
   }
 }
