@@ -11,9 +11,9 @@
 #include "common/ToolProcess.h"
 
 // What a tool that plays the one puzzle its command line names has once it has started: its
-// options, the process with the game started in the game folder and start-up's log lines taken
-// (the log the designer reads is the puzzle's), and the puzzle's path as the game names it.
-// When the tool ends at once, only the exit status it ends with.
+// options, the process with the game started in the game folder and start-up's log lines
+// taken, and the puzzle's path as the game names it. When the tool ends at once, only the exit
+// status it ends with.
 struct PuzzleToolStart {
   std::optional<int> exitStatus;
   CommandLine options;
