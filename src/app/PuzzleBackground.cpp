@@ -7,7 +7,6 @@
 
 #include "assets/Texture.h"
 #include "assets/WindowQuad.h"
-#include "math/Matrix4.h"
 
 namespace {
 
@@ -90,12 +89,7 @@ void PuzzleBackground::drawBackground(const platform::Viewport& viewport) const 
   // Behind everything and writing no depth, the picture passes the test wherever it is drawn;
   // without the test the renderer neither reads the depth buffer nor orders the work by it.
   glDisable(GL_DEPTH_TEST);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadMatrixf(ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f).data());
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+  pushWindowPixelProjection(viewport);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, texture_->glName());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -105,10 +99,7 @@ void PuzzleBackground::drawBackground(const platform::Viewport& viewport) const 
 
   drawWindowQuad(0.0f, 0.0f, width, height, BackgroundDepth, true, bottom);
 
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
+  popWindowPixelProjection();
   glEnable(GL_LIGHTING);
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);

@@ -6,7 +6,6 @@
 
 #include "assets/WindowQuad.h"
 #include "core/Timing.h"
-#include "math/Matrix4.h"
 
 namespace {
 
@@ -40,12 +39,7 @@ void ScreenFade::draw(const platform::Viewport& viewport) {
   const auto width = static_cast<float>(viewport.width);
   const auto height = static_cast<float>(viewport.height);
 
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadMatrixf(ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f).data());
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+  pushWindowPixelProjection(viewport);
   glDisable(GL_LIGHTING);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -56,10 +50,7 @@ void ScreenFade::draw(const platform::Viewport& viewport) {
 
   drawWindowQuad(0.0f, 0.0f, width, height, VeilDepth, false);
 
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
+  popWindowPixelProjection();
   glEnable(GL_LIGHTING);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

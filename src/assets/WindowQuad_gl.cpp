@@ -3,6 +3,25 @@
 #include <array>
 
 #include "assets/WindowQuad.h"
+#include "math/Matrix4.h"
+
+void pushWindowPixelProjection(const platform::Viewport& viewport) {
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadMatrixf(ortho(0.0f, static_cast<float>(viewport.width), 0.0f,
+                      static_cast<float>(viewport.height), -1.0f, 1.0f)
+                    .data());
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+}
+
+void popWindowPixelProjection() {
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+}
 
 void drawWindowQuad(float left, float bottom, float width, float height, float depth, bool textured,
                     float textureBottom) {

@@ -4,7 +4,6 @@
 #include "assets/WindowQuad.h"
 #include "core/Log.h"
 #include "game/SplashScreen.h"
-#include "math/Matrix4.h"
 
 namespace {
 
@@ -37,19 +36,12 @@ void SplashScreen::drawSplashFrame(float intensity) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (picture_ != nullptr && picture_->hasGlTexture()) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    const auto width = static_cast<float>(viewport.width);
-    const auto height = static_cast<float>(viewport.height);
     glDisable(GL_LIGHTING);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glColor4f(intensity, intensity, intensity, 1.0f);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadMatrixf(ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f).data());
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    pushWindowPixelProjection(viewport);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, picture_->glName());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -61,11 +53,7 @@ void SplashScreen::drawSplashFrame(float intensity) {
     const auto size = static_cast<float>(PictureSize);
     drawWindowQuad(left, bottom, size, size, PictureDepth, true);
 
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    popWindowPixelProjection();
     glEnable(GL_LIGHTING);
     glDepthMask(GL_TRUE);
   }

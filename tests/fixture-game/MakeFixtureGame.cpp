@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "assets/StripWriter.h"
+#include "content/TextureFiles.h"
 
 namespace {
 
@@ -116,40 +117,19 @@ struct MeshBuilder {
   }
 };
 
-// An uncompressed TGA, 24 or 32 bits, rows from the top (the origin bit set); the pixel
-// function gives red, green, blue and alpha for each x and y.
+// An uncompressed TGA, 24 or 32 bits, rows from the top; the pixel function gives red, green,
+// blue and alpha for each x and y.
 template <typename PixelAt>
 bool writeTga(const fs::path& path, int width, int height, bool alpha, PixelAt pixelAt) {
-  std::vector<uint8_t> bytes = {0,
-                                0,
-                                2,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                static_cast<uint8_t>(width & 0xFF),
-                                static_cast<uint8_t>(width >> 8),
-                                static_cast<uint8_t>(height & 0xFF),
-                                static_cast<uint8_t>(height >> 8),
-                                static_cast<uint8_t>(alpha ? 32 : 24),
-                                static_cast<uint8_t>(alpha ? 0x28 : 0x20)};
+  std::vector<uint8_t> rgba;
+  rgba.reserve(static_cast<std::size_t>(width * height) * 4);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::array<uint8_t, 4> rgba = pixelAt(x, y);
-      bytes.push_back(rgba[2]);
-      bytes.push_back(rgba[1]);
-      bytes.push_back(rgba[0]);
-      if (alpha) {
-        bytes.push_back(rgba[3]);
-      }
+      const std::array<uint8_t, 4> pixel = pixelAt(x, y);
+      rgba.insert(rgba.end(), pixel.begin(), pixel.end());
     }
   }
-  return writeBytes(path, bytes);
+  return writeBytes(path, encodeTga(width, height, rgba, alpha ? 32 : 24));
 }
 
 uint8_t channel(float value) {

@@ -93,4 +93,17 @@ TEST_F(SolveTest, LoadErrorIsReportedLikeTheSimulatorDoes) {
   EXPECT_EQ(solve({"--max-moves", "-1"}, "jam.puzzle").status, 2);
 }
 
+TEST_F(SolveTest, WrongOptionsAreRefusedBeforeAnySearch) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{},
+        {"--size", "640x480", puzzle("jam.puzzle")},
+        {puzzle("jam.puzzle"), puzzle("jam.puzzle")},
+        {"--max-moves", "1001", puzzle("gear-bridge.puzzle")},
+        {"--data", "/no/such/folder", "x.puzzle"}}) {
+    const ToolOutput output = run(TARN_SOLVE_PROGRAM, arguments);
+    EXPECT_EQ(output.status, 2) << (arguments.empty() ? "" : arguments[0]);
+    EXPECT_TRUE(output.lines.empty()) << output.text();
+  }
+}
+
 }  // namespace

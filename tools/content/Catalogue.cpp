@@ -25,9 +25,12 @@ void Catalogue::addMesh(const std::string& name, const std::string& path,
 
 void Catalogue::addTga(const std::string& name, const std::string& path,
                        std::function<Image()> paint, int bitsPerPixel) {
-  pieces_.push_back({path, name, [paint = std::move(paint), bitsPerPixel](bool) {
-                       return MadePiece{encodeTga(paint(), bitsPerPixel), -1, {}};
-                     }});
+  pieces_.push_back(
+      {path, name, [paint = std::move(paint), bitsPerPixel](bool) {
+         const Image image = paint();
+         return MadePiece{
+             encodeTga(image.width(), image.height(), image.rgbaBytes(), bitsPerPixel), -1, {}};
+       }});
   if (!name.empty()) {
     textures_.push_back({name, path});
   }

@@ -55,6 +55,21 @@ class FontFace {
 // The code points of UTF-8 text (a malformed byte stands for itself).
 std::u32string decodeUtf8(std::string_view text);
 
+// A rectangle of a picture's pixels, from left and top up to but not including right and
+// bottom.
+struct PixelBounds {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// Blends the glyph into the picture in the colour by its coverage, with its bitmap's top-left
+// pixel at (left, top); the glyph's pixels outside the bounds, or outside the picture, are left
+// out.
+void blendGlyph(Image& image, const GlyphBitmap& glyph, int left, int top, Colour colour,
+                const PixelBounds& bounds);
+
 // How a line of lettering stands on its anchor.
 enum class TextAlign { Left, Centre, Right };
 

@@ -86,6 +86,14 @@ FontLayout packCells(const std::vector<int>& widths, int cellHeight, int imageWi
   return layout;
 }
 
+// Blends the glyph into its cell with its pen on the cell's baseline. Ink beyond the cell's
+// sides and outside the rows the game copies is left out: the game copies only those.
+void blendGlyphIntoCell(Image& image, const GlyphBitmap& glyph, const Cell& cell, int baseline,
+                        Colour colour) {
+  blendGlyph(image, glyph, cell.left + glyph.left, cell.top + baseline - glyph.top, colour,
+             {cell.left, cell.top + 3, cell.right, cell.bottom - 1});
+}
+
 // The replacement glyph: an open box as tall as the capitals.
 void paintReplacementBox(Image& image, const Cell& cell, int baseline, int capHeight, Colour ink) {
   const float x0 = static_cast<float>(cell.left) + 1.5f;
@@ -162,22 +170,8 @@ Image paintTextFont(InterfaceFont font) {
     if (cell.right == 0) {
       continue;
     }
-    const GlyphBitmap glyph = text.face->render(codePoint);
-    for (int row = 0; row < glyph.rows; ++row) {
-      for (int column = 0; column < glyph.width; ++column) {
-        const int x = cell.left + glyph.left + column;
-        const int y = cell.top + layout.baseline - glyph.top + row;
-        // Ink beyond the cell's sides is left out: the game copies only the cell.
-        if (x < cell.left || x >= cell.right || y < cell.top + 3 || y >= cell.bottom - 1) {
-          continue;
-        }
-        const float value =
-            static_cast<float>(
-                glyph.coverage[static_cast<std::size_t>(row * glyph.width + column)]) /
-            255.0f;
-        coverage.set(x, y, {value, 0, 0, 0});
-      }
-    }
+    // Each pixel is drawn once on the clear picture, so its red is the glyph's coverage.
+    blendGlyphIntoCell(coverage, text.face->render(codePoint), cell, layout.baseline, {1, 0, 0, 1});
   }
   const int capHeight = text.face->render(U'H').top;
   Image box(layout.width, layout.height, {0, 0, 0, 0});
@@ -266,21 +260,7 @@ Image paintFontImage(InterfaceFont font) {
                        static_cast<float>(cell.top) + 12.5f);
   }
   for (char32_t digit = '0'; digit <= '9'; ++digit) {
-    const Cell& cell = layout.cells[digit];
-    const GlyphBitmap glyph = digits->render(digit);
-    for (int row = 0; row < glyph.rows; ++row) {
-      for (int column = 0; column < glyph.width; ++column) {
-        const int x = cell.left + glyph.left + column;
-        const int y = cell.top + layout.baseline - glyph.top + row;
-        if (x < cell.left || x >= cell.right || y < cell.top + 3 || y >= cell.bottom - 1) {
-          continue;
-        }
-        image.blend(x, y, ink,
-                    static_cast<float>(
-                        glyph.coverage[static_cast<std::size_t>(row * glyph.width + column)]) /
-                        255.0f);
-      }
-    }
+    blendGlyphIntoCell(image, digits->render(digit), layout.cells[digit], layout.baseline, ink);
   }
   return image;
 }

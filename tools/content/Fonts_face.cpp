@@ -125,6 +125,23 @@ std::u32string decodeUtf8(std::string_view text) {
   return result;
 }
 
+void blendGlyph(Image& image, const GlyphBitmap& glyph, int left, int top, Colour colour,
+                const PixelBounds& bounds) {
+  for (int row = 0; row < glyph.rows; ++row) {
+    for (int column = 0; column < glyph.width; ++column) {
+      const int x = left + column;
+      const int y = top + row;
+      const float coverage =
+          static_cast<float>(glyph.coverage[static_cast<std::size_t>(row * glyph.width + column)]) /
+          255.0f;
+      if (coverage > 0.0f && x >= bounds.left && x < bounds.right && y >= bounds.top &&
+          y < bounds.bottom) {
+        image.blend(x, y, colour, coverage);
+      }
+    }
+  }
+}
+
 void drawText(Image& image, const FontFace& face, std::u32string_view text, float x, float y,
               TextAlign align, Colour colour) {
   const float width = face.textWidth(text);
@@ -132,19 +149,9 @@ void drawText(Image& image, const FontFace& face, std::u32string_view text, floa
       x - (align == TextAlign::Centre ? 0.5f * width : (align == TextAlign::Right ? width : 0.0f));
   for (char32_t codePoint : text) {
     const GlyphBitmap glyph = face.render(codePoint);
-    const int originX = static_cast<int>(std::lround(pen)) + glyph.left;
-    const int originY = static_cast<int>(std::lround(y)) - glyph.top;
-    for (int row = 0; row < glyph.rows; ++row) {
-      for (int column = 0; column < glyph.width; ++column) {
-        const float coverage =
-            static_cast<float>(
-                glyph.coverage[static_cast<std::size_t>(row * glyph.width + column)]) /
-            255.0f;
-        if (coverage > 0.0f) {
-          image.blend(originX + column, originY + row, colour, coverage);
-        }
-      }
-    }
+    blendGlyph(image, glyph, static_cast<int>(std::lround(pen)) + glyph.left,
+               static_cast<int>(std::lround(y)) - glyph.top, colour,
+               {0, 0, image.width(), image.height()});
     pen += glyph.advance;
   }
 }

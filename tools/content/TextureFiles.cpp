@@ -38,14 +38,14 @@ uint32_t fourCc(char a, char b, char c, char d) {
 
 }  // namespace
 
-std::vector<uint8_t> encodeTga(const Image& image, int bitsPerPixel) {
+std::vector<uint8_t> encodeTga(int width, int height, const std::vector<uint8_t>& rgba,
+                               int bitsPerPixel) {
   std::vector<uint8_t> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  appendShort(bytes, image.width());
-  appendShort(bytes, image.height());
+  appendShort(bytes, width);
+  appendShort(bytes, height);
   bytes.push_back(static_cast<uint8_t>(bitsPerPixel));
   // Descriptor: top-left origin and the alpha bits, for other programs; the game ignores it.
   bytes.push_back(static_cast<uint8_t>(0x20 | (bitsPerPixel == 32 ? 8 : 0)));
-  const std::vector<uint8_t> rgba = image.rgbaBytes();
   for (std::size_t pixel = 0; pixel + 3 < rgba.size(); pixel += 4) {
     bytes.push_back(rgba[pixel + 2]);
     bytes.push_back(rgba[pixel + 1]);

@@ -5,10 +5,13 @@
 
 #include "Image.h"
 
-// The bytes of an uncompressed TGA file of the picture, 24 bits (blue, green, red) or 32 bits
-// (with alpha), with the 12 header bytes the game accepts and the picture's top row stored
-// first: the game uploads rows in file order, so v = 0 is the top of the picture.
-std::vector<uint8_t> encodeTga(const Image& image, int bitsPerPixel);
+// The bytes of an uncompressed TGA file of a picture of width x height pixels given as red,
+// green, blue and alpha bytes row by row from the top (as Image::rgbaBytes gives them): 24
+// bits (blue, green, red) or 32 bits (with alpha), with the 12 header bytes the game accepts
+// and the picture's top row stored first, for the game uploads rows in file order, so v = 0 is
+// the top of the picture.
+std::vector<uint8_t> encodeTga(int width, int height, const std::vector<uint8_t>& rgba,
+                               int bitsPerPixel);
 
 // The DXT compressions the game reads that we write.
 enum class DxtFormat { Dxt1, Dxt5 };

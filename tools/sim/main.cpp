@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "common/CommandLine.h"
-#include "common/HelpAndVersion.h"
 #include "common/JsonWriter.h"
 #include "common/PuzzleSession.h"
 #include "common/ToolProcess.h"
+#include "common/ToolStart.h"
 
 namespace {
 
@@ -74,24 +74,13 @@ void runCommand(const std::string& line, PuzzleSession& session, ToolProcess& pr
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> status = answerHelpOrVersion(argc, argv, "tarn-sim", Usage)) {
-    return *status;
+  const PuzzleToolStart start = startPuzzleTool(argc, argv, "tarn-sim", Usage, {"mode"});
+  if (start.exitStatus) {
+    return *start.exitStatus;
   }
-  const std::optional<CommandLine> options = parseCommandLine(argc, argv, {"mode"});
-  if (!options || options->files.size() != 1) {
-    std::fputs(Usage, stderr);
-    return 2;
-  }
-  ToolProcess process;
-  if (!process.enterGameFolder(options->dataFolder)) {
-    return 2;
-  }
-  const std::string path = process.gamePath(options->files.front());
-  process.startGame();
-  // The log the designer reads is the puzzle's: start-up's lines are the inspector's to check.
-  process.takeLog();
-  PuzzleSession session(process, options->mode);
-  if (!session.load(path)) {
+  ToolProcess& process = *start.process;
+  PuzzleSession session(process, start.options.mode);
+  if (!session.load(start.puzzlePath)) {
     printLog(process);
     std::cout << "{\"loaded\": false}\n";
     return 1;

@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "common/CommandLine.h"
-#include "common/HelpAndVersion.h"
 #include "common/JsonWriter.h"
 #include "common/ToolProcess.h"
+#include "common/ToolStart.h"
 #include "solve/QuietErrors.h"
 #include "solve/Solver.h"
 
@@ -24,28 +24,22 @@ constexpr int NoSolutionStatus = 3;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> status = answerHelpOrVersion(argc, argv, "tarn-solve", Usage)) {
-    return *status;
+  const PuzzleToolStart start = startPuzzleTool(
+      argc, argv, "tarn-solve", Usage, {"mode", "max-moves"}, [](const CommandLine& options) {
+        if (options.maxMoves.value_or(DefaultMaxMoves) > 1000) {
+          std::fputs("--max-moves takes at most 1000\n", stderr);
+          return false;
+        }
+        return true;
+      });
+  if (start.exitStatus) {
+    return *start.exitStatus;
   }
-  const std::optional<CommandLine> options = parseCommandLine(argc, argv, {"mode", "max-moves"});
-  if (!options || options->files.size() != 1) {
-    std::fputs(Usage, stderr);
-    return 2;
-  }
-  const int64_t maxMoves = options->maxMoves.value_or(DefaultMaxMoves);
-  if (maxMoves > 1000) {
-    std::fputs("--max-moves takes at most 1000\n", stderr);
-    return 2;
-  }
-  ToolProcess process;
-  if (!process.enterGameFolder(options->dataFolder)) {
-    return 2;
-  }
-  const std::string path = process.gamePath(options->files.front());
-  process.startGame();
-  process.takeLog();
+  const CommandLine& options = start.options;
+  const int64_t maxMoves = options.maxMoves.value_or(DefaultMaxMoves);
+  ToolProcess& process = *start.process;
   const auto started = std::chrono::steady_clock::now();
-  Solver solver(process, options->mode, path);
+  Solver solver(process, options.mode, start.puzzlePath);
   if (!solver.loadStart()) {
     for (const std::string& line : process.takeLog()) {
       std::cout << jsonQuoted(line) << '\n';

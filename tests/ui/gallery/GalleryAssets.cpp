@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "assets/StripWriter.h"
+#include "content/TextureFiles.h"
 
 namespace {
 
-using Colour = std::array<uint8_t, 4>;
+using Texel = std::array<uint8_t, 4>;
 constexpr float Pi = std::numbers::pi_v<float>;
 
 // Capitals, digits and signs, five columns by seven rows; '#' is ink.
@@ -98,34 +99,16 @@ bool inkAt(const GlyphPicture& glyph, int32_t x, int32_t y, int32_t scale) {
 
 // An uncompressed TGA, 24- or 32-bit, rows stored from the top as the game reads them.
 void writeTga(const std::filesystem::path& path, int32_t width, int32_t height, bool alpha,
-              const std::function<Colour(int32_t x, int32_t y)>& paint) {
-  std::vector<uint8_t> bytes = {0,
-                                0,
-                                2,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                static_cast<uint8_t>(width & 0xFF),
-                                static_cast<uint8_t>(width >> 8),
-                                static_cast<uint8_t>(height & 0xFF),
-                                static_cast<uint8_t>(height >> 8),
-                                static_cast<uint8_t>(alpha ? 32 : 24),
-                                static_cast<uint8_t>(alpha ? 8 : 0)};
+              const std::function<Texel(int32_t x, int32_t y)>& paint) {
+  std::vector<uint8_t> rgba;
+  rgba.reserve(static_cast<std::size_t>(width * height) * 4);
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = 0; x < width; ++x) {
-      const Colour colour = paint(x, y);
-      bytes.insert(bytes.end(), {colour[2], colour[1], colour[0]});
-      if (alpha) {
-        bytes.push_back(colour[3]);
-      }
+      const Texel texel = paint(x, y);
+      rgba.insert(rgba.end(), texel.begin(), texel.end());
     }
   }
+  const std::vector<uint8_t> bytes = encodeTga(width, height, rgba, alpha ? 32 : 24);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
@@ -181,8 +164,8 @@ void writeDisc(const std::filesystem::path& path, float radius, float z) {
   writeFan(path, 40, radius, z, [radius](int32_t) { return radius; });
 }
 
-Colour mix(Colour a, Colour b, float share) {
-  Colour result{};
+Texel mix(Texel a, Texel b, float share) {
+  Texel result{};
   for (std::size_t channel = 0; channel < 4; ++channel) {
     result[channel] = static_cast<uint8_t>(std::lround(
         static_cast<float>(a[channel]) + static_cast<float>(b[channel] - a[channel]) * share));
@@ -198,7 +181,7 @@ float grain(int32_t x, int32_t y) {
 
 // The font: cells 12 wide and 20 tall in a 16 x 8 grid, code point c in cell c - 32; the font
 // copies rows 3 to 18 of a cell, so the ink (the picture scaled by 2) sits in rows 4 to 17.
-void writeFont(const std::filesystem::path& image, const std::filesystem::path& map, Colour ink) {
+void writeFont(const std::filesystem::path& image, const std::filesystem::path& map, Texel ink) {
   constexpr int32_t CellWidth = 12;
   constexpr int32_t CellHeight = 20;
   constexpr int32_t Columns = 16;
@@ -209,7 +192,7 @@ void writeFont(const std::filesystem::path& image, const std::filesystem::path& 
         character >= 'a' && character <= 'z' ? static_cast<char>(character - 32) : character;
     const GlyphPicture* glyph = glyphPicture(shown);
     const bool ink2 = glyph != nullptr && inkAt(*glyph, x % CellWidth - 1, y % CellHeight - 4, 2);
-    return ink2 ? ink : Colour{0, 0, 0, 0};
+    return ink2 ? ink : Texel{0, 0, 0, 0};
   });
   std::ofstream out(map);
   out << 128 << "\n";
@@ -232,8 +215,8 @@ void writeFont(const std::filesystem::path& image, const std::filesystem::path& 
 void writeDigits(const std::filesystem::path& path) {
   constexpr int32_t Width = 128;
   constexpr int32_t Height = 512;
-  const Colour ivory = {238, 228, 200, 255};
-  const Colour ink = {40, 28, 20, 255};
+  const Texel ivory = {238, 228, 200, 255};
+  const Texel ink = {40, 28, 20, 255};
   writeTga(path, Width, Height, false, [&](int32_t x, int32_t y) {
     const float u = (static_cast<float>(x) + 0.5f) / Width;
     const float v = (static_cast<float>(y) + 0.5f) / Height;
@@ -310,24 +293,24 @@ GalleryFiles writeGalleryAssets(const std::filesystem::path& folder) {
   writeRectangle(mesh("meshIris"), -1.01f, -0.76f, 1.01f, 0.76f, 0.0f);
 
   // Textures.
-  const Colour oak = {200, 156, 102, 255};
-  const Colour darkOak = {158, 112, 66, 255};
+  const Texel oak = {200, 156, 102, 255};
+  const Texel darkOak = {158, 112, 66, 255};
   writeTga(at("wood.tga"), 128, 128, false, [&](int32_t x, int32_t y) {
     const float wave =
         std::sin(static_cast<float>(y) * 0.35f + 2.5f * std::sin(static_cast<float>(x) * 0.05f));
     return mix(oak, darkOak, 0.35f + 0.3f * wave + 0.15f * grain(x, y));
   });
   writeTga(at("parchment.tga"), 128, 128, true, [&](int32_t x, int32_t y) {
-    return mix(Colour{242, 232, 204, 255}, Colour{222, 206, 170, 255}, grain(x / 2, y / 2));
+    return mix(Texel{242, 232, 204, 255}, Texel{222, 206, 170, 255}, grain(x / 2, y / 2));
   });
   writeTga(at("knob.tga"), 64, 64, false, [&](int32_t x, int32_t y) {
     const float dx = static_cast<float>(x) - 31.5f;
     const float dy = static_cast<float>(y) - 31.5f;
     const float radius = std::sqrt(dx * dx + dy * dy) / 32.0f;
     if (std::fabs(dx) < 2.5f && dy < -4.0f && dy > -29.0f) {
-      return Colour{50, 30, 20, 255};
+      return Texel{50, 30, 20, 255};
     }
-    return mix(Colour{236, 196, 96, 255}, Colour{150, 106, 40, 255},
+    return mix(Texel{236, 196, 96, 255}, Texel{150, 106, 40, 255},
                radius > 0.85f ? 0.9f : radius * 0.6f);
   });
   writeTga(at("clockface.tga"), 128, 128, false, [&](int32_t x, int32_t y) {
@@ -338,19 +321,19 @@ GalleryFiles writeGalleryAssets(const std::filesystem::path& folder) {
     const float angle = std::atan2(dx, dy);
     const float mark = std::fabs(std::remainder(angle, 2.0f * Pi / 10.0f));
     if (radius > 0.93f) {
-      return Colour{90, 60, 30, 255};
+      return Texel{90, 60, 30, 255};
     }
     if (radius > 0.72f && radius < 0.88f && mark * radius * 64.0f < 2.0f) {
-      return Colour{40, 28, 20, 255};
+      return Texel{40, 28, 20, 255};
     }
-    return Colour{240, 232, 210, 255};
+    return Texel{240, 232, 210, 255};
   });
   writeDigits(at("digits.tga"));
   // A brass blade with a dark rim, so that each blade shows where it overlaps the next.
   writeTga(at("blade.tga"), 64, 64, false, [&](int32_t x, int32_t y) {
     const int32_t edge = std::min(std::min(x, 63 - x), std::min(y, 63 - y));
-    return edge < 2 ? Colour{60, 40, 20, 255}
-                    : mix(Colour{170, 130, 70, 255}, Colour{120, 88, 44, 255}, grain(x, y) * 0.5f);
+    return edge < 2 ? Texel{60, 40, 20, 255}
+                    : mix(Texel{170, 130, 70, 255}, Texel{120, 88, 44, 255}, grain(x, y) * 0.5f);
   });
 
   // The fonts: dark ink, and a red one for the selected row.
