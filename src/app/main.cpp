@@ -185,7 +185,10 @@ int main() {
   procedure.setPuzzleFlow(&flow);
   procedure.setScreenshotHandler([&window] { takeScreenshot(window->viewport()); });
   procedure.setTypedCommandHandler(
-      [](const TypedCommandEffect& effect) { carryOutTypedCommand(effect, processObjects()); });
+      [&content, &gameFlow, interface3D](const TypedCommandEffect& effect) {
+        carryOutTypedCommand(effect, {interface3D, content.playerProgress.get(),
+                                      content.levelList.get(), gameFlow.get()});
+      });
   FrameClock clock(platform::readCounter, platform::counterFrequency(), platform::sleepMs);
   FrameRenderer renderer(graphics.background(), fade);
   MainLoop loop(*window, procedure, clock, graphics, renderer,

@@ -1,30 +1,29 @@
 #include "game/TypedCommandEffects.h"
 
-#include "core/ProcessObjects.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
 
-void carryOutTypedCommand(const TypedCommandEffect& effect, ProcessObjects& objects) {
+void carryOutTypedCommand(const TypedCommandEffect& effect, const TypedCommandTargets& targets) {
   switch (effect.kind) {
     case TypedCommandKind::MarkProgressChanged:
-      if (objects.interface3D != nullptr) {
-        objects.interface3D->markProgressChanged();
+      if (targets.interface3D != nullptr) {
+        targets.interface3D->markProgressChanged();
       }
       break;
     case TypedCommandKind::PrintStatistics:
-      if (objects.playerProgress != nullptr && objects.levelList != nullptr) {
-        objects.playerProgress->printStatistics(*objects.levelList);
+      if (targets.progress != nullptr && targets.levels != nullptr) {
+        targets.progress->printStatistics(*targets.levels);
       }
       break;
     case TypedCommandKind::SetTimeLimit:
-      if (objects.gameFlow != nullptr) {
-        objects.gameFlow->setChallengeTimeLimit(effect.seconds);
+      if (targets.gameFlow != nullptr) {
+        targets.gameFlow->setChallengeTimeLimit(effect.seconds);
         // The clock follows the moves in the Move challenge, whose limit stays; in the Time
         // challenge it shows the new limit straight away.
-        if (objects.interface3D != nullptr && objects.gameFlow->mode == GameMode::Time) {
-          objects.interface3D->widgets().hud.clockHand.setLimit(effect.seconds);
+        if (targets.interface3D != nullptr && targets.gameFlow->mode == GameMode::Time) {
+          targets.interface3D->widgets().hud.clockHand.setLimit(effect.seconds);
         }
       }
       break;

@@ -2,10 +2,21 @@
 
 #include "core/TypedCommands.h"
 
-struct ProcessObjects;
+class Interface3D;
+class LevelList;
+class PlayerProgress;
+struct GameFlow;
+
+// The game's objects a typed word's effect reaches, borrowed; each may be null.
+struct TypedCommandTargets {
+  Interface3D* interface3D = nullptr;
+  PlayerProgress* progress = nullptr;
+  const LevelList* levels = nullptr;
+  GameFlow* gameFlow = nullptr;
+};
 
 // Carries out what a typed word asks of the game flow's objects: the statistics table to the
 // log (with a level list); the Time-challenge limit stored in the game flow and, while a Time
 // challenge is chosen, given to the in-game clock at once; and the interface's level list and
 // details written again. An effect whose object is absent does nothing.
-void carryOutTypedCommand(const TypedCommandEffect& effect, ProcessObjects& objects);
+void carryOutTypedCommand(const TypedCommandEffect& effect, const TypedCommandTargets& targets);

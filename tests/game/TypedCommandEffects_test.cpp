@@ -15,10 +15,12 @@ class TypedCommandEffectsTest : public ProgressTest {
   void type(TypedCommands& commands, std::string_view text) {
     for (const char character : text) {
       if (const auto effect = commands.onChar(static_cast<uint8_t>(character))) {
-        carryOutTypedCommand(*effect, processObjects());
+        carryOutTypedCommand(*effect, targets);
       }
     }
   }
+
+  TypedCommandTargets targets;
 };
 
 TEST_F(TypedCommandEffectsTest, TheStatisticsWordWritesTheTableOfTheLevelList) {
@@ -27,14 +29,14 @@ TEST_F(TypedCommandEffectsTest, TheStatisticsWordWritesTheTableOfTheLevelList) {
   progress.recordCompletion(levels.level(0), 59, 10);
   progress.recomputeAwards(&levels);
   TypedCommands commands;
-  processObjects().typedCommands = &commands;
   processObjects().playerProgress = &progress;
+  targets.progress = &progress;
 
   // Without a level list there is no table.
   type(commands, "myscore");
   EXPECT_EQ(loggedText(), "");
 
-  processObjects().levelList = &levels;
+  targets.levels = &levels;
   type(commands, "MyScore");
   EXPECT_EQ(loggedMessages(), progress.statisticsLines(levels));
   EXPECT_TRUE(logged("Total stars: 10\n"));
@@ -42,9 +44,9 @@ TEST_F(TypedCommandEffectsTest, TheStatisticsWordWritesTheTableOfTheLevelList) {
 
 TEST_F(TypedCommandEffectsTest, EachTimeLimitWordSetsTheLimitTheNextChallengeIsLoadedWith) {
   GameFlow flow;
-  processObjects().gameFlow = &flow;
-  carryOutTypedCommand({TypedCommandKind::SetTimeLimit, 45}, processObjects());
-  carryOutTypedCommand({TypedCommandKind::SetTimeLimit, 10}, processObjects());
+  targets.gameFlow = &flow;
+  carryOutTypedCommand({TypedCommandKind::SetTimeLimit, 45}, targets);
+  carryOutTypedCommand({TypedCommandKind::SetTimeLimit, 10}, targets);
   EXPECT_EQ(flow.challengeTimeLimit, 10);
   EXPECT_EQ(flow.rules().timeLimitSeconds, 10);
   EXPECT_EQ(loggedMessages(),
@@ -56,13 +58,16 @@ TEST_F(TypedCommandEffectsTest, WithoutTheirObjectsTheEffectsDoNothing) {
   for (const TypedCommandKind kind :
        {TypedCommandKind::MarkProgressChanged, TypedCommandKind::PrintStatistics,
         TypedCommandKind::SetTimeLimit}) {
-    carryOutTypedCommand({kind, 30}, processObjects());
+    carryOutTypedCommand({kind, 30}, targets);
   }
   EXPECT_EQ(loggedText(), "");
 }
 
 // The effects on the interface, built from the build tree's data folder.
-class TypedCommandInterfaceTest : public InterfaceTest {};
+class TypedCommandInterfaceTest : public InterfaceTest {
+ protected:
+  TypedCommandTargets targets() { return {&ui(), &progress(), levelList(), &gameFlow()}; }
+};
 
 TEST_F(TypedCommandInterfaceTest, TheAllLevelsWordHasTheLevelSelectWrittenAgain) {
   ui().showTitle();
@@ -72,7 +77,7 @@ TEST_F(TypedCommandInterfaceTest, TheAllLevelsWordHasTheLevelSelectWrittenAgain)
   ASSERT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
   // The list has been written for the progress as it is.
   ASSERT_FALSE(progress().refreshNeeded());
-  carryOutTypedCommand({TypedCommandKind::MarkProgressChanged, 0}, processObjects());
+  carryOutTypedCommand({TypedCommandKind::MarkProgressChanged, 0}, targets());
   EXPECT_TRUE(progress().refreshNeeded());
   advance(FrameMs);
   EXPECT_FALSE(progress().refreshNeeded()) << "the next frame writes the list again";
@@ -92,7 +97,7 @@ TEST_F(TypedCommandInterfaceTest, ATimeLimitReachesTheClockOnlyInTheTimeChalleng
     clearLogged();
     gameFlow().mode = mode;
     ui().widgets().hud.clockHand.setLimit(MoveChallengeLimit);
-    carryOutTypedCommand({TypedCommandKind::SetTimeLimit, 45}, processObjects());
+    carryOutTypedCommand({TypedCommandKind::SetTimeLimit, 45}, targets());
     EXPECT_EQ(gameFlow().challengeTimeLimit, 45);
     EXPECT_EQ(ui().widgets().hud.clockHand.limit(), clockLimit) << static_cast<int>(mode);
     EXPECT_EQ(loggedText(), "Challenge time limit set to 45 seconds.\n");
