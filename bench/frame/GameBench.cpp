@@ -145,8 +145,10 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
     PuzzleServices services{sound ? sound->manager.get() : nullptr,
                             sound ? sound->device.get() : nullptr, content.particleManager.get(),
                             &graphics, true};
-    PuzzleFlow flow(ui, services);
+    PuzzleFlow flow(ui.display(), services);
+    ui.setPuzzleFlow(&flow);
     WindowProcedure procedure(*window);
+    procedure.setInterface(&ui);
     // The passes are timed here, so the game's clock never sleeps a short one away.
     FrameClock clock(platform::readCounter, platform::counterFrequency(), [](int32_t) {});
     FrameRenderer renderer(graphics.background(), fade);

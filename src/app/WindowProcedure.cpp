@@ -53,17 +53,16 @@ void WindowProcedure::mouseMove(const WindowMessage& message) {
       overMovingTile = tile >= 0 && puzzle->isHighlighted(tile);
     }
     // Otherwise over a widget of the interface's, which its pick has just found.
-    const Interface3D* interface3D = processObjects().interface3D;
     const bool overWidget =
-        interface3D != nullptr && interface3D->widgetContext().hoverWidget != nullptr;
+        interface_ != nullptr && interface_->widgetContext().hoverWidget != nullptr;
     window_.setCursor(overMovingTile || overWidget ? CursorShape::Hand : CursorShape::Arrow);
   }
   previousCursor_ = cursor_;
 }
 
 void WindowProcedure::character(uint64_t code) {
-  if (TypedCommands* commands = processObjects().typedCommands) {
-    const auto effect = commands->onChar(static_cast<uint32_t>(code));
+  if (typedCommands_ != nullptr) {
+    const auto effect = typedCommands_->onChar(static_cast<uint32_t>(code));
     if (effect && typedCommandHandler_) {
       typedCommandHandler_(*effect);
     }
@@ -87,9 +86,8 @@ void WindowProcedure::leftPress(const WindowMessage& message) {
 
 bool WindowProcedure::handle(const WindowMessage& message) {
   // The interface sees every message first; what it uses up goes no further.
-  if (Interface3D* interface3D = processObjects().interface3D;
-      interface3D != nullptr &&
-      interface3D->handleInput(message.message, message.wParam, message.lParam)) {
+  if (interface_ != nullptr &&
+      interface_->handleInput(message.message, message.wParam, message.lParam)) {
     return true;
   }
   Preferences* preferences = processObjects().preferences;
@@ -134,13 +132,13 @@ bool WindowProcedure::handle(const WindowMessage& message) {
       mouseMode_ = MouseMode::Right;
       return false;
     case WM_ENTERSIZEMOVE:
-      if (SoundManager* sounds = processObjects().soundManager) {
-        sounds->pauseMusic();
+      if (sounds_ != nullptr) {
+        sounds_->pauseMusic();
       }
       return false;
     case WM_EXITSIZEMOVE:
-      if (SoundManager* sounds = processObjects().soundManager) {
-        sounds->resumeMusic();
+      if (sounds_ != nullptr) {
+        sounds_->resumeMusic();
       }
       if (preferences != nullptr) {
         preferences->save();

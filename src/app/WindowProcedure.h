@@ -6,7 +6,9 @@
 #include "core/TypedCommands.h"
 #include "platform/Window.h"
 
+class Interface3D;
 class PuzzleFlow;
+class SoundManager;
 
 // Turns the window's messages into game input: every message goes to the interface first; then
 // typed characters, the window's position in the preferences, minimising, closing, the mouse
@@ -30,9 +32,8 @@ class WindowProcedure {
 
   explicit WindowProcedure(platform::Window& window) : window_(window) {}
 
-  // Handles one message, handing it to the process-wide interface first; true when it was
-  // answered (by the interface or here), false when it goes on to the platform's default
-  // handling.
+  // Handles one message, handing it to the interface first; true when it was answered (by the
+  // interface or here), false when it goes on to the platform's default handling.
   bool handle(const platform::WindowMessage& message);
 
   // Called with each effect of a typed command word that belongs to Interface3D or
@@ -44,6 +45,13 @@ class WindowProcedure {
   // The puzzle flow whose loaded puzzle the mouse and keys play (borrowed); without one they
   // only move the cursor.
   void setPuzzleFlow(PuzzleFlow* flow) { flow_ = flow; }
+  // The interface that sees every message first (borrowed); without one the messages go
+  // straight to the game's own handling.
+  void setInterface(Interface3D* interface3D) { interface_ = interface3D; }
+  // The typed commands the characters go to (borrowed); without them typing does nothing.
+  void setTypedCommands(TypedCommands* commands) { typedCommands_ = commands; }
+  // The sound manager whose music pauses while the window is moved (borrowed); null for none.
+  void setSoundManager(SoundManager* sounds) { sounds_ = sounds; }
 
   // Called when the screenshot key (F12) is pressed.
   void setScreenshotHandler(std::function<void()> handler) {
@@ -70,6 +78,9 @@ class WindowProcedure {
 
   platform::Window& window_;
   PuzzleFlow* flow_ = nullptr;
+  Interface3D* interface_ = nullptr;
+  TypedCommands* typedCommands_ = nullptr;
+  SoundManager* sounds_ = nullptr;
   std::function<void(const TypedCommandEffect&)> typedCommandHandler_;
   std::function<void()> screenshotHandler_;
   bool minimized_ = false;

@@ -158,6 +158,9 @@ int main() {
   // The splash stays for its time while the window takes its messages; closing the window
   // meanwhile ends the game before anything else is shown.
   WindowProcedure procedure(*window);
+  procedure.setInterface(interface3D);
+  procedure.setTypedCommands(&core.typedCommands);
+  procedure.setSoundManager(sound->manager.get());
   int32_t quitStatus = 0;
   if (!splash.run([&] { return takeSplashMessages(*window, procedure, quitStatus); })) {
     graphics.releaseGraphics();

@@ -30,7 +30,7 @@ class WindowProcedureTest : public ProcessObjectsTest {
   void SetUp() override {
     ProcessObjectsTest::SetUp();
     processObjects().preferences = &preferences;
-    processObjects().typedCommands = &commands;
+    procedure.setTypedCommands(&commands);
   }
 
   bool send(uint32_t message, uint64_t wParam = 0, int64_t lParam = 0) {
@@ -126,7 +126,7 @@ TEST_F(WindowProcedureTest, MouseButtonsSetTheModeAndPositionsAreViewportRelativ
 
 TEST_F(WindowProcedureTest, MessagesWithoutTheirObjectsAreHarmless) {
   processObjects().preferences = nullptr;
-  processObjects().typedCommands = nullptr;
+  procedure.setTypedCommands(nullptr);
   send(WM_MOVE, 0, packLowHigh(1, 2));
   send(WM_KILLFOCUS);
   send(WM_CHAR, 'z');
@@ -281,6 +281,8 @@ class WindowProcedureInterfaceTest : public InterfaceTest {
   void SetUp() override {
     InterfaceTest::SetUp();
     window.viewportValue = InterfaceGame::Viewport;
+    procedure.setInterface(&ui());
+    procedure.setTypedCommands(&typedCommands());
   }
 
   bool sendAt(uint32_t message, uint64_t wParam, std::array<int32_t, 2> at) {
