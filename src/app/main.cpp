@@ -9,7 +9,6 @@
 #include "app/FrameClock.h"
 #include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
-#include "app/GameContent.h"
 #include "app/GameGraphics.h"
 #include "app/MainLoop.h"
 #include "app/ScreenFade.h"
@@ -25,9 +24,11 @@
 #include "core/RandomTable.h"
 #include "core/Text.h"
 #include "core/TypedCommands.h"
+#include "game/GameContent.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
 #include "game/PuzzleFlow.h"
+#include "game/PuzzleHandOff.h"
 #include "game/SplashScreen.h"
 #include "game/TypedCommandEffects.h"
 #include "platform/Clock.h"
@@ -189,7 +190,8 @@ int main() {
   FrameRenderer renderer(graphics.background(), fade);
   MainLoop loop(*window, procedure, clock, graphics, renderer,
                 {core.preferences.resolution, core.preferences.fullscreen});
-  loop.setPuzzleFlow(&flow);
+  PuzzleHandOff handOff(*interface3D, *gameFlow, flow);
+  loop.setPuzzleHandOff(&handOff);
   logInfo("Starting main render loop.\n");
   const int32_t exitStatus = loop.run();
 

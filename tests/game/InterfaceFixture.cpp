@@ -15,33 +15,21 @@ void InterfaceGame::setUp() {
   typedCommands_ = std::make_unique<TypedCommands>();
   strings_ = std::make_unique<StringLibrary>();
   assets_ = std::make_unique<AssetLibrary>();
-  levelList_ = std::make_unique<LevelList>();
   gameFlow_ = std::make_unique<GameFlow>();
-  progress_ = std::make_unique<PlayerProgress>();
   objects.preferences = preferences_.get();
   objects.typedCommands = typedCommands_.get();
   objects.stringLibrary = strings_.get();
-  objects.assetLibrary = assets_.get();
-  objects.gameFlow = gameFlow_.get();
 
   ASSERT_TRUE(strings_->load(preferences_->localPath("data/loc/%s/stringLibrary.txt")));
-  ASSERT_TRUE(assets_->load("data/assetLibrary.txt")) << "the build has not assembled its data";
-  if (levelList_->load(preferences_->localPath("data/loc/%s/levelInfo.txt"), 0, 1000)) {
-    objects.levelList = levelList_.get();
-  }
-  progress_->load(PlayerProgress::FileName);
-  progress_->recomputeAwards(objects.levelList);
-  objects.playerProgress = progress_.get();
-
+  content_.emplace();
+  loadGameContent(*content_, *assets_, *gameFlow_, *preferences_, {.interface = false});
+  ASSERT_TRUE(content_->assetLibraryRead) << "the build has not assembled its data";
   remakeInterface();
 }
 
 void InterfaceGame::tearDown() {
-  processObjects().interface3D = nullptr;
-  interface_.reset();
-  progress_.reset();
+  content_.reset();
   gameFlow_.reset();
-  levelList_.reset();
   assets_.reset();
   strings_.reset();
   typedCommands_.reset();
@@ -52,12 +40,8 @@ void InterfaceGame::tearDown() {
 }
 
 void InterfaceGame::remakeInterface() {
-  ProcessObjects& objects = processObjects();
-  objects.interface3D = nullptr;
-  interface_.reset();
-  interface_ = std::make_unique<Interface3D>();
-  interface_->setViewport(Viewport);
-  objects.interface3D = interface_.get();
+  content_->makeInterface();
+  ui().setViewport(Viewport);
 }
 
 void InterfaceTest::SetUp() {
