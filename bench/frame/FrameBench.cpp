@@ -30,7 +30,6 @@
 #include "app/ScreenFade.h"
 #include "assets/AssetLibrary.h"
 #include "assets/GlErrorCheck.h"
-#include "assets/ParticleManager.h"
 #include "assets/StringLibrary.h"
 #include "audio/SoundStartup.h"
 #include "core/Log.h"
@@ -39,6 +38,7 @@
 #include "core/RandomTable.h"
 #include "core/Timing.h"
 #include "core/TypedCommands.h"
+#include "game/GameContent.h"
 #include "game/GameFlow.h"
 #include "game/PuzzleFlow.h"
 #include "platform/Clock.h"
@@ -147,7 +147,6 @@ int main(int argumentCount, char** arguments) {
   auto gameFlow = std::make_unique<GameFlow>();
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
   ProcessObjects& objects = processObjects();
-  objects.gameFlow = gameFlow.get();
 
   core.strings.load(core.preferences.localPath("data/loc/%s/stringLibrary.txt"));
   if (!createGLWindow(*window, "Tarn Vee frame benchmark", options->width, options->height, 16,
@@ -164,9 +163,11 @@ int main(int argumentCount, char** arguments) {
   if (sound) {
     objects.soundManager = sound->manager.get();
   }
-  core.assets.load("data/assetLibrary.txt");
-  auto particleManager = std::make_unique<ParticleManager>();
-  objects.particleManager = particleManager.get();
+  // The puzzle is drawn on its own, with no level list, progress or interface.
+  GameContent content;
+  loadGameContent(content,
+                  {.assets = core.assets, .gameFlow = *gameFlow, .preferences = core.preferences},
+                  {.levelList = ContentRead::Never, .playerProgress = false, .interface = false});
 
   int exitStatus = 0;
   {
@@ -176,8 +177,8 @@ int main(int argumentCount, char** arguments) {
     FrameRenderer renderer(graphics.background(), fade);
     BenchDisplay display;
     PuzzleServices services{sound ? sound->manager.get() : nullptr,
-                            sound ? sound->device.get() : nullptr, particleManager.get(), &graphics,
-                            true};
+                            sound ? sound->device.get() : nullptr, content.particleManager.get(),
+                            &graphics, true};
     PuzzleFlow flow(display, services);
 
     std::vector<double> emptyTimes;

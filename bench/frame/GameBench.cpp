@@ -14,7 +14,6 @@
 #include "app/FrameClock.h"
 #include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
-#include "app/GameContent.h"
 #include "app/GameGraphics.h"
 #include "app/GlState.h"
 #include "app/MainLoop.h"
@@ -28,9 +27,11 @@
 #include "core/ProcessObjects.h"
 #include "core/RandomTable.h"
 #include "core/TypedCommands.h"
+#include "game/GameContent.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
 #include "game/PuzzleFlow.h"
+#include "game/PuzzleHandOff.h"
 #include "platform/Clock.h"
 #include "platform/WindowMessages.h"
 #include "platform/openal/OpenAlAudioBackend.h"
@@ -127,7 +128,12 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
     const int64_t soundReady = platform::readCounter();
     auto gameFlow = std::make_unique<GameFlow>();
     GameContent content;
-    loadGameContent(content, core.assets, *gameFlow, core.preferences);
+    loadGameContent(content, {.assets = core.assets,
+                              .gameFlow = *gameFlow,
+                              .preferences = core.preferences,
+                              .strings = &core.strings,
+                              .typedCommands = &core.typedCommands,
+                              .sounds = sound ? sound->manager.get() : nullptr});
     const int64_t contentLoaded = platform::readCounter();
     GameGraphics graphics(*window);
     graphics.initGraphics();
@@ -154,7 +160,8 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
     FrameRenderer renderer(graphics.background(), fade);
     MainLoop loop(*window, procedure, clock, graphics, renderer,
                   {core.preferences.resolution, core.preferences.fullscreen});
-    loop.setPuzzleFlow(&flow);
+    PuzzleHandOff handOff(ui, *gameFlow, flow);
+    loop.setPuzzleHandOff(&handOff);
 
     // The empty frame: cleared and presented only, as the plain benchmark measures it.
     std::vector<double> emptyTimes;

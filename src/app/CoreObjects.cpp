@@ -9,7 +9,6 @@ CoreObjects::CoreObjects() {
   objects.randomTable = &randomTable;
   objects.typedCommands = &typedCommands;
   objects.stringLibrary = &strings;
-  objects.assetLibrary = &assets;
 }
 
 CoreObjects::~CoreObjects() {

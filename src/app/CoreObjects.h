@@ -8,9 +8,10 @@
 #include "core/TypedCommands.h"
 
 // The process-wide objects every program of the game starts with, before any file is read:
-// the preferences, the log, the random table, the typed commands, the string library and the
-// asset library, owned here and handed to the process-wide objects as they are made. The rest
-// (sound, level list, progress, interface) comes later, from whoever makes it.
+// the preferences, the log, the random table, the typed commands and the string library, owned
+// here and handed to the process-wide objects as they are made, and the asset library, which
+// the content start-up reads and hands out. The rest (sound, level list, progress, interface)
+// comes later, from whoever makes it.
 struct CoreObjects {
   Preferences preferences;
   Log log;

@@ -1,7 +1,5 @@
 #include "app/MainLoop.h"
 
-#include <string>
-
 #include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
 #include "app/GameGraphics.h"
@@ -10,11 +8,9 @@
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
-#include "game/GameFlow.h"
 #include "game/Interface3D.h"
-#include "game/PuzzleFlow.h"
+#include "game/PuzzleHandOff.h"
 #include "platform/Clock.h"
-#include "puzzle/Puzzle.h"
 
 namespace {
 
@@ -38,13 +34,14 @@ bool MainLoop::runPass() {
     return false;
   }
   frameTimeMs_ = clock_.measure();
+  if (handOff_ != nullptr && handOff_->runPass()) {
+    // The time the load took is not the game's: the pass goes on with none.
+    clock_.restart();
+    frameTimeMs_ = 0;
+  }
   Interface3D* interface3D = processObjects().interface3D;
-  if (interface3D != nullptr) {
-    loadPendingPuzzle(*interface3D);
-    unloadFinishedPuzzle(*interface3D);
-    if (interface3D->quitRequested()) {
-      return false;
-    }
+  if (interface3D != nullptr && interface3D->quitRequested()) {
+    return false;
   }
   if (procedure_.minimized()) {
     platform::sleepMs(MinimizedSleepMs);
@@ -101,48 +98,6 @@ bool MainLoop::recreateWindow() {
 bool MainLoop::createWindow(const Preferences& preferences) {
   return createGLWindow(window_, WindowTitle, preferences.width(), preferences.height(), ColourBits,
                         preferences.fullscreen);
-}
-
-void MainLoop::loadPendingPuzzle(Interface3D& interface3D) {
-  GameFlow* gameFlow = processObjects().gameFlow;
-  if (flow_ == nullptr || gameFlow == nullptr || !gameFlow->pendingPuzzleName) {
-    return;
-  }
-  interface3D.display().closeIris();
-  if (!gameFlow->pendingPuzzleName || !interface3D.display().irisShut()) {
-    return;
-  }
-  const std::string name = *gameFlow->pendingPuzzleName;
-  gameFlow->pendingPuzzleName.reset();
-  const bool loaded = flow_->load(name, gameFlow->rules());
-  // The time the load took is not the game's: the pass goes on with none.
-  clock_.restart();
-  frameTimeMs_ = 0;
-  if (!loaded) {
-    interface3D.levelLoadFailed();
-  }
-}
-
-void MainLoop::unloadFinishedPuzzle(Interface3D& interface3D) {
-  if (flow_ == nullptr || flow_->puzzle() == nullptr) {
-    return;
-  }
-  const Puzzle& puzzle = *flow_->puzzle();
-  if (interface3D.display().irisShut()) {
-    // The result is scored from the solved puzzle, so it goes only after; a failure is shown
-    // once the failed puzzle has gone.
-    if (puzzle.solved()) {
-      interface3D.levelComplete();
-      flow_->unload();
-    } else if (puzzle.failed()) {
-      flow_->unload();
-      interface3D.levelFailure();
-    }
-  }
-  if (flow_->puzzle() != nullptr && interface3D.unloadRequested()) {
-    flow_->unload();
-    interface3D.clearUnloadRequest();
-  }
 }
 
 bool MainLoop::takeMessages() {

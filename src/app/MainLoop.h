@@ -8,9 +8,8 @@
 
 class FrameRenderer;
 class GameGraphics;
-class Interface3D;
 class Preferences;
-class PuzzleFlow;
+class PuzzleHandOff;
 
 // The preferences a window is made from.
 struct WindowSettings {
@@ -37,9 +36,9 @@ class MainLoop {
         renderer_(renderer),
         windowSettings_(windowSettings) {}
 
-  // The puzzle flow the game flow's puzzles are loaded and unloaded through (borrowed); without
-  // one, or without the process-wide interface, no puzzle is loaded.
-  void setPuzzleFlow(PuzzleFlow* flow) { flow_ = flow; }
+  // The hand-off that loads and unloads the game flow's puzzles each pass (borrowed); without
+  // one no puzzle is loaded.
+  void setPuzzleHandOff(PuzzleHandOff* handOff) { handOff_ = handOff; }
 
   // Runs passes from now until a quit message is taken, the interface asks to quit, or no
   // window can be made again; the quit message's exit status, 0 in the other cases.
@@ -61,12 +60,6 @@ class MainLoop {
   // fail ("Warning: Going back to the previous window settings.\n"); false when both fail.
   bool recreateWindow();
   bool createWindow(const Preferences& preferences);
-  // Loads the pending puzzle once the iris has shut over the scene; a puzzle that does not load
-  // is the interface's to answer.
-  void loadPendingPuzzle(Interface3D& interface3D);
-  // Unloads a solved or failed puzzle once the iris has shut over it, telling the interface
-  // (a solved one before it goes, a failed one after), and a puzzle the player left.
-  void unloadFinishedPuzzle(Interface3D& interface3D);
   // Hands every waiting message to the window procedure; false at a quit message.
   bool takeMessages();
 
@@ -76,7 +69,7 @@ class MainLoop {
   GameGraphics& graphics_;
   FrameRenderer& renderer_;
   WindowSettings windowSettings_;
-  PuzzleFlow* flow_ = nullptr;
+  PuzzleHandOff* handOff_ = nullptr;
   uint32_t frameTimeMs_ = 0;
   int32_t exitStatus_ = 0;
 };

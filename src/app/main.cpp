@@ -9,7 +9,6 @@
 #include "app/FrameClock.h"
 #include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
-#include "app/GameContent.h"
 #include "app/GameGraphics.h"
 #include "app/MainLoop.h"
 #include "app/ScreenFade.h"
@@ -25,9 +24,11 @@
 #include "core/RandomTable.h"
 #include "core/Text.h"
 #include "core/TypedCommands.h"
+#include "game/GameContent.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
 #include "game/PuzzleFlow.h"
+#include "game/PuzzleHandOff.h"
 #include "game/SplashScreen.h"
 #include "game/TypedCommandEffects.h"
 #include "platform/Clock.h"
@@ -149,7 +150,12 @@ int main() {
   }
   objects.soundManager = sound->manager.get();
 
-  loadGameContent(content, core.assets, *gameFlow, core.preferences);
+  loadGameContent(content, {.assets = core.assets,
+                            .gameFlow = *gameFlow,
+                            .preferences = core.preferences,
+                            .strings = &core.strings,
+                            .typedCommands = &core.typedCommands,
+                            .sounds = sound->manager.get()});
   Interface3D* interface3D = content.interface3D.get();
 
   GameGraphics graphics(*window);
@@ -196,7 +202,8 @@ int main() {
   FrameRenderer renderer(graphics.background(), fade);
   MainLoop loop(*window, procedure, clock, graphics, renderer,
                 {core.preferences.resolution, core.preferences.fullscreen});
-  loop.setPuzzleFlow(&flow);
+  PuzzleHandOff handOff(*interface3D, *gameFlow, flow);
+  loop.setPuzzleHandOff(&handOff);
   logInfo("Starting main render loop.\n");
   const int32_t exitStatus = loop.run();
 

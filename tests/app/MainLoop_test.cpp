@@ -17,6 +17,7 @@
 #include "game/PlayerProgress.h"
 #include "game/PuzzleFlow.h"
 #include "game/PuzzleGraphics.h"
+#include "game/PuzzleHandOff.h"
 #include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
@@ -167,9 +168,11 @@ class MainLoopInterfaceTest : public InterfaceTest {
     window.viewportValue = InterfaceGame::Viewport;
     flow.emplace(ui().display(), PuzzleServices{nullptr, nullptr, nullptr, &recorded, true});
     ui().setPuzzleFlow(&*flow);
-    loop.setPuzzleFlow(&*flow);
+    handOff.emplace(ui(), gameFlow(), *flow);
+    loop.setPuzzleHandOff(&*handOff);
   }
   void TearDown() override {
+    handOff.reset();
     flow.reset();
     InterfaceTest::TearDown();
   }
@@ -210,6 +213,7 @@ class MainLoopInterfaceTest : public InterfaceTest {
   MainLoop loop{window, procedure, clock, graphics, renderer};
   RecordedGraphics recorded;
   std::optional<PuzzleFlow> flow;
+  std::optional<PuzzleHandOff> handOff;
 };
 
 TEST_F(MainLoopInterfaceTest, APendingPuzzleLoadsOnceTheIrisHasShutAndThatPassHasNoTime) {

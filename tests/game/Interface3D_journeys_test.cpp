@@ -17,6 +17,8 @@
 #include "audio/SoundManager.h"
 #include "game/InterfaceFixture.h"
 #include "game/PuzzleFlow.h"
+#include "game/PuzzleGraphics.h"
+#include "game/PuzzleHandOff.h"
 #include "platform/AudioBackend.h"
 #include "platform/WindowMessages.h"
 #include "puzzle/Puzzle.h"
@@ -33,6 +35,19 @@ constexpr int32_t FirstLevelSolution[] = {5, 3, 2};
 // solving it.
 constexpr int32_t FirstLevelShuttleTile = 4;
 
+// The game's drawing around the puzzle, which draws nothing here: it notes the screen the
+// interface was on each time a puzzle's graphics went.
+class ReleaseScreens : public PuzzleGraphics {
+ public:
+  void createGraphics(Puzzle& /*puzzle*/) override {}
+  void computeCamera(Puzzle& /*puzzle*/) override {}
+  void releaseGraphics(Puzzle& /*puzzle*/) override {
+    screens.push_back(processObjects().interface3D->screen());
+  }
+
+  std::vector<Interface3D::Screen> screens;
+};
+
 // One level of a test's own level list: its puzzle, the stars it needs, first-turn's
 // thresholds.
 struct JourneyLevel {
@@ -41,10 +56,8 @@ struct JourneyLevel {
 };
 
 // The game played as the player plays it: the interface over the build tree's data, with a
-// sound manager over a headless device, and the main loop's puzzle handling around it: the
-// pending puzzle loaded once the iris is shut, a solved one scored before it is unloaded, a
-// failed one unloaded before its board comes, a quit one unloaded. It starts as start-up
-// leaves it, with the title coming in.
+// sound manager over a headless device, and the game's own hand-off between the interface and
+// the main loop around it. It starts as start-up leaves it, with the title coming in.
 class InterfaceJourneyTest : public InterfaceTest {
  protected:
   void SetUp() override {
@@ -61,6 +74,7 @@ class InterfaceJourneyTest : public InterfaceTest {
   }
 
   void TearDown() override {
+    handOff_.reset();
     puzzles_.reset();
     sounds_.reset();
     device_.reset();
@@ -71,11 +85,13 @@ class InterfaceJourneyTest : public InterfaceTest {
   // start-up starts it: the list sized as the GL set-up sizes it, the title in with its sound
   // and the menu music.
   void startGame() {
+    handOff_.reset();
     puzzles_.reset();
     remakeInterface();
     puzzles_ = std::make_unique<PuzzleFlow>(
-        ui().display(), PuzzleServices{sounds_.get(), device_.get(), nullptr, nullptr, true});
+        ui().display(), PuzzleServices{sounds_.get(), device_.get(), nullptr, &releases_, true});
     ui().setPuzzleFlow(puzzles_.get());
+    handOff_ = std::make_unique<PuzzleHandOff>(ui(), gameFlow(), *puzzles_);
     ui().widgets().levelSelect.list.setListSize(256, 512, 256);
     ui().showTitle();
     sounds_->playSound(TableSound::TitleFrameIntro, false, 1.0f);
@@ -104,33 +120,11 @@ class InterfaceJourneyTest : public InterfaceTest {
     progress().recomputeAwards(levelList());
   }
 
-  // One pass of the main loop with the frame time: the puzzle asked for loaded once the iris
-  // is shut (that pass's frame has no time), the puzzle done with unloaded, then the frame.
+  // One pass of the main loop with the frame time: the game's hand-off (a pass that takes the
+  // puzzle asked for has no time), then the frame unless the player quit.
   void pass(int32_t elapsedMs) {
-    GameFlow& flow = gameFlow();
-    if (flow.pendingPuzzleName) {
-      ui().display().closeIris();
-      if (ui().display().irisShut()) {
-        const std::string name = *flow.pendingPuzzleName;
-        flow.pendingPuzzleName.reset();
-        elapsedMs = 0;
-        if (!puzzles_->load(name, flow.rules())) {
-          ui().levelLoadFailed();
-        }
-      }
-    }
-    if (const Puzzle* puzzle = puzzles_->puzzle()) {
-      if (puzzle->solved() && ui().display().irisShut()) {
-        ui().levelComplete();
-        puzzles_->unload();
-      } else if (puzzle->failed() && ui().display().irisShut()) {
-        puzzles_->unload();
-        ui().levelFailure();
-      }
-      if (puzzles_->puzzle() != nullptr && ui().unloadRequested()) {
-        puzzles_->unload();
-        ui().clearUnloadRequest();
-      }
+    if (handOff_->runPass()) {
+      elapsedMs = 0;
     }
     if (!ui().quitRequested()) {
       puzzles_->frame(elapsedMs);
@@ -297,9 +291,13 @@ class InterfaceJourneyTest : public InterfaceTest {
   SoundManager& sounds() { return *sounds_; }
   // The main loop's puzzle, played with the interface as its host.
   PuzzleFlow& puzzles() { return *puzzles_; }
+  // The screen the interface was on as each puzzle went, in order.
+  const std::vector<Screen>& releaseScreens() const { return releases_.screens; }
 
  private:
   std::unique_ptr<PuzzleFlow> puzzles_;
+  std::unique_ptr<PuzzleHandOff> handOff_;
+  ReleaseScreens releases_;
   platform::HeadlessAudioBackend* soundClock_ = nullptr;
   std::unique_ptr<SoundDevice> device_;
   std::unique_ptr<SoundManager> sounds_;
@@ -442,6 +440,8 @@ TEST_F(InterfaceJourneyTest, ASolvedLevelReachesTheDebriefWithItsAwards) {
   ASSERT_TRUE(puzzles().puzzle() != nullptr && puzzles().puzzle()->solved());
   ASSERT_TRUE(reach(Screen::Result, 20000));
   EXPECT_EQ(puzzles().puzzle(), nullptr) << "the solved puzzle is unloaded after scoring";
+  EXPECT_EQ(releaseScreens(), std::vector<Screen>{Screen::Result})
+      << "the result board is up before the solved puzzle goes";
   const LevelProgress record = firstRecord();
   EXPECT_TRUE(record.has(Completed | TimeGold | MovesGold | TripleGold)) << record.flags;
   EXPECT_EQ(record.bestMoves, 3);
@@ -517,6 +517,9 @@ TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
     }
     ASSERT_TRUE(reach(Screen::Result, 5000));
     EXPECT_EQ(puzzles().puzzle(), nullptr);
+    ASSERT_FALSE(releaseScreens().empty());
+    EXPECT_EQ(releaseScreens().back(), Screen::Playing)
+        << "the failure board comes once the failed puzzle has gone";
     const ChallengeResultWidgets& results = ui().widgets().challengeResult;
     EXPECT_EQ(results.failureBoard.getState(), UIWidgetFrame::Intro);
     EXPECT_EQ(results.failureBoard.mesh(), assets().findMesh(test.failureMesh));

@@ -15,41 +15,27 @@ void InterfaceGame::setUp() {
   typedCommands_ = std::make_unique<TypedCommands>();
   strings_ = std::make_unique<StringLibrary>();
   assets_ = std::make_unique<AssetLibrary>();
-  levelList_ = std::make_unique<LevelList>();
   gameFlow_ = std::make_unique<GameFlow>();
-  progress_ = std::make_unique<PlayerProgress>();
   objects.preferences = preferences_.get();
   objects.typedCommands = typedCommands_.get();
   objects.stringLibrary = strings_.get();
-  objects.assetLibrary = assets_.get();
-  objects.gameFlow = gameFlow_.get();
 
   ASSERT_TRUE(strings_->load(preferences_->localPath("data/loc/%s/stringLibrary.txt")));
-  ASSERT_TRUE(assets_->load("data/assetLibrary.txt")) << "the build has not assembled its data";
-  if (levelList_->load(preferences_->localPath("data/loc/%s/levelInfo.txt"), 0, 1000)) {
-    objects.levelList = levelList_.get();
-  }
-  progress_->load(PlayerProgress::FileName);
-  progress_->recomputeAwards(objects.levelList);
-  objects.playerProgress = progress_.get();
-
-  services_ = InterfaceServices{};
-  services_.levels = objects.levelList;
-  services_.progress = progress_.get();
-  services_.gameFlow = gameFlow_.get();
-  services_.assets = assets_.get();
-  services_.strings = strings_.get();
-  services_.preferences = preferences_.get();
-  services_.typedCommands = typedCommands_.get();
+  content_.emplace();
+  loadGameContent(*content_,
+                  {.assets = *assets_,
+                   .gameFlow = *gameFlow_,
+                   .preferences = *preferences_,
+                   .strings = strings_.get(),
+                   .typedCommands = typedCommands_.get()},
+                  {.interface = false});
+  ASSERT_TRUE(content_->assetLibraryRead) << "the build has not assembled its data";
   remakeInterface();
 }
 
 void InterfaceGame::tearDown() {
-  processObjects().interface3D = nullptr;
-  interface_.reset();
-  progress_.reset();
+  content_.reset();
   gameFlow_.reset();
-  levelList_.reset();
   assets_.reset();
   strings_.reset();
   typedCommands_.reset();
@@ -60,12 +46,8 @@ void InterfaceGame::tearDown() {
 }
 
 void InterfaceGame::remakeInterface() {
-  ProcessObjects& objects = processObjects();
-  objects.interface3D = nullptr;
-  interface_.reset();
-  interface_ = std::make_unique<Interface3D>(services_);
-  interface_->setViewport(Viewport);
-  objects.interface3D = interface_.get();
+  content_->makeInterface();
+  ui().setViewport(Viewport);
 }
 
 void InterfaceTest::SetUp() {

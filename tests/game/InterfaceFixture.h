@@ -11,6 +11,7 @@
 #include "assets/StringLibrary.h"
 #include "core/Preferences.h"
 #include "core/TypedCommands.h"
+#include "game/GameContent.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
 #include "game/LevelList.h"
@@ -18,10 +19,11 @@
 #include "support/ProcessObjectsFixture.h"
 
 // The game around the interface, as start-up makes it: the preferences (the defaults), the
-// string library, the asset library and the level list of the build tree's assembled data
-// folder, the player progress of the test's own data folder, the game flow and the typed
-// commands; no sound manager. The test runs in the build tree's top folder, which is a game
-// folder, and the interface is made for a 1024 x 768 window. Used by the fixtures below and by
+// string library, the typed commands and the game's content start-up over the build tree's
+// assembled data folder (the asset library, the particle manager, the level list with the
+// expansion packs, the player progress of the test's own data folder, the game flow's record
+// and the interface); no sound manager. The test runs in the build tree's top folder, which is a
+// game folder, and the interface is made for a 1024 x 768 window. Used by the fixtures below and by
 // the GL tests, which set it up inside their GL fixture.
 class InterfaceGame {
  public:
@@ -36,10 +38,10 @@ class InterfaceGame {
   // Takes the interface and the objects away and goes back to the folder the test started in.
   void tearDown();
 
-  Interface3D& ui() { return *interface_; }
+  Interface3D& ui() { return *content_->interface3D; }
   // What the interface is made with: the objects above as start-up hands them over, without a
   // sound manager or a puzzle flow. A test changes them, then makes the interface again.
-  InterfaceServices& services() { return services_; }
+  InterfaceServices& services() { return content_->interfaceServices; }
   // Makes the interface again from the services as they are now (after a test has changed the
   // level list, the progress or the preferences); the old one goes first.
   void remakeInterface();
@@ -48,8 +50,8 @@ class InterfaceGame {
   StringLibrary& strings() { return *strings_; }
   AssetLibrary& assets() { return *assets_; }
   // The level list the game reads; null when it could not be read or was taken away.
-  LevelList* levelList() { return services_.levels; }
-  PlayerProgress& progress() { return *progress_; }
+  LevelList* levelList() { return services().levels; }
+  PlayerProgress& progress() { return *content_->playerProgress; }
   GameFlow& gameFlow() { return *gameFlow_; }
   TypedCommands& typedCommands() { return *typedCommands_; }
 
@@ -59,11 +61,8 @@ class InterfaceGame {
   std::unique_ptr<TypedCommands> typedCommands_;
   std::unique_ptr<StringLibrary> strings_;
   std::unique_ptr<AssetLibrary> assets_;
-  std::unique_ptr<LevelList> levelList_;
   std::unique_ptr<GameFlow> gameFlow_;
-  std::unique_ptr<PlayerProgress> progress_;
-  InterfaceServices services_;
-  std::unique_ptr<Interface3D> interface_;
+  std::optional<GameContent> content_;
 };
 
 // For tests that play the interface as the player would: clicks are sent where the named

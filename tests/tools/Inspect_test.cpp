@@ -191,6 +191,33 @@ TEST_F(InspectTest, AProgressFileIsShownAgainstTheLevelListGiven) {
   EXPECT_TRUE(missing.lines.empty()) << missing.text();
 }
 
+// The tools start as the game does: the level list of the preferences' language, then every
+// expansion pack, so a progress file in the data folder is shown against the pack's levels too.
+TEST_F(InspectTest, AllShowsAProgressFileAgainstTheGamesLevelsWithTheExpansionPacks) {
+  const std::filesystem::path game = tempFolder() / "packed";
+  writeTempFile("packed/data/loc/english/levelInfo.txt",
+                "#tarn-levels v1.0 1\n"
+                "1 0 30 40 50 9 10 11 \"data/puzzles/gear-bridge.puzzle\" \"Gears\" \"\"\n");
+  writeTempFile("packed/data/expansionPack1.txt",
+                "#tarn-levels v1.0 1\n"
+                "50 0 30 40 50 9 10 11 \"data/puzzles/gear-bridge.puzzle\" \"Bonus Gears\" \"\"\n");
+  std::filesystem::copy_file(fixturePath("progress/out_of_order.dat"),
+                             game / "data" / "playerInfo.dat");
+  const ToolOutput output = run(TARN_INSPECT_PROGRAM, {"--data", game.string(), "--all"});
+  std::string progress;
+  for (const std::string& line : output.lines) {
+    if (jsonField(line, "kind") == "\"playerProgress\"") {
+      progress = line;
+    }
+  }
+  ASSERT_FALSE(progress.empty()) << output.text();
+  const std::string table = jsonField(progress, "statistics");
+  EXPECT_NE(table.find("Gears    2  0:25"), std::string::npos) << table;
+  EXPECT_NE(table.find("Bonus Gears"), std::string::npos)
+      << "the pack's level is listed: " << table;
+  EXPECT_EQ(output.text().find("startUp"), std::string::npos) << "both lists read cleanly";
+}
+
 // The game's reader keeps the whole records and says where the file ends; the inspector only
 // looks, so the file stays as it is and no copy is made beside it.
 TEST_F(InspectTest, ACutProgressFileIsShownAsTheGameReadsItAndLeftAlone) {

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "assets/AssetLibrary.h"
-#include "assets/ParticleManager.h"
 #include "assets/StringLibrary.h"
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr const char* AssetLibraryPath = "data/assetLibrary.txt";
 constexpr const char* StringLibraryPattern = "data/loc/%s/stringLibrary.txt";
 
 }  // namespace
@@ -33,6 +31,7 @@ ToolProcess::ToolProcess() {
   preferences_ = std::make_unique<Preferences>();
   preferences_->load();
   processObjects().preferences = preferences_.get();
+  assetLibrary_ = std::make_unique<AssetLibrary>();
 }
 
 void ToolProcess::loadStrings() {
@@ -51,7 +50,6 @@ void ToolProcess::loadStrings() {
 ToolProcess::~ToolProcess() {
   // Nobody may reach an object while it goes; every sound goes before the device that made it.
   processObjects() = ProcessObjects{};
-  particleManager_.reset();
   assetLibrary_.reset();
   stringLibrary_.reset();
   soundManager_.reset();
@@ -99,7 +97,7 @@ std::string ToolProcess::gamePath(const std::string& commandLinePath) const {
   return relative.generic_string();
 }
 
-bool ToolProcess::startGame() {
+bool ToolProcess::startGame(ContentRead levelList) {
   loadStrings();
   soundDevice_ = std::make_unique<SoundDevice>(std::make_unique<platform::HeadlessAudioBackend>());
   if (soundDevice_->initialize() < 0 || soundDevice_->setPrimaryBufferFormat(2, 22050, 16) < 0) {
@@ -113,18 +111,16 @@ bool ToolProcess::startGame() {
   soundManager_->setEffectsVolume(preferences_->effectsVolume);
   processObjects().soundManager = soundManager_.get();
 
-  // A tool run on a folder of loose puzzle files has no library; the game would log its
-  // absence, which says nothing about the files checked.
-  std::error_code error;
-  if (std::filesystem::exists(AssetLibraryPath, error)) {
-    logInfo("Loading asset library.\n");
-    assetLibrary_ = std::make_unique<AssetLibrary>();
-    assetLibrary_->load(AssetLibraryPath);
-    processObjects().assetLibrary = assetLibrary_.get();
-  }
-  particleManager_ = std::make_unique<ParticleManager>();
-  processObjects().particleManager = particleManager_.get();
-  processObjects().gameFlow = &gameFlow_;
+  loadGameContent(content_,
+                  {.assets = *assetLibrary_,
+                   .gameFlow = gameFlow_,
+                   .preferences = *preferences_,
+                   .strings = stringLibrary_.get(),
+                   .sounds = soundManager_.get()},
+                  {.assetLibrary = ContentRead::WhenPresent,
+                   .levelList = levelList,
+                   .playerProgress = false,
+                   .interface = false});
   return true;
 }
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/GameMode.h"
+#include "game/GameContent.h"
 #include "game/GameFlow.h"
 #include "game/PuzzleFlow.h"
 
 class AssetLibrary;
 class Log;
-class ParticleManager;
 class Preferences;
 class RandomTable;
 class SoundDevice;
@@ -24,8 +24,8 @@ class StringLibrary;
 // order and cleared again when the tool ends: a log that keeps a copy of every line, the
 // random table, the player's preferences, the string library and the asset library when the
 // data folder has them, a sound manager over the headless sound device (it reads and keeps
-// sounds, plays nothing and has no fixed sounds loaded), the particle manager and the game
-// flow's record. No window and no sound output.
+// sounds, plays nothing and has no fixed sounds loaded), the particle manager, the level list
+// when the tool asks for it, and the game flow's record. No window and no sound output.
 class ToolProcess {
  public:
   ToolProcess();
@@ -43,27 +43,30 @@ class ToolProcess {
 
   // The rest of the game's start-up: loads the string library of the preferences' language
   // when it exists, opens the headless sound device and creates the sound manager with the
-  // preferences' volumes, loads "data/assetLibrary.txt" when it exists (a library's failure is
-  // on the log and does not stop the tool), creates the particle manager and hands out the game
+  // preferences' volumes, then runs the game's content start-up for the asset library when
+  // "data/assetLibrary.txt" exists (a library's failure is on the log and does not stop the
+  // tool), the particle manager, the level list with the expansion packs as asked, and the game
   // flow's record. False after a log line when the sound device refuses.
-  bool startGame();
+  bool startGame(ContentRead levelList = ContentRead::Never);
 
   // The lines logged since the last call.
   std::vector<std::string> takeLog();
 
-  // The process objects startGame made (borrowed); null before it or when it failed first,
-  // and the asset library null when the game folder has none.
-  AssetLibrary* assetLibrary() const { return assetLibrary_.get(); }
+  // The process objects startGame made (borrowed); null before it or when it failed first.
   SoundManager* soundManager() const { return soundManager_.get(); }
   SoundDevice* soundDevice() const { return soundDevice_.get(); }
-  ParticleManager* particleManager() const { return particleManager_.get(); }
+  // The asset library, empty when the game folder has none.
+  AssetLibrary& assetLibrary() { return *assetLibrary_; }
   // What the puzzle flow plays through: the sound manager, the sound device and the particle
   // manager, each null before startGame.
   PuzzleServices puzzleServices() const {
-    return {soundManager_.get(), soundDevice_.get(), particleManager_.get()};
+    return {soundManager_.get(), soundDevice_.get(), content_.particleManager.get()};
   }
   // The game mode and the challenge limits the tool's puzzles are loaded with.
   GameFlow& gameFlow() { return gameFlow_; }
+  // What startGame's content start-up made and what an interface of the tool's runs with.
+  const GameContent& content() const { return content_; }
+  Preferences& preferences() { return *preferences_; }
   // Advances the headless device's clock, as time passes for a real device.
   void advanceSound(int32_t elapsedMs);
 
@@ -78,8 +81,8 @@ class ToolProcess {
   std::unique_ptr<SoundDevice> soundDevice_;
   std::unique_ptr<SoundManager> soundManager_;
   std::unique_ptr<AssetLibrary> assetLibrary_;
-  std::unique_ptr<ParticleManager> particleManager_;
   GameFlow gameFlow_;
+  GameContent content_;
 };
 
 // Reads a game mode word of the command line ("inventor", "time" or "move").

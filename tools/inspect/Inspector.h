@@ -77,7 +77,8 @@ class Inspector {
   InspectionResult finish(JsonWriter& json, bool loaded, const std::vector<std::string>& expected);
 
   ToolProcess& process_;
-  // The level list progress files are shown against; none unless one was given.
+  // The level list progress files are shown against instead of the game's; none unless one
+  // was given.
   std::unique_ptr<LevelList> levelList_;
   // Lines an inspection already took from the log, shown before the ones still on it.
   std::vector<std::string> heldLines_;

@@ -202,8 +202,9 @@ bool Inspector::describePreferences(const std::string& path, JsonWriter& json) {
 
 // The progress reader only reads from the roaming user folder, so it reads a copy in a folder
 // that stands in for that one; nothing is ever saved, so the file and its folder stay as they
-// are. With a level list the awards are recomputed against it, as at start-up, for the stars
-// and the statistics table.
+// are. With a level list (the one given, else the game's as start-up read it, its expansion
+// packs included) the awards are recomputed against it, as at start-up, for the stars and the
+// statistics table.
 bool Inspector::describeProgress(const std::string& path, JsonWriter& json) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
@@ -229,11 +230,11 @@ bool Inspector::describeProgress(const std::string& path, JsonWriter& json) {
     describeProgressRecord(puzzleId, progress.record(puzzleId), json);
   }
   json.endArray();
-  if (levelList_) {
-    progress.recomputeAwards(levelList_.get());
+  if (const LevelList* levels = levelList_ ? levelList_.get() : processObjects().levelList) {
+    progress.recomputeAwards(levels);
     json.member("totalStars", progress.totalStars());
     json.key("statistics").beginArray();
-    for (const std::string& line : progress.statisticsLines(*levelList_)) {
+    for (const std::string& line : progress.statisticsLines(*levels)) {
       json.string(line);
     }
     json.endArray();

@@ -17,6 +17,7 @@
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 #include "core/TypedCommands.h"
+#include "game/GameContent.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
 #include "game/LevelList.h"
@@ -36,9 +37,6 @@ constexpr int32_t SettleMs = 3000;
 // How long the walk waits at most for what the game would wait for (an animation that blocks
 // input, the iris shutting), ms.
 constexpr int32_t LongestWaitMs = 60000;
-// The puzzle ids a level list may use, as start-up reads it.
-constexpr int32_t MinimumPuzzleId = 0;
-constexpr int32_t MaximumPuzzleId = 1000;
 // The result of the first level's win that opens the challenges to a new player.
 constexpr int32_t FirstLevelWonSeconds = 20;
 constexpr int32_t FirstLevelWonMoves = 20;
@@ -246,47 +244,53 @@ class ScreenWalk {
   std::string_view screen_;
 };
 
-// The process-wide objects the interface reads beyond the tool's own, set for as long as it
-// lives: the level list, the typed commands and the player's progress.
+// What the interface reads beyond the tool's own process objects, for as long as it lives: the
+// typed commands and the content start-up's player progress and interface, over the level list
+// the tool's start-up read.
 class InterfaceObjects {
  public:
-  InterfaceObjects() {
-    const Preferences* preferences = processObjects().preferences;
-    if (preferences != nullptr &&
-        levelList_.load(preferences->localPath("data/loc/%s/levelInfo.txt"), MinimumPuzzleId,
-                        MaximumPuzzleId)) {
-      processObjects().levelList = &levelList_;
-    }
-    processObjects().typedCommands = &typedCommands_;
-  }
-  ~InterfaceObjects() {
-    ProcessObjects& objects = processObjects();
-    objects.levelList = nullptr;
-    objects.typedCommands = nullptr;
-    objects.playerProgress = nullptr;
-    objects.interface3D = nullptr;
-  }
+  InterfaceObjects() { processObjects().typedCommands = &typedCommands_; }
+  ~InterfaceObjects() { processObjects().typedCommands = nullptr; }
   InterfaceObjects(const InterfaceObjects&) = delete;
   InterfaceObjects& operator=(const InterfaceObjects&) = delete;
 
   // Reads the player's progress from the user folder when there is a file, else starts a new
-  // player's, who has won the first level when asked; false when the file cannot be read.
-  bool loadProgress(bool fromFile, bool firstLevelWon) {
-    if (fromFile && !progress_.load(PlayerProgress::FileName)) {
+  // player's, who has won the first level when asked, then makes the interface; false when the
+  // file cannot be read.
+  bool load(ToolProcess& process, bool fromFile, bool firstLevelWon) {
+    loadGameContent(content_,
+                    {.assets = process.assetLibrary(),
+                     .gameFlow = process.gameFlow(),
+                     .preferences = process.preferences(),
+                     .typedCommands = &typedCommands_},
+                    {.assetLibrary = ContentRead::Never,
+                     .particleManager = false,
+                     .levelList = ContentRead::Never,
+                     .interface = false});
+    if (fromFile && !content_.progressFileRead) {
       return false;
     }
-    if (!fromFile && firstLevelWon && levelList_.count() > 0) {
-      progress_.recordCompletion(levelList_.level(0), FirstLevelWonSeconds, FirstLevelWonMoves);
+    // The interface runs with the tool's own level list, sounds and strings.
+    InterfaceServices& services = content_.interfaceServices;
+    const InterfaceServices& tools = process.content().interfaceServices;
+    services.levels = tools.levels;
+    services.sounds = tools.sounds;
+    services.strings = tools.strings;
+    const LevelList* levels = services.levels;
+    if (!fromFile && firstLevelWon && levels != nullptr && levels->count() > 0) {
+      content_.playerProgress->recordCompletion(levels->level(0), FirstLevelWonSeconds,
+                                                FirstLevelWonMoves);
+      content_.playerProgress->recomputeAwards(levels);
     }
-    progress_.recomputeAwards(processObjects().levelList);
-    processObjects().playerProgress = &progress_;
+    content_.makeInterface();
     return true;
   }
 
+  Interface3D& ui() { return *content_.interface3D; }
+
  private:
-  LevelList levelList_;
   TypedCommands typedCommands_;
-  PlayerProgress progress_;
+  GameContent content_;
 };
 
 void printLogged(ToolProcess& process) {
@@ -391,37 +395,24 @@ class WalkedInterface {
       return false;
     }
     userData_.emplace("XDG_DATA_HOME", folder_->root());
-    if (!objects_.loadProgress(progress.has_value(), mode != GameMode::Inventor)) {
+    if (!objects_.load(process, progress.has_value(), mode != GameMode::Inventor)) {
       printLogged(process);
       printError("the progress file " + progress.value_or("") + " could not be read");
       return false;
     }
-    const ProcessObjects& objects = processObjects();
-    InterfaceServices services;
-    services.levels = objects.levelList;
-    services.progress = objects.playerProgress;
-    services.gameFlow = &process.gameFlow();
-    services.sounds = objects.soundManager;
-    services.assets = objects.assetLibrary;
-    services.strings = objects.stringLibrary;
-    services.preferences = objects.preferences;
-    services.typedCommands = objects.typedCommands;
-    interface_ = std::make_unique<Interface3D>(services);
-    processObjects().interface3D = interface_.get();
-    interface_->setViewport(viewport);
-    ScreenWalk walk(*interface_, process.gameFlow(), screen);
+    ui().setViewport(viewport);
+    ScreenWalk walk(ui(), process.gameFlow(), screen);
     const bool walked = walk.run(*route, won.value_or(WonRun{}));
     printLogged(process);
     return walked;
   }
 
-  Interface3D& ui() { return *interface_; }
+  Interface3D& ui() { return objects_.ui(); }
 
  private:
-  InterfaceObjects objects_;
   std::optional<StandInUserFolder> folder_;
   std::optional<ScopedEnvironment> userData_;
-  std::unique_ptr<Interface3D> interface_;
+  InterfaceObjects objects_;
 };
 
 // Which pixels of the drawing area the in-game display covers: where a ray through the pixel

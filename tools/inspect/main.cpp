@@ -24,7 +24,8 @@ constexpr const char* Usage =
     "       tarn-inspect [--data DIR] --size WxH --framing PUZZLE...\n"
     "Loads each file with the game's reader for its kind and prints what it holds as JSON;\n"
     "--all checks every file under DIR/data. --data names the folder holding data/; --levels\n"
-    "names the level list a progress file's statistics are shown against.\n"
+    "names the level list a progress file's statistics are shown against (by default the game's,\n"
+    "with its expansion packs, when DIR has one).\n"
     "--screen walks from the title to the screen (main-menu, challenge-menu, howto-one,\n"
     "howto-two, options, level-select, playing, paused, debrief, failure) as a player of the\n"
     "progress file would, the debrief after a win in SECONDS with MOVES, and prints where each\n"
@@ -95,11 +96,13 @@ bool inspectAll(Inspector& inspector, const std::string& dataFolder) {
   return failed == 0;
 }
 
-// What start-up logged (the asset library's faults among it), shown once, on its own.
+// What start-up logged (the asset library's and the level list's faults among it), shown
+// once, on its own.
 void printStartUp(ToolProcess& process) {
   std::vector<std::string> startUp = process.takeLog();
   std::erase(startUp, std::string("Loading localized strings.\n"));
   std::erase(startUp, std::string("Loading asset library.\n"));
+  std::erase(startUp, std::string("Loading level info.\n"));
   if (startUp.empty()) {
     return;
   }
@@ -141,7 +144,7 @@ int printPositions(const CommandLine& options) {
   if (options.progress) {
     progress = process.gamePath(*options.progress);
   }
-  if (!process.startGame()) {
+  if (!process.startGame(ContentRead::WhenPresent)) {
     return 2;
   }
   printStartUp(process);
@@ -188,7 +191,7 @@ int main(int argc, char** argv) {
   for (const std::string& file : options->files) {
     paths.push_back(process.gamePath(file));
   }
-  process.startGame();
+  process.startGame(ContentRead::WhenPresent);
   Inspector inspector(process);
   // What reading the level list logs is shown with start-up's lines.
   if (options->levelList && !inspector.loadLevelList(process.gamePath(*options->levelList))) {

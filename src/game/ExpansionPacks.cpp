@@ -1,8 +1,7 @@
-#include "app/ExpansionPacks.h"
+#include "game/ExpansionPacks.h"
 
 #include <algorithm>
 
-#include "core/ProcessObjects.h"
 #include "core/Text.h"
 #include "game/LevelList.h"
 #include "platform/DirectoryListing.h"
@@ -29,13 +28,8 @@ std::vector<std::string> findExpansionPacks(const std::filesystem::path& dataFol
   return names;
 }
 
-void loadExpansionPacks() {
-  const std::vector<std::string> packs = findExpansionPacks("data");
-  LevelList* levelList = processObjects().levelList;
-  if (levelList == nullptr) {
-    return;
-  }
-  for (const std::string& name : packs) {
-    levelList->load("data/" + name, LowestPackId, HighestPackId);
+void loadExpansionPacks(LevelList& levelList) {
+  for (const std::string& name : findExpansionPacks("data")) {
+    levelList.load("data/" + name, LowestPackId, HighestPackId);
   }
 }

@@ -1,10 +1,9 @@
-#include "app/ExpansionPacks.h"
+#include "game/ExpansionPacks.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/ProcessObjects.h"
 #include "game/LevelList.h"
 #include "support/ProcessObjectsFixture.h"
 
@@ -59,8 +58,7 @@ TEST_F(ExpansionPacksTest, PacksAreReadInByteOrderOfTheirNamesAfterTheMainList) 
   LevelList list;
   writePack("main.txt", 7);
   ASSERT_TRUE(list.load("data/main.txt", 0, 1000));
-  processObjects().levelList = &list;
-  loadExpansionPacks();
+  loadExpansionPacks(list);
   EXPECT_EQ(ids(list), (std::vector<int32_t>{7, 51, 60, 52, 53, 62, 63}));
   EXPECT_EQ(list.level(1).puzzleFile, "p.puzzle");
   EXPECT_EQ(loggedText(), "");
@@ -69,8 +67,7 @@ TEST_F(ExpansionPacksTest, PacksAreReadInByteOrderOfTheirNamesAfterTheMainList) 
 TEST_F(ExpansionPacksTest, PackIdsBelowFiftyAreReportedAndRaised) {
   writePack("expansionPack1.txt", 40);
   LevelList list;
-  processObjects().levelList = &list;
-  loadExpansionPacks();
+  loadExpansionPacks(list);
   EXPECT_EQ(ids(list), (std::vector<int32_t>{50}));
   EXPECT_EQ(loggedText(),
             "ERROR: Puzzles in data/expansionPack1.txt must have an index between 50 and 1000");
@@ -82,26 +79,21 @@ TEST_F(ExpansionPacksTest, ABrokenPackEmptiesTheListAndTheNextPackIsStillRead) {
                 "#tarn-levels v1.0\n2\n52 0 1 2 3 4 5 6 \"a\" \"b\" \"c\"\n");
   writePack("expansionPack3.txt", 53);
   LevelList list;
-  processObjects().levelList = &list;
-  loadExpansionPacks();
+  loadExpansionPacks(list);
   EXPECT_EQ(ids(list), (std::vector<int32_t>{53}));
   EXPECT_TRUE(
       logged("Unexpected end of file while reading unlock/moves/time in "
              "data/expansionPack2.txt\n"));
 }
 
-TEST_F(ExpansionPacksTest, NothingIsReadWithoutALevelListOrWithoutPacks) {
-  loadExpansionPacks();  // no data folder at all
-  writeTempFile("data/expansionPack1.txt", "not a level list");
-  loadExpansionPacks();  // no level list
-  EXPECT_EQ(loggedText(), "");
-
-  std::filesystem::remove(tempFolder() / "data" / "expansionPack1.txt");
-  writePack("main.txt", 7);
+TEST_F(ExpansionPacksTest, NothingIsReadWithoutPacks) {
   LevelList list;
+  loadExpansionPacks(list);  // no data folder at all
+  EXPECT_EQ(list.count(), 0u);
+
+  writePack("main.txt", 7);
   ASSERT_TRUE(list.load("data/main.txt", 0, 1000));
-  processObjects().levelList = &list;
-  loadExpansionPacks();  // a level list and no packs
+  loadExpansionPacks(list);  // a data folder and no packs
   EXPECT_EQ(ids(list), (std::vector<int32_t>{7}));
   EXPECT_EQ(loggedText(), "");
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class LevelList;
+
+// The file names of the expansion packs "expansionPack*.txt" in the folder, in byte-wise order
+// of their names; folders and names beginning with "." are left out.
+std::vector<std::string> findExpansionPacks(const std::filesystem::path& dataFolder);
+
+// Appends the levels of every expansion pack in data/ of the working folder to the level list,
+// in the order of their names, with puzzle ids from 50 to 1000; a pack that fails is reported
+// by the level list and the next one is read all the same.
+void loadExpansionPacks(LevelList& levelList);

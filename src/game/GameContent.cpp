@@ -1,0 +1,115 @@
+#include "game/GameContent.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "assets/AssetLibrary.h"
+#include "assets/ParticleManager.h"
+#include "core/Log.h"
+#include "core/Preferences.h"
+#include "core/ProcessObjects.h"
+#include "game/ExpansionPacks.h"
+#include "game/GameFlow.h"
+#include "game/Interface3D.h"
+#include "game/LevelList.h"
+#include "game/PlayerProgress.h"
+
+namespace {
+
+constexpr const char* AssetLibraryPath = "data/assetLibrary.txt";
+constexpr const char* LevelListPattern = "data/loc/%s/levelInfo.txt";
+// The puzzle ids the level list may use.
+constexpr int32_t LowestPuzzleId = 0;
+constexpr int32_t HighestPuzzleId = 1000;
+
+bool wanted(ContentRead read, const std::string& path) {
+  std::error_code error;
+  return read == ContentRead::Always ||
+         (read == ContentRead::WhenPresent && std::filesystem::exists(path, error));
+}
+
+// Takes the process-wide pointer away when it still points at the holder that goes.
+template <typename Holder>
+void forget(Holder*& pointer, const std::unique_ptr<Holder>& holder) {
+  if (holder && pointer == holder.get()) {
+    pointer = nullptr;
+  }
+}
+
+}  // namespace
+
+GameContent::GameContent() = default;
+
+void GameContent::releaseInterface() {
+  forget(processObjects().interface3D, interface3D);
+  interface3D.reset();
+}
+
+// The interface goes first: it reads the progress and the level list as it goes.
+GameContent::~GameContent() {
+  releaseInterface();
+  ProcessObjects& objects = processObjects();
+  forget(objects.playerProgress, playerProgress);
+  playerProgress.reset();
+  forget(objects.levelList, levelList);
+  levelList.reset();
+  forget(objects.particleManager, particleManager);
+  particleManager.reset();
+}
+
+void GameContent::makeInterface() {
+  releaseInterface();
+  interface3D = std::make_unique<Interface3D>(interfaceServices);
+  processObjects().interface3D = interface3D.get();
+}
+
+void loadGameContent(GameContent& content, const ContentInputs& inputs,
+                     const GameContentParts& parts) {
+  ProcessObjects& objects = processObjects();
+  if (wanted(parts.assetLibrary, AssetLibraryPath)) {
+    logInfo("Loading asset library.\n");
+    content.assetLibraryRead = inputs.assets.load(AssetLibraryPath);
+    objects.assetLibrary = &inputs.assets;
+  }
+
+  if (parts.particleManager) {
+    content.particleManager = std::make_unique<ParticleManager>();
+    objects.particleManager = content.particleManager.get();
+  }
+
+  const std::string levelListPath = inputs.preferences.localPath(LevelListPattern);
+  if (wanted(parts.levelList, levelListPath)) {
+    logInfo("Loading level info.\n");
+    content.levelList = std::make_unique<LevelList>();
+    if (content.levelList->load(levelListPath, LowestPuzzleId, HighestPuzzleId)) {
+      loadExpansionPacks(*content.levelList);
+      objects.levelList = content.levelList.get();
+    } else {
+      logError("Error loading levelInfo\n");
+      content.levelList.reset();
+    }
+  }
+  objects.gameFlow = &inputs.gameFlow;
+
+  if (parts.playerProgress) {
+    content.playerProgress = std::make_unique<PlayerProgress>();
+    content.progressFileRead = content.playerProgress->load(PlayerProgress::FileName);
+    content.playerProgress->recomputeAwards(objects.levelList);
+    objects.playerProgress = content.playerProgress.get();
+  }
+
+  InterfaceServices& services = content.interfaceServices;
+  services.levels = content.levelList.get();
+  services.progress = content.playerProgress.get();
+  services.gameFlow = &inputs.gameFlow;
+  services.sounds = inputs.sounds;
+  services.assets = &inputs.assets;
+  services.strings = inputs.strings;
+  services.preferences = &inputs.preferences;
+  services.typedCommands = inputs.typedCommands;
+  if (parts.interface) {
+    logInfo("Initializing Interface3D\n");
+    content.makeInterface();
+  }
+}
