@@ -129,7 +129,7 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
     GameContent content;
     loadGameContent(content, core.assets, *gameFlow, core.preferences);
     const int64_t contentLoaded = platform::readCounter();
-    GameGraphics graphics(*window);
+    GameGraphics graphics(*window, core.typedCommands.drawSettings());
     graphics.initGraphics();
     const int64_t graphicsMade = platform::readCounter();
     const double startupMs = millisecondsBetween(start, graphicsMade);
@@ -142,14 +142,18 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
 
     Interface3D& ui = *content.interface3D;
     ScreenFade fade(platform::readCounter, platform::counterFrequency());
-    PuzzleServices services{sound ? sound->manager.get() : nullptr,
-                            sound ? sound->device.get() : nullptr, content.particleManager.get(),
-                            &graphics, true};
+    PuzzleServices services{.sounds = sound ? sound->manager.get() : nullptr,
+                            .soundDevice = sound ? sound->device.get() : nullptr,
+                            .particles = content.particleManager.get(),
+                            .graphics = &graphics,
+                            .mainLoopRunsFrames = true,
+                            .assets = &core.assets,
+                            .strings = &core.strings};
     PuzzleFlow flow(ui, services);
     WindowProcedure procedure(*window);
     // The passes are timed here, so the game's clock never sleeps a short one away.
     FrameClock clock(platform::readCounter, platform::counterFrequency(), [](int32_t) {});
-    FrameRenderer renderer(graphics.background(), fade);
+    FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings());
     MainLoop loop(*window, procedure, clock, graphics, renderer,
                   {core.preferences.resolution, core.preferences.fullscreen});
     loop.setPuzzleFlow(&flow);

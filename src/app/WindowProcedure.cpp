@@ -61,7 +61,9 @@ void WindowProcedure::mouseMove(const WindowMessage& message) {
 
 void WindowProcedure::character(uint64_t code) {
   if (TypedCommands* commands = processObjects().typedCommands) {
-    const auto effect = commands->onChar(static_cast<uint32_t>(code));
+    const TypedCommandTargets targets{processObjects().interface3D != nullptr,
+                                      processObjects().playerProgress != nullptr};
+    const auto effect = commands->onChar(static_cast<uint32_t>(code), targets);
     if (effect && typedCommandHandler_) {
       typedCommandHandler_(*effect);
     }

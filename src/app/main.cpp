@@ -16,6 +16,7 @@
 #include "app/Screenshot.h"
 #include "app/WindowProcedure.h"
 #include "assets/AssetLibrary.h"
+#include "assets/ParticleManager.h"
 #include "assets/StringLibrary.h"
 #include "audio/SoundCues.h"
 #include "audio/SoundStartup.h"
@@ -151,8 +152,10 @@ int main() {
 
   loadGameContent(content, core.assets, *gameFlow, core.preferences);
   Interface3D* interface3D = content.interface3D.get();
+  interface3D->setDrawSettings(&core.typedCommands.drawSettings());
+  content.particleManager->setDrawSettings(&core.typedCommands.drawSettings());
 
-  GameGraphics graphics(*window);
+  GameGraphics graphics(*window, core.typedCommands.drawSettings());
   graphics.initGraphics();
 
   // The splash stays for its time while the window takes its messages; closing the window
@@ -177,8 +180,14 @@ int main() {
     playTitleSounds(*sound->manager);
   }
 
-  PuzzleServices services{sound->manager.get(), sound->device.get(), content.particleManager.get(),
-                          &graphics, true};
+  PuzzleServices services{.sounds = sound->manager.get(),
+                          .soundDevice = sound->device.get(),
+                          .particles = content.particleManager.get(),
+                          .graphics = &graphics,
+                          .mainLoopRunsFrames = true,
+                          .assets = &core.assets,
+                          .strings = &core.strings,
+                          .drawSettings = &core.typedCommands.drawSettings()};
   PuzzleFlow flow(*interface3D, services);
 
   procedure.setPuzzleFlow(&flow);
@@ -186,7 +195,7 @@ int main() {
   procedure.setTypedCommandHandler(
       [](const TypedCommandEffect& effect) { carryOutTypedCommand(effect, processObjects()); });
   FrameClock clock(platform::readCounter, platform::counterFrequency(), platform::sleepMs);
-  FrameRenderer renderer(graphics.background(), fade);
+  FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings());
   MainLoop loop(*window, procedure, clock, graphics, renderer,
                 {core.preferences.resolution, core.preferences.fullscreen});
   loop.setPuzzleFlow(&flow);

@@ -74,8 +74,11 @@ class InterfaceJourneyTest : public InterfaceTest {
   void startGame() {
     puzzles_.reset();
     remakeInterface();
-    puzzles_ = std::make_unique<PuzzleFlow>(
-        ui(), PuzzleServices{sounds_.get(), device_.get(), nullptr, nullptr, true});
+    puzzles_ = std::make_unique<PuzzleFlow>(ui(), PuzzleServices{.sounds = sounds_.get(),
+                                                                 .soundDevice = device_.get(),
+                                                                 .mainLoopRunsFrames = true,
+                                                                 .assets = &assets(),
+                                                                 .strings = &strings()});
     ui().widgets().levelSelect.list.setListSize(256, 512, 256);
     ui().showTitle();
     sounds_->playSound(TableSound::TitleFrameIntro, false, 1.0f);

@@ -14,7 +14,9 @@ class TypedCommandEffectsTest : public ProgressTest {
  protected:
   void type(TypedCommands& commands, std::string_view text) {
     for (const char character : text) {
-      if (const auto effect = commands.onChar(static_cast<uint8_t>(character))) {
+      const TypedCommandTargets targets{processObjects().interface3D != nullptr,
+                                        processObjects().playerProgress != nullptr};
+      if (const auto effect = commands.onChar(static_cast<uint8_t>(character), targets)) {
         carryOutTypedCommand(*effect, processObjects());
       }
     }

@@ -57,10 +57,14 @@ class ToolProcess {
   SoundManager* soundManager() const { return soundManager_.get(); }
   SoundDevice* soundDevice() const { return soundDevice_.get(); }
   ParticleManager* particleManager() const { return particleManager_.get(); }
-  // What the puzzle flow plays through: the sound manager, the sound device and the particle
-  // manager, each null before startGame.
+  // What the puzzle flow plays through: the sound manager, the sound device, the particle
+  // manager and the asset and string libraries, each null before startGame.
   PuzzleServices puzzleServices() const {
-    return {soundManager_.get(), soundDevice_.get(), particleManager_.get()};
+    return {.sounds = soundManager_.get(),
+            .soundDevice = soundDevice_.get(),
+            .particles = particleManager_.get(),
+            .assets = assetLibrary_.get(),
+            .strings = stringLibrary_.get()};
   }
   // The game mode and the challenge limits the tool's puzzles are loaded with.
   GameFlow& gameFlow() { return gameFlow_; }
