@@ -9,7 +9,6 @@
 #include "assets/AssetLibrary.h"
 #include "audio/SoundManager.h"
 #include "core/FileHandle.h"
-#include "core/ProcessObjects.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
@@ -20,20 +19,16 @@ namespace {
 // fewer tiles and of three kinds only.
 constexpr const char* BusiestPuzzle = "data/puzzles/the-works.puzzle";
 
-// The build's game folder entered and its asset library loaded and handed to the puzzles, as
-// the game has it when a level starts; the working folder and the process-wide library are put
-// back afterwards.
+// The build's game folder entered and its asset library loaded for the puzzles, as the game
+// has it when a level starts; the working folder is put back afterwards.
 class ShippedGame {
  public:
   ShippedGame() : before_(std::filesystem::current_path()) {
     std::error_code error;
     std::filesystem::current_path(TARN_GAME_FOLDER, error);
     loaded_ = !error && library_.load("data/assetLibrary.txt");
-    previous_ = processObjects().assetLibrary;
-    processObjects().assetLibrary = &library_;
   }
   ~ShippedGame() {
-    processObjects().assetLibrary = previous_;
     std::error_code ignored;
     std::filesystem::current_path(before_, ignored);
   }
@@ -42,11 +37,12 @@ class ShippedGame {
 
   // False when the game folder or its asset library could not be read.
   bool loaded() const { return loaded_; }
+  // What the puzzles' gadgets are read with: the asset library.
+  GadgetServices gadgetServices() { return {.assets = &library_}; }
 
  private:
   std::filesystem::path before_;
   AssetLibrary library_;
-  AssetLibrary* previous_ = nullptr;
   bool loaded_ = false;
 };
 
@@ -63,6 +59,7 @@ void BM_loadBusiestPuzzle(benchmark::State& state) {
   for (auto _ : state) {
     auto puzzle = std::make_unique<Puzzle>();
     puzzle->setSoundManager(&sounds);
+    puzzle->setGadgetServices(game.gadgetServices());
     if (!puzzle->load(BusiestPuzzle)) {
       state.SkipWithError("the busiest puzzle did not load");
       return;

@@ -61,6 +61,7 @@ class FixtureGame {
     gameFlow.mode = Mode;
     auto puzzle = std::make_unique<Puzzle>();
     puzzle->setSoundManager(process_.soundManager());
+    puzzle->setGadgetServices(process_.puzzleServices().gadgetServices());
     return puzzle->load(board.puzzle, gameFlow.rules()) ? std::move(puzzle) : nullptr;
   }
 

@@ -10,10 +10,8 @@ FuzzLevel::FuzzLevel(std::size_t inputSize)
   rules_.mode = static_cast<GameMode>(inputSize % 3);
   device_.initialize();
   processObjects().soundManager = &sounds_;
-  processObjects().particleManager = &particles_;
 }
 
 FuzzLevel::~FuzzLevel() {
   processObjects().soundManager = nullptr;
-  processObjects().particleManager = nullptr;
 }

@@ -5,13 +5,14 @@
 #include "assets/ParticleManager.h"
 #include "audio/SoundDevice.h"
 #include "audio/SoundManager.h"
+#include "mechanisms/GadgetServices.h"
 #include "puzzle/PuzzleRules.h"
 
 // What a level needs around it while a harness loads and plays it, as the game sets it up:
-// a sound manager over the headless audio backend and a particle pool, registered as the
-// process-wide objects, and the rules to load it with, whose game mode (which picks the start
-// layout the reader takes) the input's length chooses. The objects are cleared again when the
-// level set-up goes.
+// a sound manager over the headless audio backend (registered as the process-wide one, and
+// cleared again when the level set-up goes), a particle pool for its gadgets and the rules to
+// load it with, whose game mode (which picks the start layout the reader takes) the input's
+// length chooses.
 class FuzzLevel {
  public:
   explicit FuzzLevel(std::size_t inputSize);
@@ -21,6 +22,8 @@ class FuzzLevel {
 
   SoundDevice& device() { return device_; }
   SoundManager& sounds() { return sounds_; }
+  // What the level's gadgets are read with: the particle pool, no libraries.
+  GadgetServices gadgetServices() { return {nullptr, nullptr, &particles_}; }
   const PuzzleRules& rules() const { return rules_; }
 
  private:

@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     Puzzle puzzle;
     puzzle.setSoundManager(&level.sounds());
+    puzzle.setGadgetServices(level.gadgetServices());
     if (puzzle.load(path, level.rules())) {
       level.sounds().loadPuzzleSounds(level.device());
     }

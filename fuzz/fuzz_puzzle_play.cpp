@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     Puzzle puzzle;
     puzzle.setSoundManager(&level.sounds());
+    puzzle.setGadgetServices(level.gadgetServices());
     processObjects().puzzle = &puzzle;
     if (puzzle.load(path, level.rules())) {
       bool jammed = false;

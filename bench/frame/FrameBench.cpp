@@ -171,14 +171,18 @@ int main(int argumentCount, char** arguments) {
 
   int exitStatus = 0;
   {
-    GameGraphics graphics(*window);
+    GameGraphics graphics(*window, core.typedCommands.drawSettings());
     graphics.initGraphics();
     ScreenFade fade(platform::readCounter, platform::counterFrequency());
-    FrameRenderer renderer(graphics.background(), fade);
+    FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings());
     BenchDisplay display;
-    PuzzleServices services{sound ? sound->manager.get() : nullptr,
-                            sound ? sound->device.get() : nullptr, content.particleManager.get(),
-                            &graphics, true};
+    PuzzleServices services{.sounds = sound ? sound->manager.get() : nullptr,
+                            .soundDevice = sound ? sound->device.get() : nullptr,
+                            .particles = content.particleManager.get(),
+                            .graphics = &graphics,
+                            .mainLoopRunsFrames = true,
+                            .assets = &core.assets,
+                            .strings = &core.strings};
     PuzzleFlow flow(display, services);
 
     std::vector<double> emptyTimes;

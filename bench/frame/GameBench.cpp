@@ -135,7 +135,7 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
                               .typedCommands = &core.typedCommands,
                               .sounds = sound ? sound->manager.get() : nullptr});
     const int64_t contentLoaded = platform::readCounter();
-    GameGraphics graphics(*window);
+    GameGraphics graphics(*window, core.typedCommands.drawSettings());
     graphics.initGraphics();
     const int64_t graphicsMade = platform::readCounter();
     const double startupMs = millisecondsBetween(start, graphicsMade);
@@ -148,16 +148,20 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
 
     Interface3D& ui = *content.interface3D;
     ScreenFade fade(platform::readCounter, platform::counterFrequency());
-    PuzzleServices services{sound ? sound->manager.get() : nullptr,
-                            sound ? sound->device.get() : nullptr, content.particleManager.get(),
-                            &graphics, true};
+    PuzzleServices services{.sounds = sound ? sound->manager.get() : nullptr,
+                            .soundDevice = sound ? sound->device.get() : nullptr,
+                            .particles = content.particleManager.get(),
+                            .graphics = &graphics,
+                            .mainLoopRunsFrames = true,
+                            .assets = &core.assets,
+                            .strings = &core.strings};
     PuzzleFlow flow(ui.display(), services);
     ui.setPuzzleFlow(&flow);
     WindowProcedure procedure(*window);
     procedure.setInterface(&ui);
     // The passes are timed here, so the game's clock never sleeps a short one away.
     FrameClock clock(platform::readCounter, platform::counterFrequency(), [](int32_t) {});
-    FrameRenderer renderer(graphics.background(), fade);
+    FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings());
     MainLoop loop(*window, procedure, clock, graphics, renderer,
                   {core.preferences.resolution, core.preferences.fullscreen});
     PuzzleHandOff handOff(ui, *gameFlow, flow);

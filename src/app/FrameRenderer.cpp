@@ -15,7 +15,7 @@
 void FrameRenderer::render(const platform::Viewport& viewport, PuzzleHost* display,
                            int32_t elapsedMs) {
   const ProcessObjects& objects = processObjects();
-  const bool shaderEffects = objects.shaderEffects;
+  const bool shaderEffects = settings_.shaderEffects;
   clearFrame();
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);

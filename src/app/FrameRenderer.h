@@ -4,6 +4,7 @@
 
 #include "platform/WindowGeometry.h"
 
+struct DrawSettings;
 class PuzzleBackground;
 class PuzzleHost;
 class ScreenFade;
@@ -14,9 +15,10 @@ class ScreenFade;
 // interface drawn in front of everything; the screen fade on top.
 class FrameRenderer {
  public:
-  // Borrows the puzzle's background picture and the fade.
-  FrameRenderer(const PuzzleBackground& background, ScreenFade& fade)
-      : background_(background), fade_(fade) {}
+  // Borrows the puzzle's background picture, the fade and the drawing switches the puzzle is
+  // drawn with.
+  FrameRenderer(const PuzzleBackground& background, ScreenFade& fade, const DrawSettings& settings)
+      : background_(background), fade_(fade), settings_(settings) {}
 
   // Advances and draws one frame of elapsed ms into the viewport. The display's iris decides
   // whether the puzzle is shown; without a display no puzzle is. The process-wide interface,
@@ -26,4 +28,5 @@ class FrameRenderer {
  private:
   const PuzzleBackground& background_;
   ScreenFade& fade_;
+  const DrawSettings& settings_;
 };

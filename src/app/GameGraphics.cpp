@@ -9,7 +9,8 @@
 #include "game/Interface3D.h"
 #include "puzzle/Puzzle.h"
 
-GameGraphics::GameGraphics(const platform::Window& window) : window_(window) {
+GameGraphics::GameGraphics(const platform::Window& window, const DrawSettings& settings)
+    : window_(window), settings_(settings) {
   const Preferences* preferences = processObjects().preferences;
   if (preferences == nullptr) {
     return;
@@ -71,7 +72,7 @@ void GameGraphics::createGraphics(Puzzle& puzzle) {
 }
 
 void GameGraphics::computeCamera(Puzzle& puzzle) {
-  puzzle.computeCamera(window_.viewport(), processObjects().shaderEffects);
+  puzzle.computeCamera(window_.viewport(), settings_.shaderEffects);
 }
 
 void GameGraphics::releaseGraphics(Puzzle& puzzle) {

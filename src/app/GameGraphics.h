@@ -4,6 +4,7 @@
 
 #include "app/PuzzleBackground.h"
 #include "assets/CustomFont.h"
+#include "core/DrawSettings.h"
 #include "game/PuzzleGraphics.h"
 #include "platform/Window.h"
 
@@ -11,10 +12,10 @@
 // and released before it goes away, and the loaded puzzle's part of them for the puzzle flow.
 class GameGraphics : public PuzzleGraphics {
  public:
-  // Borrows the window whose viewport the puzzle's camera is made for, and reads the text font
-  // the puzzles' signs write with, in the preferences' language (a missing font is logged and
-  // the signs stay blank).
-  explicit GameGraphics(const platform::Window& window);
+  // Borrows the window whose viewport the puzzle's camera is made for and the drawing switches
+  // the camera follows, and reads the text font the puzzles' signs write with, in the
+  // preferences' language (a missing font is logged and the signs stay blank).
+  GameGraphics(const platform::Window& window, const DrawSettings& settings);
 
   // Creates the GL resources of every holder that exists: the asset library's textures, the
   // particle textures, the interface's textures and camera, the fixed light and the loaded
@@ -38,6 +39,7 @@ class GameGraphics : public PuzzleGraphics {
 
  private:
   const platform::Window& window_;
+  const DrawSettings& settings_;
   PuzzleBackground background_;
   // The interface's text font, which the scrolling signs write with: a copy of the
   // interface's own, since the frame benchmark draws puzzles with no interface. Null when it

@@ -62,7 +62,9 @@ void WindowProcedure::mouseMove(const WindowMessage& message) {
 
 void WindowProcedure::character(uint64_t code) {
   if (typedCommands_ != nullptr) {
-    const auto effect = typedCommands_->onChar(static_cast<uint32_t>(code));
+    // The content start-up makes the player's progress before the interface.
+    const TypedCommandTargets targets{interface_ != nullptr, interface_ != nullptr};
+    const auto effect = typedCommands_->onChar(static_cast<uint32_t>(code), targets);
     if (effect && typedCommandHandler_) {
       typedCommandHandler_(*effect);
     }

@@ -15,6 +15,7 @@
 #include "app/Screenshot.h"
 #include "app/WindowProcedure.h"
 #include "assets/AssetLibrary.h"
+#include "assets/ParticleManager.h"
 #include "assets/StringLibrary.h"
 #include "audio/SoundCues.h"
 #include "audio/SoundStartup.h"
@@ -157,8 +158,10 @@ int main() {
                             .typedCommands = &core.typedCommands,
                             .sounds = sound->manager.get()});
   Interface3D* interface3D = content.interface3D.get();
+  interface3D->setDrawSettings(&core.typedCommands.drawSettings());
+  content.particleManager->setDrawSettings(&core.typedCommands.drawSettings());
 
-  GameGraphics graphics(*window);
+  GameGraphics graphics(*window, core.typedCommands.drawSettings());
   graphics.initGraphics();
 
   // The splash stays for its time while the window takes its messages; closing the window
@@ -186,8 +189,14 @@ int main() {
     playTitleSounds(*sound->manager);
   }
 
-  PuzzleServices services{sound->manager.get(), sound->device.get(), content.particleManager.get(),
-                          &graphics, true};
+  PuzzleServices services{.sounds = sound->manager.get(),
+                          .soundDevice = sound->device.get(),
+                          .particles = content.particleManager.get(),
+                          .graphics = &graphics,
+                          .mainLoopRunsFrames = true,
+                          .assets = &core.assets,
+                          .strings = &core.strings,
+                          .drawSettings = &core.typedCommands.drawSettings()};
   PuzzleFlow flow(interface3D->display(), services);
   interface3D->setPuzzleFlow(&flow);
 
@@ -199,7 +208,7 @@ int main() {
                                       content.levelList.get(), gameFlow.get()});
       });
   FrameClock clock(platform::readCounter, platform::counterFrequency(), platform::sleepMs);
-  FrameRenderer renderer(graphics.background(), fade);
+  FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings());
   MainLoop loop(*window, procedure, clock, graphics, renderer,
                 {core.preferences.resolution, core.preferences.fullscreen});
   PuzzleHandOff handOff(*interface3D, *gameFlow, flow);

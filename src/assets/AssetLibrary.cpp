@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "assets/ModelBlock.h"
+#include "assets/AssetSections.h"
 #include "core/FileHandle.h"
 #include "core/Log.h"
 #include "core/SectionCount.h"
 #include "core/TokenReader.h"
 
-bool AssetLibrary::load(std::string_view path) {
-  const bool read = readFile(path);
+bool AssetLibrary::load(std::string_view path, bool shaderEffects) {
+  const bool read = readFile(path, shaderEffects);
   // What was read before a fault stays, and is found by name as the rest would be.
   indexNames();
   if (!read) {
     return false;
   }
   for (Material& material : materials_) {
-    material.resolveTextures(textures_, this);
+    material.resolveTextures(textures_, this, shaderEffects);
   }
   return true;
 }
@@ -28,7 +28,7 @@ void AssetLibrary::indexNames() {
   animationNames_.rebuild(animations_);
 }
 
-bool AssetLibrary::readFile(std::string_view path) {
+bool AssetLibrary::readFile(std::string_view path, bool shaderEffects) {
   const std::string fileName(path);
   FileHandle file;
   if (!file.openRead(path, FileLocation::GameFolder, false)) {
@@ -37,38 +37,8 @@ bool AssetLibrary::readFile(std::string_view path) {
   }
   TokenReader reader(file);
 
-  auto meshCount = readSectionCount(reader, "MODELCOUNT");
-  if (!meshCount) {
-    logError("Error loading asset library file.  Expected 'MODELCOUNT'\n");
-    return false;
-  }
-  if (!readSectionBlocks(meshes_, *meshCount, [&reader](Mesh& mesh) {
-        return readModelBlock(reader, mesh, ModelBlockDialect::Library);
-      })) {
-    return false;
-  }
-
-  auto textureCount = readSectionCount(reader, "TEXTURECOUNT");
-  if (!textureCount) {
-    logError("Error loading asset library file.  Expected 'TEXTURECOUNT'\n");
-    return false;
-  }
-  if (!readSectionBlocks(
-          textures_, *textureCount,
-          [&reader](Texture& texture) { return texture.readBlock(reader); },
-          "Error reading texture.\n")) {
-    return false;
-  }
-
-  auto materialCount = readSectionCount(reader, "MATERIALCOUNT");
-  if (!materialCount) {
-    logError("Error loading asset library file.  Expected 'MATERIALCOUNT'\n");
-    return false;
-  }
-  if (!readSectionBlocks(
-          materials_, *materialCount,
-          [&reader](Material& material) { return material.readBlock(reader); },
-          "Error reading material.\n")) {
+  if (!readAssetSections(reader, ModelBlockDialect::Library, shaderEffects,
+                         {meshes_, textures_, materials_})) {
     return false;
   }
 

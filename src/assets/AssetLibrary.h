@@ -16,8 +16,9 @@ class AssetLibrary {
  public:
   // Reads the library file: MODEL, TEXTURE and MATERIAL sections and an optional ANIMATION
   // section, then resolves the materials' textures. False, with one log line, on a missing file
-  // or a malformed section; what was read before the fault stays.
-  bool load(std::string_view path);
+  // or a malformed section; what was read before the fault stays. With the shader effects on
+  // the meshes keep their normals and the materials find their cube maps.
+  bool load(std::string_view path, bool shaderEffects = false);
 
   // The first texture, material, mesh or animation in file order with exactly that name, or
   // null after a warning line. The names are indexed once the file is read, so a look-up costs
@@ -41,7 +42,7 @@ class AssetLibrary {
 
  private:
   // The sections of the file; false, with one log line, where load fails.
-  bool readFile(std::string_view path);
+  bool readFile(std::string_view path, bool shaderEffects);
 
   // Indexes the names of every list, as they stand after a read.
   void indexNames();

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "assets/AssetLibrary.h"
-#include "assets/RenderHook.h"
 #include "core/Log.h"
 
 namespace {
@@ -155,9 +154,10 @@ const Texture* Material::resolveReference(const std::optional<std::string>& refe
   return nullptr;
 }
 
-void Material::resolveTextures(std::span<const Texture> textures, AssetLibrary* library) {
+void Material::resolveTextures(std::span<const Texture> textures, AssetLibrary* library,
+                               bool shaderEffects) {
   baseTexture_ = resolveReference(baseReference_, baseFromLibrary_, textures, library);
-  if (shaderEffectsOn()) {
+  if (shaderEffects) {
     cubeMapTexture_ = resolveReference(cubeMapReference_, cubeMapFromLibrary_, textures, library);
   }
 }

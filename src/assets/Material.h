@@ -38,10 +38,12 @@ class Material : public Asset {
   // reference through the library's findTexture, any other one in the given textures, by index
   // when it is all digits and in range, else by name. A reference that is not found is logged
   // and leaves that texture absent. A null library finds nothing for LIB references.
-  void resolveTextures(std::span<const Texture> textures, AssetLibrary* library);
+  void resolveTextures(std::span<const Texture> textures, AssetLibrary* library,
+                       bool shaderEffects);
 
-  // Sets the blending, lighting-material and texture state of GL for the next draws.
-  void apply() const;
+  // Sets the blending and texture state of GL for the next draws, and the lighting material,
+  // or with the shader effects on hands the material to the render hook instead.
+  void apply(bool shaderEffects) const;
 
   // Marks the material to be drawn brightened by its highlight until clearHighlight.
   void setHighlight() { highlighted_ = true; }

@@ -4,7 +4,7 @@
 #include "assets/Material.h"
 #include "assets/RenderHook.h"
 
-void Material::apply() const {
+void Material::apply(bool shaderEffects) const {
   if (effect_ == AlphaBumpReflectShadow) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -13,7 +13,7 @@ void Material::apply() const {
   }
   const Colour diffuse = appliedDiffuse();
   const Colour ambient = appliedAmbient();
-  if (shaderEffectsOn()) {
+  if (shaderEffects) {
     RenderHookState state;
     state.material = this;
     state.texture = baseTexture_;

@@ -43,8 +43,9 @@ class Mesh : public Asset {
   // Reads a .strip file into the strip fields; false, with a log line, when it cannot be opened,
   // has an unknown vertex format, is shorter than its counts say or indexes past its vertices
   // (what was read before the fault stays in the mesh). Strips of a file read earlier into the
-  // mesh are dropped once the file opens.
-  bool loadStrips(std::string_view path);
+  // mesh are dropped once the file opens. Unless the shader effects are on, the normals are
+  // bent outward, but for meshes under a "pipes" folder.
+  bool loadStrips(std::string_view path, bool shaderEffects = false);
 
   // Draws the strip geometry with the caller's GL state; a mesh without primitive groups is
   // only reported ("Strip files preferred").

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "assets/Mesh.h"
-#include "assets/RenderHook.h"
 #include "core/FileHandle.h"
 #include "core/Log.h"
 
@@ -256,7 +255,7 @@ void Mesh::gatherTriangles() {
   triangleIndices_.resize(static_cast<std::size_t>(out - triangleIndices_.data()));
 }
 
-bool Mesh::loadStrips(std::string_view path) {
+bool Mesh::loadStrips(std::string_view path, bool shaderEffects) {
   const std::string name(path);
   FileHandle opened;
   if (!opened.openRead(path, FileLocation::GameFolder, true)) {
@@ -318,7 +317,7 @@ bool Mesh::loadStrips(std::string_view path) {
   }
   boundsMin_ = low;
   boundsMax_ = high;
-  if (!shaderEffectsOn() && name.find("pipes") == std::string::npos) {
+  if (!shaderEffects && name.find("pipes") == std::string::npos) {
     bendNormalsOutward();
   }
 

@@ -15,13 +15,13 @@ bool endsWith(std::string_view text, std::string_view ending) {
 // the file format allows.
 constexpr std::size_t MaxRewrittenObjPath = 252;
 
-void loadMeshFile(Mesh& mesh, const std::string& path) {
+void loadMeshFile(Mesh& mesh, const std::string& path, bool shaderEffects) {
   if (path.size() >= 5 && endsWith(path, ".obj")) {
     if (!mesh.loadObj(path)) {
       logError("Error loading .obj file %s\n", path.c_str());
     }
   } else if (path.size() > 6 && endsWith(path, ".strip")) {
-    if (!mesh.loadStrips(path)) {
+    if (!mesh.loadStrips(path, shaderEffects)) {
       logError("Error loading .strip file %s\n", path.c_str());
     }
   } else {
@@ -31,7 +31,8 @@ void loadMeshFile(Mesh& mesh, const std::string& path) {
 
 }  // namespace
 
-bool readModelBlock(TokenReader& reader, Mesh& mesh, ModelBlockDialect dialect) {
+bool readModelBlock(TokenReader& reader, Mesh& mesh, ModelBlockDialect dialect,
+                    bool shaderEffects) {
   const bool library = dialect == ModelBlockDialect::Library;
   auto keyword = reader.readWordView();
   auto brace = reader.readWordView();
@@ -56,7 +57,7 @@ bool readModelBlock(TokenReader& reader, Mesh& mesh, ModelBlockDialect dialect) 
           endsWith(*path, ".obj")) {
         path->replace(path->size() - 4, 4, ".strip");
       }
-      loadMeshFile(mesh, *path);
+      loadMeshFile(mesh, *path, shaderEffects);
     } else if (word == "TXTRANSFORM") {
       float values[4] = {};
       for (float& value : values) {

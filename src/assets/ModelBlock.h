@@ -14,7 +14,9 @@ enum class ModelBlockDialect {
   Puzzle,
 };
 
-// Reads one MODEL block ("MODEL {" ... "}") into the mesh, loading the mesh file it names. False,
-// with the dialect's message, when the header is wrong or a keyword lacks its operand; a mesh
-// file that cannot be read is logged and the block goes on.
-bool readModelBlock(TokenReader& reader, Mesh& mesh, ModelBlockDialect dialect);
+// Reads one MODEL block ("MODEL {" ... "}") into the mesh, loading the mesh file it names (its
+// normals kept with the shader effects on, see Mesh::loadStrips). False, with the dialect's
+// message, when the header is wrong or a keyword lacks its operand; a mesh file that cannot be
+// read is logged and the block goes on.
+bool readModelBlock(TokenReader& reader, Mesh& mesh, ModelBlockDialect dialect,
+                    bool shaderEffects = false);

@@ -1,17 +1,5 @@
 #include "assets/ParticleManager.h"
 
-#include "core/ProcessObjects.h"
-#include "core/TypedCommands.h"
-
-namespace {
-
-bool fireSwitchOn() {
-  const TypedCommands* commands = processObjects().typedCommands;
-  return commands != nullptr && commands->fireSwitch();
-}
-
-}  // namespace
-
 ParticleManager::ParticleManager() : emitters_(EmitterCount) {
   corners_.reserve(static_cast<std::size_t>(EmitterCount) * ParticleEmitter::MaxParticles * 6);
 }
@@ -23,7 +11,7 @@ int32_t ParticleManager::addEmitter(int32_t particleCount, int32_t lifetimeMs, V
     if (!emitter.isFree()) {
       continue;
     }
-    const ParticleKind startedKind = fireSwitchOn() ? ParticleKind::Fire : kind;
+    const ParticleKind startedKind = drawSettings().fireSwitch ? ParticleKind::Fire : kind;
     emitter.start(particleCount, lifetimeMs, origin, direction, startDelayMs, startedKind);
     ++activeCount(startedKind);
     ++emittersInUse_;

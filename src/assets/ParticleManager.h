@@ -7,6 +7,7 @@
 
 #include "assets/ParticleEmitter.h"
 #include "assets/Texture.h"
+#include "core/DrawSettings.h"
 #include "math/Matrix4.h"
 #include "math/Vector3.h"
 
@@ -28,6 +29,10 @@ class ParticleManager {
 
   // Every emitter free, no textures, no active emitters.
   ParticleManager();
+
+  // The drawing switches (borrowed) that decide whether started emitters are fire and whether
+  // the particles are drawn through the render hook; null keeps the defaults.
+  void setDrawSettings(const DrawSettings* settings) { settings_ = settings; }
 
   // Loads the steam and the fire textures; false, with "Error loading steam particle
   // texture.\n" or "Error loading fire particle texture.\n" for each that failed, whose kind
@@ -83,6 +88,7 @@ class ParticleManager {
   void drawShaded(const Matrix4& matrix) const;
   void drawCorners(ParticleKind kind) const;
   int32_t& activeCount(ParticleKind kind);
+  const DrawSettings& drawSettings() const { return settings_ != nullptr ? *settings_ : defaults_; }
 
   std::vector<ParticleEmitter> emitters_;
   // Two triangles a live particle, refilled by every fixed-function draw: the software renderer
@@ -93,4 +99,6 @@ class ParticleManager {
   std::array<int32_t, 2> activeCounts_{};  // steam, fire
   // Emitters not free: active ones and stopped ones whose particles still live.
   int32_t emittersInUse_ = 0;
+  const DrawSettings* settings_ = nullptr;
+  DrawSettings defaults_;
 };

@@ -32,7 +32,7 @@ void ParticleManager::draw(const Matrix4& matrix) const {
   glDepthMask(GL_FALSE);
   glDisable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
-  if (shaderEffectsOn()) {
+  if (drawSettings().shaderEffects) {
     drawShaded(matrix);
   } else {
     glEnableClientState(GL_VERTEX_ARRAY);

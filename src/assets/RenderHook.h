@@ -18,9 +18,6 @@ struct RenderHookState {
   bool highlighted = false;
 };
 
-// True while the typed commands have the shader effects turned on.
-bool shaderEffectsOn();
-
 // Takes the state a drawing operation hands over while the shader effects are on. There are no
 // shader effects in this build, so it does nothing; the draw calls that follow use whatever
 // fixed-function state is current.

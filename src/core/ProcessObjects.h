@@ -24,8 +24,6 @@ struct ProcessObjects {
   Log* log = nullptr;
   RandomTable* randomTable = nullptr;
   TypedCommands* typedCommands = nullptr;
-  // Set and cleared by typed commands; the render hook of materials reads it.
-  bool shaderEffects = false;
   StringLibrary* stringLibrary = nullptr;
   AssetLibrary* assetLibrary = nullptr;
   SoundManager* soundManager = nullptr;

@@ -1,6 +1,5 @@
 #include "core/TypedCommands.h"
 
-#include "core/ProcessObjects.h"
 #include "core/Text.h"
 
 namespace {
@@ -32,36 +31,35 @@ bool TypedCommands::matches(std::string_view word) const {
   return true;
 }
 
-std::optional<TypedCommandEffect> TypedCommands::onChar(uint32_t characterCode) {
+std::optional<TypedCommandEffect> TypedCommands::onChar(uint32_t characterCode,
+                                                        const TypedCommandTargets& targets) {
   ring_[static_cast<std::size_t>(ringPosition_)] =
       lowerAscii(static_cast<char>(characterCode & 0xFF));
-  const ProcessObjects& objects = processObjects();
   std::optional<TypedCommandEffect> effect;
 
   // The words are tested in this order, and each taken word ends the testing, except the
   // all-levels word: no other word ends in its last letter, so nothing can follow it anyway.
   if (matches("zipall") && !allLevelsOpen_) {
     allLevelsOpen_ = true;
-    if (objects.interface3D != nullptr) {
+    if (targets.interfaceExists) {
       effect = TypedCommandEffect{TypedCommandKind::MarkProgressChanged, 0};
     }
   }
-  const bool progressExists = objects.playerProgress != nullptr;
-  if (matches("emberup") && !fireSwitch_) {
-    fireSwitch_ = true;
-  } else if (matches("emberdwn") && fireSwitch_) {
-    fireSwitch_ = false;
-  } else if (matches("myscore") && progressExists) {
+  if (matches("emberup") && !drawSettings_.fireSwitch) {
+    drawSettings_.fireSwitch = true;
+  } else if (matches("emberdwn") && drawSettings_.fireSwitch) {
+    drawSettings_.fireSwitch = false;
+  } else if (matches("myscore") && targets.progressExists) {
     effect = TypedCommandEffect{TypedCommandKind::PrintStatistics, 0};
-  } else if (matches("songguideon") && progressExists) {
-    tuneHints_ = true;
-  } else if (matches("songguideoff") && progressExists) {
-    tuneHints_ = false;
+  } else if (matches("songguideon") && targets.progressExists) {
+    drawSettings_.tuneHints = true;
+  } else if (matches("songguideoff") && targets.progressExists) {
+    drawSettings_.tuneHints = false;
   } else if (matches("lumenfxon")) {
-    processObjects().shaderEffects = true;
+    drawSettings_.shaderEffects = true;
   } else if (matches("lumenfxoff")) {
-    processObjects().shaderEffects = false;
-  } else if (objects.interface3D != nullptr) {
+    drawSettings_.shaderEffects = false;
+  } else if (targets.interfaceExists) {
     for (const auto& limit : TimeLimitWords) {
       if (matches(limit.word)) {
         effect = TypedCommandEffect{TypedCommandKind::SetTimeLimit, limit.seconds};

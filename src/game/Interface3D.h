@@ -84,6 +84,8 @@ class Interface3D {
   // Loads the interface's camera into GL (unless shader effects are on) and draws the 17 roots
   // in order; canvases whose text changed are written first. Needs a current GL context.
   void draw(int32_t pass);
+  // The drawing switches (borrowed) draw follows; null draws with the defaults.
+  void setDrawSettings(const DrawSettings* settings);
   // The widget under the window pixel x, y (from the viewport's top left), which also becomes
   // the hover widget; null when none. A pressed or dragged slider stays the hover widget.
   UIWidget* pick(int32_t x, int32_t y);
@@ -255,4 +257,5 @@ class Interface3D {
   std::optional<ScreenAssets> screenAssets_;
   // The puzzle asked for did not load; play goes back to the level select.
   bool loadFailed_ = false;
+  const DrawSettings* drawSettings_ = nullptr;
 };

@@ -91,8 +91,13 @@ void Interface3D::releaseGraphics() {
   widgets_.howto.pageTwo.releaseTexture();
 }
 
+void Interface3D::setDrawSettings(const DrawSettings* settings) {
+  drawSettings_ = settings;
+}
+
 void Interface3D::draw(int32_t pass) {
-  if (!processObjects().shaderEffects) {
+  const DrawSettings settings = drawSettings_ != nullptr ? *drawSettings_ : DrawSettings{};
+  if (!settings.shaderEffects) {
     loadCamera(camera_);
   }
   // Text written since the last frame, or lost with the last context, goes into the textures
@@ -107,7 +112,7 @@ void Interface3D::draw(int32_t pass) {
   const Matrix4 parent = identity();
   for (UIWidget* root : roots_) {
     if (root != nullptr) {
-      root->draw(pass, parent, camera_);
+      root->draw(pass, parent, camera_, settings);
     }
   }
 }

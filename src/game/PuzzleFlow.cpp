@@ -3,6 +3,7 @@
 #include "assets/ParticleManager.h"
 #include "audio/SoundCues.h"
 #include "audio/SoundManager.h"
+#include "core/DrawSettings.h"
 #include "core/Log.h"
 #include "core/ProcessObjects.h"
 #include "game/PuzzleGraphics.h"
@@ -51,8 +52,11 @@ bool PuzzleFlow::load(const std::string& path, const PuzzleRules& rules,
   logInfo("Loading puzzle %s.\n", path.c_str());
   auto puzzle = std::make_unique<Puzzle>();
   puzzle->setSoundManager(services_.sounds);
+  puzzle->setGadgetServices(services_.gadgetServices());
   puzzle->setHost(&host_);
-  const bool loaded = puzzle->load(path, rules);
+  const bool shaderEffects =
+      services_.drawSettings != nullptr && services_.drawSettings->shaderEffects;
+  const bool loaded = puzzle->load(path, rules, shaderEffects);
   if (!loaded) {
     logError("Error loading puzzle data file\n");
   }

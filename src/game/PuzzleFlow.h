@@ -5,21 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "mechanisms/GadgetServices.h"
 #include "puzzle/PuzzleRules.h"
 
+class AssetLibrary;
+struct DrawSettings;
 class ParticleManager;
 class Puzzle;
 class PuzzleGraphics;
 class PuzzleHost;
 class SoundDevice;
 class SoundManager;
+class StringLibrary;
 
 // Which tile stands on each board space (tile index, -1 = empty), in space order.
 using BoardLayout = std::vector<int32_t>;
 
 // What the puzzle flow plays a puzzle through, all borrowed: the sound manager, the device the
-// puzzle's sounds are made on, the particle manager and the game's drawing. Each may be null;
-// what it would do is then left out.
+// puzzle's sounds are made on, the particle manager, the game's drawing, the libraries the
+// puzzle's gadgets name things in and the drawing switches its meshes and materials are read
+// with. Each may be null; what it would do is then left out (no drawing settings: the
+// defaults).
 struct PuzzleServices {
   SoundManager* sounds = nullptr;
   SoundDevice* soundDevice = nullptr;
@@ -30,6 +36,12 @@ struct PuzzleServices {
   // ticks the sound manager once a pass. A tool leaves it false and the load runs that first
   // frame with no time as the rest of the pass would.
   bool mainLoopRunsFrames = false;
+  AssetLibrary* assets = nullptr;
+  const StringLibrary* strings = nullptr;
+  const DrawSettings* drawSettings = nullptr;
+
+  // What the puzzle's gadgets are read with: the two libraries and the particle manager.
+  GadgetServices gadgetServices() const { return {assets, strings, particles}; }
 };
 
 // One puzzle loaded and played the way the game's main loop loads and plays it: the load with

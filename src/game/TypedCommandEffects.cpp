@@ -5,7 +5,8 @@
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
 
-void carryOutTypedCommand(const TypedCommandEffect& effect, const TypedCommandTargets& targets) {
+void carryOutTypedCommand(const TypedCommandEffect& effect,
+                          const TypedCommandEffectTargets& targets) {
   switch (effect.kind) {
     case TypedCommandKind::MarkProgressChanged:
       if (targets.interface3D != nullptr) {

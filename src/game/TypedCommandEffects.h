@@ -8,7 +8,7 @@ class PlayerProgress;
 struct GameFlow;
 
 // The game's objects a typed word's effect reaches, borrowed; each may be null.
-struct TypedCommandTargets {
+struct TypedCommandEffectTargets {
   Interface3D* interface3D = nullptr;
   PlayerProgress* progress = nullptr;
   const LevelList* levels = nullptr;
@@ -19,4 +19,5 @@ struct TypedCommandTargets {
 // log (with a level list); the Time-challenge limit stored in the game flow and, while a Time
 // challenge is chosen, given to the in-game clock at once; and the interface's level list and
 // details written again. An effect whose object is absent does nothing.
-void carryOutTypedCommand(const TypedCommandEffect& effect, const TypedCommandTargets& targets);
+void carryOutTypedCommand(const TypedCommandEffect& effect,
+                          const TypedCommandEffectTargets& targets);

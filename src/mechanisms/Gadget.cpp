@@ -3,18 +3,17 @@
 #include "assets/Mesh.h"
 #include "assets/Occluder.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/CopiedBoard.h"
 
-bool Gadget::load(TokenReader& reader) {
+bool Gadget::load(TokenReader& reader, const GadgetServices& services) {
   std::optional<std::string_view> word = reader.readWordView();
   while (word && *word != "}") {
     if ((*word)[0] == '#') {
       reader.skipLine();
     } else {
-      KeywordResult result = readCommonKeyword(*word, reader);
+      KeywordResult result = readCommonKeyword(*word, reader, services);
       if (result == KeywordResult::Unknown) {
-        result = readOwnKeyword(*word, reader);
+        result = readOwnKeyword(*word, reader, services);
       }
       if (result == KeywordResult::Unknown) {
         logUnknownKeyword(std::string(*word));
@@ -37,11 +36,13 @@ void Gadget::relink(const CopiedBoard& board) {
   animation_ = board.animation(animation_);
 }
 
-Gadget::KeywordResult Gadget::readOwnKeyword(std::string_view, TokenReader&) {
+Gadget::KeywordResult Gadget::readOwnKeyword(std::string_view, TokenReader&,
+                                             const GadgetServices&) {
   return KeywordResult::Unknown;
 }
 
-Gadget::KeywordResult Gadget::readCommonKeyword(std::string_view keyword, TokenReader& reader) {
+Gadget::KeywordResult Gadget::readCommonKeyword(std::string_view keyword, TokenReader& reader,
+                                                const GadgetServices& services) {
   if (keyword == "LAYER") {
     const std::optional<int32_t> layer = reader.readInt();
     if (!layer) {
@@ -60,9 +61,9 @@ Gadget::KeywordResult Gadget::readCommonKeyword(std::string_view keyword, TokenR
       return KeywordResult::Failed;
     }
     if (keyword == "LIBMESH") {
-      mesh_ = findLibraryMesh(*name);
+      mesh_ = findLibraryMesh(services.assets, *name);
     } else {
-      material_ = findLibraryMaterial(*name);
+      material_ = findLibraryMaterial(services.assets, *name);
     }
   } else if (keyword == "SCALE") {
     float factors[3];

@@ -8,21 +8,25 @@
 #include "core/TokenReader.h"
 #include "math/Matrix4.h"
 #include "math/Transform.h"
+#include "mechanisms/GadgetServices.h"
 #include "mechanisms/GadgetType.h"
 #include "mechanisms/TileMatrix.h"
 
 class Animation;
+class AssetLibrary;
 class CopiedBoard;
 class Material;
 class Mesh;
 class Occluder;
 class SoundManager;
 
-// What drawing a gadget needs from the puzzle that shows it: the camera's view matrix and the
-// occluders that may hide it.
+// What drawing a gadget needs from the puzzle that shows it: the camera's view matrix, the
+// occluders that may hide it and whether the shader effects are on (the render hook then takes
+// the state the fixed-function pipeline would).
 struct GadgetView {
   Matrix4 view;
   std::span<const Occluder> occluders;
+  bool shaderEffects = false;
 };
 
 // The base of everything a tile carries: its layer, mesh and material, its placement in the
@@ -39,9 +43,10 @@ class Gadget {
   // class, as the networks and every frame ask it of each gadget of the board.
   GadgetType getType() const { return type_; }
 
-  // Reads the gadget's block after its opening brace, up to "}" or the end of the file. False
-  // when a value cannot be read (silently) or a keyword is unknown (the kind's message).
-  virtual bool load(TokenReader& reader);
+  // Reads the gadget's block after its opening brace, up to "}" or the end of the file, looking
+  // library names up in the services' libraries. False when a value cannot be read (silently)
+  // or a keyword is unknown (the kind's message).
+  virtual bool load(TokenReader& reader, const GadgetServices& services);
 
   // Advances the gadget by the elapsed milliseconds; the tile matrix places its tile.
   virtual void update(int32_t elapsedMs, const TileMatrix& tileMatrix) = 0;
@@ -109,8 +114,10 @@ class Gadget {
   // What a kind made of a keyword of its block.
   enum class KeywordResult { Read, Failed, Unknown };
 
-  // Reads the values of one of the kind's own keywords; Unknown when the keyword is not one.
-  virtual KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader);
+  // Reads the values of one of the kind's own keywords, names looked up in the services'
+  // libraries; Unknown when the keyword is not one.
+  virtual KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                                       const GadgetServices& services);
 
   // Logs the kind's message for a keyword it does not know.
   virtual void logUnknownKeyword(const std::string& keyword) const = 0;
@@ -124,10 +131,12 @@ class Gadget {
   void drawMesh(const Matrix4& matrix, bool highlight, const GadgetView& view);
 
  private:
-  KeywordResult readCommonKeyword(std::string_view keyword, TokenReader& reader);
-  // The asset library's mesh or material of that name, or null with the library's warning.
-  static Mesh* findLibraryMesh(std::string_view name);
-  static Material* findLibraryMaterial(std::string_view name);
+  KeywordResult readCommonKeyword(std::string_view keyword, TokenReader& reader,
+                                  const GadgetServices& services);
+  // The asset library's mesh or material of that name, or null with the library's warning
+  // (also when there is no library).
+  static Mesh* findLibraryMesh(AssetLibrary* library, std::string_view name);
+  static Material* findLibraryMaterial(AssetLibrary* library, std::string_view name);
 
   GadgetType type_;
   int32_t layer_ = 0;

@@ -16,7 +16,8 @@ constexpr float DeflateRate = 0.01f;
 
 }  // namespace
 
-Gadget::KeywordResult GadgetBalloon::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
+Gadget::KeywordResult GadgetBalloon::readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                                                    const GadgetServices&) {
   if (keyword != "STEAMPOWER") {
     return KeywordResult::Unknown;
   }

@@ -43,7 +43,8 @@ class GadgetBalloon : public Gadget {
   bool inflating() const { return inflating_; }
 
  protected:
-  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                               const GadgetServices& services) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 
  private:

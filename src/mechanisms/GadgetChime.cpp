@@ -5,7 +5,8 @@
 #include "mechanisms/CopiedBoard.h"
 #include "mechanisms/StrikeEvents.h"
 
-Gadget::KeywordResult GadgetChime::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
+Gadget::KeywordResult GadgetChime::readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                                                  const GadgetServices&) {
   if (keyword == "SOUNDID") {
     const std::optional<int32_t> sound = reader.readInt();
     if (!sound) {

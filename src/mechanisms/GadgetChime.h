@@ -50,7 +50,8 @@ class GadgetChime : public Gadget {
   void relink(const CopiedBoard& board) override;
 
  protected:
-  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                               const GadgetServices& services) override;
   void logUnknownKeyword(const std::string& keyword) const override;
   bool appliesScale() const override { return false; }
 

@@ -18,6 +18,6 @@ void GadgetChime::draw(bool, const Matrix4& matrix, bool, const GadgetView& view
   const Matrix4 shaken = product(matrix, translation(offset.x, offset.y, offset.z));
   glMatrixMode(GL_MODELVIEW);
   glLoadMatrixf(product(view.view, shaken).data());
-  material()->apply();
+  material()->apply(view.shaderEffects);
   mesh()->draw();
 }

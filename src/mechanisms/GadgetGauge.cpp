@@ -2,7 +2,6 @@
 
 #include "assets/ParticleManager.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 
 GadgetGauge::~GadgetGauge() {
   GadgetGauge::releaseEmitters();
@@ -10,14 +9,15 @@ GadgetGauge::~GadgetGauge() {
 
 void GadgetGauge::releaseEmitters() {
   GadgetPipe::releaseEmitters();
-  if (ParticleManager* particles = processObjects().particleManager) {
+  if (ParticleManager* particles = particleManager()) {
     particles->releaseEmitter(releaseEmitter_);
   }
   releaseEmitter_ = -1;
 }
 
 // A gauge takes the pipe keywords except layer links, and its own MATCHCOLOR and RELEASE.
-Gadget::KeywordResult GadgetGauge::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
+Gadget::KeywordResult GadgetGauge::readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                                                  const GadgetServices& services) {
   if (keyword == "LAYERCONNECT") {
     return KeywordResult::Unknown;
   }
@@ -38,7 +38,7 @@ Gadget::KeywordResult GadgetGauge::readOwnKeyword(std::string_view keyword, Toke
     releaseDirection_ = {values[3], values[4], values[5]};
     return KeywordResult::Read;
   }
-  return GadgetPipe::readOwnKeyword(keyword, reader);
+  return GadgetPipe::readOwnKeyword(keyword, reader, services);
 }
 
 void GadgetGauge::logUnknownKeyword(const std::string& keyword) const {

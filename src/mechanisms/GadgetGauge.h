@@ -45,7 +45,8 @@ class GadgetGauge : public GadgetPipe {
   int32_t releaseEmitter() const { return releaseEmitter_; }
 
  protected:
-  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                               const GadgetServices& services) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 
  private:

@@ -31,7 +31,8 @@ bool GadgetGear::applyType(std::string_view type) {
   return false;
 }
 
-Gadget::KeywordResult GadgetGear::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
+Gadget::KeywordResult GadgetGear::readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                                                 const GadgetServices&) {
   if (keyword == "ENGINESPEED") {
     const std::optional<float> speed = reader.readFloat();
     if (!speed) {

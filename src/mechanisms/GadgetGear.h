@@ -46,7 +46,8 @@ class GadgetGear : public Gadget {
   int32_t soundId() const { return soundId_; }
 
  protected:
-  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                               const GadgetServices& services) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 
  private:

@@ -2,8 +2,8 @@
 
 #include "core/Log.h"
 
-Gadget::KeywordResult GadgetGeometry::readOwnKeyword(std::string_view keyword,
-                                                     TokenReader& reader) {
+Gadget::KeywordResult GadgetGeometry::readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                                                     const GadgetServices&) {
   if (keyword != "VISIBLE" && keyword != "ANIMATE") {
     return KeywordResult::Unknown;
   }

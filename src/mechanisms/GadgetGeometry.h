@@ -10,7 +10,8 @@ class GadgetGeometry : public Gadget {
   void update(int32_t, const TileMatrix&) override {}
 
  protected:
-  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                               const GadgetServices& services) override;
   void logUnknownKeyword(const std::string& keyword) const override;
   bool appliesScale() const override { return false; }
 };

@@ -5,7 +5,8 @@
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/Tile.h"
 
-Gadget::KeywordResult GadgetHammer::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
+Gadget::KeywordResult GadgetHammer::readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                                                   const GadgetServices&) {
   if (keyword == "POWERSOURCE") {
     const std::optional<int32_t> space = reader.readInt();
     if (!space) {

@@ -76,7 +76,8 @@ class GadgetHammer : public Gadget {
   float lastSwing() const { return lastSwing_; }
 
  protected:
-  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                               const GadgetServices& services) override;
   void logUnknownKeyword(const std::string& keyword) const override;
 
  private:

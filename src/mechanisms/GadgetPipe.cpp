@@ -2,7 +2,6 @@
 
 #include "assets/ParticleManager.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/CopiedBoard.h"
 
 namespace {
@@ -24,8 +23,13 @@ GadgetPipe::~GadgetPipe() {
   GadgetPipe::releaseEmitters();
 }
 
+bool GadgetPipe::load(TokenReader& reader, const GadgetServices& services) {
+  particles_ = services.particles;
+  return Gadget::load(reader, services);
+}
+
 void GadgetPipe::releaseEmitters() {
-  if (ParticleManager* particles = processObjects().particleManager) {
+  if (ParticleManager* particles = particles_) {
     for (int32_t emitterIndex : emitters_) {
       particles->releaseEmitter(emitterIndex);
     }
@@ -43,7 +47,8 @@ void GadgetPipe::relink(const CopiedBoard& board) {
   }
 }
 
-Gadget::KeywordResult GadgetPipe::readOwnKeyword(std::string_view keyword, TokenReader& reader) {
+Gadget::KeywordResult GadgetPipe::readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                                                 const GadgetServices&) {
   for (int32_t opening = 0; opening < 4; ++opening) {
     if (keyword != OpeningKeywords[opening]) {
       continue;
@@ -177,7 +182,7 @@ int32_t GadgetPipe::countLeaks(VisitPass& visits) {
 
 void GadgetPipe::vent(int32_t& emitterIndex, Vector3 position, Vector3 direction,
                       int32_t kind) const {
-  ParticleManager* particles = processObjects().particleManager;
+  ParticleManager* particles = particles_;
   if (particles == nullptr) {
     return;
   }
@@ -190,13 +195,12 @@ void GadgetPipe::vent(int32_t& emitterIndex, Vector3 position, Vector3 direction
   }
 }
 
-void GadgetPipe::stopVent(int32_t& emitterIndex) {
+void GadgetPipe::stopVent(int32_t& emitterIndex) const {
   if (emitterIndex == -1) {
     return;
   }
-  ParticleManager* particles = processObjects().particleManager;
-  if (particles != nullptr) {
-    particles->stopEmitter(emitterIndex);
+  if (particles_ != nullptr) {
+    particles_->stopEmitter(emitterIndex);
   }
   emitterIndex = -1;
 }
@@ -214,7 +218,7 @@ void GadgetPipe::updateEmitters() {
 
 void GadgetPipe::placeVent(int32_t emitterIndex, Vector3 position, Vector3 direction,
                            const TileMatrix& tileMatrix) const {
-  ParticleManager* particles = processObjects().particleManager;
+  ParticleManager* particles = particles_;
   if (emitterIndex == -1 || particles == nullptr) {
     return;
   }

@@ -35,6 +35,10 @@ class GadgetPipe : public Gadget {
   GadgetPipe(const GadgetPipe&) = default;
   GadgetPipe& operator=(const GadgetPipe&) = default;
 
+  // Reads the block as every gadget does and vents from then on through the services' particle
+  // manager.
+  bool load(TokenReader& reader, const GadgetServices& services) override;
+
   // Moves the pipe's emitters with its tile: each opening's position (plus the gadget's own
   // position) and direction are carried by the tile matrix.
   void update(int32_t elapsedMs, const TileMatrix& tileMatrix) override;
@@ -108,8 +112,13 @@ class GadgetPipe : public Gadget {
   // Made by a kind built on the pipe (the gauge), which states what it is.
   explicit GadgetPipe(GadgetType type) : Gadget(type) {}
 
-  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                               const GadgetServices& services) override;
   void logUnknownKeyword(const std::string& keyword) const override;
+
+  // The particle manager the pipe vents through (borrowed), the one it was read with; null
+  // vents nothing.
+  ParticleManager* particleManager() const { return particles_; }
 
   // The open openings of this gadget alone: 1 for each opening without a joined pipe, none
   // with IGNORELEAKS.
@@ -118,7 +127,7 @@ class GadgetPipe : public Gadget {
   // is updated in place and stays -1 when the pool is full.
   void vent(int32_t& emitterIndex, Vector3 position, Vector3 direction, int32_t kind) const;
   // Stops an emitter, if there is one, and forgets it.
-  static void stopVent(int32_t& emitterIndex);
+  void stopVent(int32_t& emitterIndex) const;
   // Moves an emitter, if there is one, to follow the tile.
   void placeVent(int32_t emitterIndex, Vector3 position, Vector3 direction,
                  const TileMatrix& tileMatrix) const;
@@ -138,4 +147,5 @@ class GadgetPipe : public Gadget {
   std::array<Vector3, 4> openingDirections_{};
   std::array<int32_t, 4> emitters_{-1, -1, -1, -1};
   int32_t emitKind_ = 0;
+  ParticleManager* particles_ = nullptr;
 };

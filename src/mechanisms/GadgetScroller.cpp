@@ -5,7 +5,6 @@
 #include "assets/StringLibrary.h"
 #include "assets/StringMultiLine.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 
 namespace {
 
@@ -18,8 +17,8 @@ constexpr int32_t TextMargins = 46;
 
 }  // namespace
 
-Gadget::KeywordResult GadgetScroller::readOwnKeyword(std::string_view keyword,
-                                                     TokenReader& reader) {
+Gadget::KeywordResult GadgetScroller::readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                                                     const GadgetServices& services) {
   if (keyword != "LIBSTRING") {
     return KeywordResult::Unknown;
   }
@@ -28,7 +27,7 @@ Gadget::KeywordResult GadgetScroller::readOwnKeyword(std::string_view keyword,
     return KeywordResult::Failed;
   }
   // An unknown name leaves the sign without text; the library reports it.
-  const StringLibrary* library = processObjects().stringLibrary;
+  const StringLibrary* library = services.strings;
   text_ = library != nullptr ? library->find(*name) : nullptr;
   textName_ = std::move(name);
   return KeywordResult::Read;

@@ -90,7 +90,8 @@ class GadgetScroller : public Gadget {
   int32_t textureHeight() const { return textureHeight_; }
 
  protected:
-  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader) override;
+  KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,
+                               const GadgetServices& services) override;
   void logUnknownKeyword(const std::string& keyword) const override;
   bool appliesScale() const override { return false; }
 

@@ -9,7 +9,6 @@
 #include "assets/Mesh.h"
 #include "assets/RenderHook.h"
 #include "assets/StringMultiLine.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetScroller.h"
 
 namespace {
@@ -94,7 +93,7 @@ void GadgetScroller::draw(bool mainPass, const Matrix4& matrix, bool highlight,
   if (mesh() == nullptr || material() == nullptr) {
     return;
   }
-  const bool shaderEffects = processObjects().shaderEffects;
+  const bool shaderEffects = view.shaderEffects;
   const float rollRows = VisibleHeight * position_;
   // The roll: the window's share of the texture, moved down by the position.
   const float bodyTransform[4] = {1.0f, 0.0f, VisibleHeight / TextureTexels,

@@ -41,7 +41,7 @@ void Gadget::drawMesh(const Matrix4& matrix, bool highlight, const GadgetView& v
   }
   glMatrixMode(GL_MODELVIEW);
   glLoadMatrixf(product(view.view, placed).data());
-  material_->apply();
+  material_->apply(view.shaderEffects);
   // Cut-out leaves and grilles: only the solid part of the texture is drawn.
   const bool alphaTest = material_->effect() == Material::AlphaBumpReflectShadow;
   if (alphaTest) {

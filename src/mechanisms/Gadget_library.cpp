@@ -1,13 +1,11 @@
 // Gadget: the LIBMESH and LIBMATERIAL lookups in the asset library.
 #include "assets/AssetLibrary.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/Gadget.h"
 
 // Without an asset library nothing can be found; the warning is the one the library gives for a
 // name it does not hold.
-Mesh* Gadget::findLibraryMesh(std::string_view name) {
-  AssetLibrary* library = processObjects().assetLibrary;
+Mesh* Gadget::findLibraryMesh(AssetLibrary* library, std::string_view name) {
   if (library == nullptr) {
     logError("Warning: Couldn't find mesh %.*s in asset library\n", static_cast<int>(name.size()),
              name.data());
@@ -16,8 +14,7 @@ Mesh* Gadget::findLibraryMesh(std::string_view name) {
   return library->findMesh(name);
 }
 
-Material* Gadget::findLibraryMaterial(std::string_view name) {
-  AssetLibrary* library = processObjects().assetLibrary;
+Material* Gadget::findLibraryMaterial(AssetLibrary* library, std::string_view name) {
   if (library == nullptr) {
     logError("Warning: Couldn't find material %.*s in asset library\n",
              static_cast<int>(name.size()), name.data());

@@ -70,7 +70,7 @@ bool resolveNames(std::span<const std::unique_ptr<Gadget>> gadgets, std::span<It
 
 }  // namespace
 
-bool Tile::load(TokenReader& reader) {
+bool Tile::load(TokenReader& reader, const GadgetServices& services) {
   // POSITION and LAYERCOUNT are each a keyword and its integer read together, as a counted
   // section's head is.
   const std::optional<int32_t> position = readSectionCount(reader, "POSITION");
@@ -104,10 +104,11 @@ bool Tile::load(TokenReader& reader) {
     }
     word = reader.readWordView();
   }
-  return readGadgets(reader, word);
+  return readGadgets(reader, word, services);
 }
 
-bool Tile::readGadgets(TokenReader& reader, std::optional<std::string_view>& word) {
+bool Tile::readGadgets(TokenReader& reader, std::optional<std::string_view>& word,
+                       const GadgetServices& services) {
   for (std::size_t slot = 0; slot < gadgets_.size(); ++slot) {
     if (!word || *word != "GADGET") {
       logError("Expected GADGET while loading Tile\n");
@@ -124,7 +125,7 @@ bool Tile::readGadgets(TokenReader& reader, std::optional<std::string_view>& wor
       return false;
     }
     // A block with errors keeps what it read; the tile goes on from where its reader stopped.
-    gadgets_[slot]->load(reader);
+    gadgets_[slot]->load(reader, services);
     if (slot + 1 < gadgets_.size()) {
       word = reader.readWordView();
     }

@@ -65,8 +65,9 @@ class Tile : public Asset {
   // slot). False with "Expected POSITION while loading Tile\n", "Expected LAYERCOUNT while
   // loading Tile\n", "Expected GADGET while loading Tile\n", "Unrecognized gadget type:
   // %s\n", or a line for a negative or absurd LAYERCOUNT; a gadget block with errors does not
-  // fail the tile.
-  bool load(TokenReader& reader);
+  // fail the tile. The gadgets are read with the services: their library names looked up, the
+  // pipes and gauges venting through the particle manager.
+  bool load(TokenReader& reader, const GadgetServices& services);
 
   // Resolves the MESHID and MATERIAL names of gadgets that have no mesh or material yet against
   // the puzzle's own lists: "-1" is none, digits an index within the list, an empty name the
@@ -172,7 +173,8 @@ class Tile : public Asset {
   // Reads the gadget blocks, the first opening with the word already read, which the reading
   // moves on. The word is taken by reference: an optional view handed over whole would be
   // written in halves and read back at once, which the processor cannot forward.
-  bool readGadgets(TokenReader& reader, std::optional<std::string_view>& word);
+  bool readGadgets(TokenReader& reader, std::optional<std::string_view>& word,
+                   const GadgetServices& services);
   std::unique_ptr<Gadget> createGadget(std::string_view type);
   void advanceSlide(int32_t elapsedMs);
 

@@ -1,7 +1,6 @@
 // Tile: drawing its gadgets and its scrollers' text textures.
 #include <GL/glew.h>
 
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetScroller.h"
 #include "mechanisms/Tile.h"
 
@@ -10,7 +9,7 @@ void Tile::draw(bool mainPass, const Matrix4& parent, bool highlight,
   const Matrix4 tileMatrix = product(
       parent,
       product(translation(location_.x, location_.y, location_.z), rotationMatrix(orientation_)));
-  const bool fixedFunction = !processObjects().shaderEffects;
+  const bool fixedFunction = !view.shaderEffects;
   if (fixedFunction) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();

@@ -19,6 +19,7 @@
 #include "mechanisms/FinishAction.h"
 #include "mechanisms/FinishCondition.h"
 #include "mechanisms/GadgetReference.h"
+#include "mechanisms/GadgetServices.h"
 #include "mechanisms/NetworkBoard.h"
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/Tile.h"
@@ -49,11 +50,17 @@ class Puzzle : public StrikeEvents {
   // The one sound manager (borrowed) that reads the puzzle's SOUND blocks and that the puzzle,
   // its networks and its gadgets play every sound through; set before load. Null = silent.
   void setSoundManager(SoundManager* soundManager);
+  // The libraries (borrowed) the puzzle's gadgets and materials look names up in, and the
+  // particle manager (borrowed) its pipes and gauges vent through and its steam levels are
+  // read from; set before load. Null ones find nothing and vent nothing.
+  void setGadgetServices(const GadgetServices& services) { gadgetServices_ = services; }
 
   // Reads the puzzle file at the path (relative to the working folder), places the tiles for
-  // the rules' game mode, keeps the rules for play and wires everything. False after logging
-  // the step that failed; the puzzle is then incomplete and the caller destroys it.
-  bool load(std::string_view path, const PuzzleRules& rules = {});
+  // the rules' game mode, keeps the rules for play and wires everything; with the shader
+  // effects on its meshes keep their normals and its materials find their cube maps. False
+  // after logging the step that failed; the puzzle is then incomplete and the caller destroys
+  // it.
+  bool load(std::string_view path, const PuzzleRules& rules = {}, bool shaderEffects = false);
 
   // The rules the puzzle was loaded with.
   const PuzzleRules& rules() const { return rules_; }
@@ -217,11 +224,11 @@ class Puzzle : public StrikeEvents {
   bool readBoard(TokenReader& reader);
   bool readConditions(TokenReader& reader);
   bool readActions(TokenReader& reader);
-  bool readAssets(TokenReader& reader);
+  bool readAssets(TokenReader& reader, bool shaderEffects);
   bool readOptionalSections(TokenReader& reader, std::optional<std::string_view>& word);
   bool readTiles(TokenReader& reader, const std::optional<std::string_view>& word);
   bool readPlacement(TokenReader& reader);
-  bool wire(std::string_view path);
+  bool wire(std::string_view path, bool shaderEffects);
   void applyCreditsTiming();
   NetworkBoard networkBoard();
   Tile* tileAt(int32_t index) const;
@@ -277,6 +284,7 @@ class Puzzle : public StrikeEvents {
   std::vector<Mesh> models_;
   std::vector<Animation> animations_;
   SoundManager* soundManager_ = nullptr;
+  GadgetServices gadgetServices_;
   // The passes of the steam and leak walks, and what the last recompute found.
   VisitPass visits_;
   NetworkTotals networkTotals_;

@@ -27,6 +27,7 @@ void Puzzle::copyFrom(const Puzzle& loaded) {
   engines_ = loaded.engines_;
   animations_ = loaded.animations_;
   soundManager_ = loaded.soundManager_;
+  gadgetServices_ = loaded.gadgetServices_;
   visits_ = loaded.visits_;
   networkTotals_ = loaded.networkTotals_;
   rules_ = loaded.rules_;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "assets/ModelBlock.h"
+#include "assets/AssetSections.h"
 #include "audio/SoundManager.h"
 #include "core/FileHandle.h"
 #include "core/Log.h"
@@ -57,7 +57,7 @@ const char* scrambleKeyword(GameMode mode) {
 
 }  // namespace
 
-bool Puzzle::load(std::string_view path, const PuzzleRules& rules) {
+bool Puzzle::load(std::string_view path, const PuzzleRules& rules, bool shaderEffects) {
   rules_ = rules;
   FileHandle file;
   if (!file.openRead(path, FileLocation::GameFolder, false)) {
@@ -66,7 +66,7 @@ bool Puzzle::load(std::string_view path, const PuzzleRules& rules) {
   }
   TokenReader reader(file);
   if (!readHeader(reader) || !readCamera(reader) || !readBoard(reader) || !readConditions(reader) ||
-      !readActions(reader) || !readAssets(reader)) {
+      !readActions(reader) || !readAssets(reader, shaderEffects)) {
     return false;
   }
   std::optional<std::string_view> word = reader.readWordView();
@@ -74,7 +74,7 @@ bool Puzzle::load(std::string_view path, const PuzzleRules& rules) {
     return false;
   }
   file.close();
-  return wire(path);
+  return wire(path, shaderEffects);
 }
 
 bool Puzzle::readHeader(TokenReader& reader) {
@@ -208,39 +208,9 @@ bool Puzzle::readActions(TokenReader& reader) {
   return true;
 }
 
-bool Puzzle::readAssets(TokenReader& reader) {
-  const std::optional<int32_t> modelCount = readPuzzleSectionCount(reader, "MODELCOUNT");
-  if (!modelCount) {
-    logError("Error loading puzzle file.  Expected 'MODELCOUNT'\n");
-    return false;
-  }
-  if (!readSectionBlocks(models_, *modelCount, [&reader](Mesh& mesh) {
-        return readModelBlock(reader, mesh, ModelBlockDialect::Puzzle);
-      })) {
-    return false;
-  }
-
-  const std::optional<int32_t> textureCount = readPuzzleSectionCount(reader, "TEXTURECOUNT");
-  if (!textureCount) {
-    logError("Error loading puzzle file.  Expected 'TEXTURECOUNT'\n");
-    return false;
-  }
-  if (!readSectionBlocks(
-          textures_, *textureCount,
-          [&reader](Texture& texture) { return texture.readBlock(reader); },
-          "Error reading texture.\n")) {
-    return false;
-  }
-
-  const std::optional<int32_t> materialCount = readPuzzleSectionCount(reader, "MATERIALCOUNT");
-  if (!materialCount) {
-    logError("Error loading puzzle file.  Expected 'MATERIALCOUNT'\n");
-    return false;
-  }
-  return readSectionBlocks(
-      materials_, *materialCount,
-      [&reader](Material& material) { return material.readBlock(reader); },
-      "Error reading material.\n");
+bool Puzzle::readAssets(TokenReader& reader, bool shaderEffects) {
+  return readAssetSections(reader, ModelBlockDialect::Puzzle, shaderEffects,
+                           {models_, textures_, materials_});
 }
 
 // Each optional section is known by its keyword, the word read after the section before it.
@@ -309,7 +279,7 @@ bool Puzzle::readTiles(TokenReader& reader, const std::optional<std::string_view
   reserveForSection(tiles_, *count);
   for (int32_t index = 0; index < *count; ++index) {
     tiles_.push_back(std::make_unique<Tile>());
-    if (!tiles_.back()->load(reader)) {
+    if (!tiles_.back()->load(reader, gadgetServices_)) {
       logError("Error loading puzzle file while reading gadgets, tile %d\n", index);
       return false;
     }

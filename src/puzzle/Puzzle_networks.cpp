@@ -2,7 +2,6 @@
 // sounds use, and the emitters and loop levels that follow the steam.
 #include "assets/ParticleManager.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetPipe.h"
 #include "mechanisms/PowerNetwork.h"
 #include "mechanisms/SteamNetwork.h"
@@ -35,7 +34,7 @@ void Puzzle::refreshSteam() {
       }
     }
   }
-  const ParticleManager* particles = processObjects().particleManager;
+  const ParticleManager* particles = gadgetServices_.particles;
   SoundManager* sounds = soundManager_;
   if (particles != nullptr && sounds != nullptr) {
     sounds->setHissLevel(particles->activeEmitters(ParticleKind::Steam));

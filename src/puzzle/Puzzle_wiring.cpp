@@ -5,7 +5,6 @@
 
 #include "assets/AssetLibrary.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetGauge.h"
 #include "mechanisms/GadgetGear.h"
@@ -23,10 +22,9 @@ void Puzzle::setSoundManager(SoundManager* soundManager) {
   }
 }
 
-bool Puzzle::wire(std::string_view path) {
-  AssetLibrary* library = processObjects().assetLibrary;
+bool Puzzle::wire(std::string_view path, bool shaderEffects) {
   for (Material& material : materials_) {
-    material.resolveTextures(textures_, library);
+    material.resolveTextures(textures_, gadgetServices_.assets, shaderEffects);
   }
 
   for (std::size_t index = 0; index < tiles_.size(); ++index) {

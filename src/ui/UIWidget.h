@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "assets/Mesh.h"
+#include "core/DrawSettings.h"
 #include "math/Matrix4.h"
 #include "math/Transform.h"
 #include "ui/WidgetCamera.h"
@@ -54,10 +55,12 @@ class UIWidget {
   // The context of the interface the widget belongs to; null before it is attached.
   WidgetContext* context() const { return context_; }
 
-  // Draws the widget under the parent matrix through the camera, its children with it. Needs a
-  // current GL context (tarn_ui_gl). A widget without its mesh or material draws nothing of
-  // them, silently: the missing name was reported when it was looked up.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  // Draws the widget under the parent matrix through the camera, its children with it, as the
+  // drawing switches say (shader effects, tune hints). Needs a current GL context (tarn_ui_gl). A
+  // widget without its mesh or material draws nothing of them, silently: the missing name was
+  // reported when it was looked up.
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   bool hidden() const { return hidden_; }
   Material* material() const { return material_; }
@@ -83,8 +86,8 @@ class UIWidget {
   // Draws the mesh with the material at the world matrix: nothing without both, or when the
   // mesh's box lies outside the camera's frustum; the hover widget's material is highlighted
   // for this draw only. Needs a current GL context.
-  void drawMesh(const Matrix4& world, const WidgetCamera& camera, Mesh* mesh,
-                Material* material) const;
+  void drawMesh(const Matrix4& world, const WidgetCamera& camera, const DrawSettings& settings,
+                Mesh* mesh, Material* material) const;
   // The mesh itself, to be drawn again with other texture coordinates (counters, scrollers).
   Mesh* ownMesh() const { return mesh_; }
 

@@ -35,7 +35,8 @@ class UIWidgetButton : public UIWidget {
 
   // Unless hidden, draws the mesh at parent x placement x transform. Needs a current GL
   // context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   // Back to idle: both animations reset, the press clock stopped and neither event fired.
   void reset();

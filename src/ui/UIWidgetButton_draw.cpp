@@ -1,9 +1,10 @@
 // UIWidgetButton: drawing the button within its placement.
 #include "ui/UIWidgetButton.h"
 
-void UIWidgetButton::draw(int32_t /*pass*/, const Matrix4& parent, const WidgetCamera& camera) {
+void UIWidgetButton::draw(int32_t /*pass*/, const Matrix4& parent, const WidgetCamera& camera,
+                          const DrawSettings& settings) {
   if (!hidden()) {
-    drawMesh(product(product(parent, placement_.matrix()), transform().matrix()), camera, ownMesh(),
-             material());
+    drawMesh(product(product(parent, placement_.matrix()), transform().matrix()), camera, settings,
+             ownMesh(), material());
   }
 }

@@ -39,7 +39,8 @@ class UIWidgetCanvas : public UIWidget {
   // Unless hidden, without a mesh or in pass 0, draws the mesh blended, unlit and white with
   // the drawing area of the texture over its texture coordinates 0 to 1; untextured without a
   // texture. The lines are not written here (writeLines). Needs a current GL context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   // Blanks the panel: every line goes, and the texture is cleared at the next writeLines.
   void clearLines();

@@ -6,7 +6,6 @@
 #include "assets/Mesh.h"
 #include "assets/RenderHook.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "ui/UIWidgetCanvas.h"
 
 bool UIWidgetCanvas::createTexture(int32_t width, int32_t height) {
@@ -56,7 +55,8 @@ void drawAlignedText(const CustomFont& font, const TextTarget& target, int32_t x
   }
 }
 
-void UIWidgetCanvas::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera) {
+void UIWidgetCanvas::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+                          const DrawSettings& settings) {
   Mesh* mesh = ownMesh();
   if (hidden() || mesh == nullptr || pass == 0) {
     return;
@@ -76,7 +76,7 @@ void UIWidgetCanvas::draw(int32_t pass, const Matrix4& parent, const WidgetCamer
                                                     static_cast<float>(texture_.textureHeight())
                                               : 1.0f,
                                      0.0f};
-  if (processObjects().shaderEffects) {
+  if (settings.shaderEffects) {
     RenderHookState state;
     state.transform = &modelView;
     state.textureTransform = area;
@@ -99,7 +99,7 @@ void UIWidgetCanvas::draw(int32_t pass, const Matrix4& parent, const WidgetCamer
   } else {
     glDisable(GL_TEXTURE_2D);
   }
-  if (!processObjects().shaderEffects) {
+  if (!settings.shaderEffects) {
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(modelView.data());
   }

@@ -21,7 +21,8 @@ class UIWidgetClock : public UIWidget {
 
   // Unless hidden, with a mesh, draws the hand at parent x transform. Needs a current GL
   // context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   // Shows the value at once.
   void setValue(int32_t value) {

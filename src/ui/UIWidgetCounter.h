@@ -40,7 +40,8 @@ class UIWidgetCounter : public UIWidget {
 
   // Unless hidden, with mesh and material, draws every wheel (and the colon) as wheelDraws
   // says. Needs a current GL context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   // Sets the wheels up: the count (0 to 9; more logs "ERROR: a counter has at most 9 wheels,
   // not %d\n" and gets 9, fewer than 0 gets 0), the flags, every wheel at 0, and the maximum

@@ -1,16 +1,16 @@
 // UIWidgetCounter: drawing the wheels through their texture windows.
 #include "assets/Material.h"
 #include "assets/Mesh.h"
-#include "core/ProcessObjects.h"
 #include "ui/UIWidgetCounter.h"
 
-void UIWidgetCounter::draw(int32_t /*pass*/, const Matrix4& parent, const WidgetCamera& camera) {
+void UIWidgetCounter::draw(int32_t /*pass*/, const Matrix4& parent, const WidgetCamera& camera,
+                           const DrawSettings& settings) {
   Mesh* wheel = ownMesh();
   if (hidden() || wheel == nullptr || material() == nullptr) {
     return;
   }
   const Matrix4 placed = product(parent, transform().matrix());
-  const bool shaderEffects = processObjects().shaderEffects;
+  const bool shaderEffects = settings.shaderEffects;
   for (const WheelDraw& drawing : wheelDraws()) {
     const auto& [scaleU, offsetU, scaleV, offsetV] = drawing.window;
     if (shaderEffects) {
@@ -18,6 +18,6 @@ void UIWidgetCounter::draw(int32_t /*pass*/, const Matrix4& parent, const Widget
     } else {
       wheel->transformTexCoords(scaleU, offsetU, scaleV, offsetV);
     }
-    drawMesh(product(placed, drawing.matrix), camera, wheel, material());
+    drawMesh(product(placed, drawing.matrix), camera, settings, wheel, material());
   }
 }

@@ -42,7 +42,8 @@ class UIWidgetFrame : public UIWidget {
   // Unless hidden or collapsed, draws the frame's mesh at parent x placement x transform and
   // each child under that matrix; on a solid board, the meshes the board hides from the eye
   // are left out. Needs a current GL context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   // Marks the frame's mesh as a solid board, a block filling its box but for edges rounded by
   // up to roundedEdge, so that what stands on its far side from the eye is not drawn: the

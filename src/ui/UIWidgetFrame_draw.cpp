@@ -3,12 +3,13 @@
 
 #include "ui/UIWidgetFrame.h"
 
-void UIWidgetFrame::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera) {
+void UIWidgetFrame::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+                         const DrawSettings& settings) {
   if (hidden() || collapsed_) {
     return;
   }
   const Matrix4 world = product(parent, localMatrix());
-  drawMesh(world, camera, ownMesh(), material());
+  drawMesh(world, camera, settings, ownMesh(), material());
   // What stands on the board's far side is hidden by the board itself.
   std::optional<WidgetCamera> boardCamera;
   if (const Mesh* board = ownMesh(); solidBoardEdge_ && board != nullptr) {
@@ -18,7 +19,7 @@ void UIWidgetFrame::draw(int32_t pass, const Matrix4& parent, const WidgetCamera
   const WidgetCamera& childCamera = boardCamera ? *boardCamera : camera;
   for (UIWidget* child : children_) {
     if (child != nullptr) {
-      child->draw(pass, world, childCamera);
+      child->draw(pass, world, childCamera, settings);
     }
   }
 }

@@ -31,7 +31,8 @@ class UIWidgetIris : public UIWidget {
   // neither culled nor highlighted. Fully shut, the shut blade is drawn in their places when
   // there is one. Without a material the blades are still drawn, in the colours GL has, so
   // that a missing material never uncovers a load. Needs a current GL context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   // Sets the mesh drawn at each blade's place while the iris is fully shut: only what shows of
   // a blade then. Null (the default) draws the whole blades shut too.

@@ -5,15 +5,15 @@
 #include "assets/Material.h"
 #include "assets/Mesh.h"
 #include "assets/RenderHook.h"
-#include "core/ProcessObjects.h"
 #include "ui/UIWidgetIris.h"
 
-void UIWidgetIris::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera) {
+void UIWidgetIris::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+                        const DrawSettings& settings) {
   Mesh* blade = openness_ == 0 && shutMesh_ != nullptr ? shutMesh_ : ownMesh();
   if (pass == 0 || openness_ == FullyOpen || hidden() || blade == nullptr) {
     return;
   }
-  const bool shaderEffects = processObjects().shaderEffects;
+  const bool shaderEffects = settings.shaderEffects;
   for (const Matrix4& bladeMatrix : bladeMatrices(parent)) {
     const Matrix4 modelView = product(camera.view, bladeMatrix);
     if (shaderEffects) {
@@ -26,7 +26,7 @@ void UIWidgetIris::draw(int32_t pass, const Matrix4& parent, const WidgetCamera&
       glMatrixMode(GL_MODELVIEW);
       glLoadMatrixf(modelView.data());
       if (material() != nullptr) {
-        material()->apply();
+        material()->apply(shaderEffects);
       }
     }
     checkGLError();

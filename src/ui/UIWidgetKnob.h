@@ -30,7 +30,8 @@ class UIWidgetKnob : public UIWidget {
 
   // Unless hidden, draws the mesh at parent x transform x (turn about z by the angle). Needs a
   // current GL context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   // Turns to the angle (radians) over the time; a time of 0 or less sets it at once and ends
   // any turn under way.

@@ -15,5 +15,6 @@ class UIWidgetMesh : public UIWidget {
   }
 
   // Unless hidden, draws the mesh at parent x transform. Needs a current GL context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 };

@@ -60,7 +60,8 @@ class UIWidgetScroller : public UIWidget {
 
   // Unless hidden or without mesh and material: the parchment with its texture scrolled with
   // the list, then (not in pass 0) the band of text over it. Needs a current GL context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   // Wheel steps (notches, away from the user positive) push the speed the other way, within
   // -2 to 2 visible heights a second.

@@ -7,7 +7,6 @@
 #include "assets/Mesh.h"
 #include "assets/RenderHook.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "ui/UIWidgetScroller.h"
 
 namespace {
@@ -47,12 +46,13 @@ void UIWidgetScroller::drawRows(const TextTarget& target) const {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void UIWidgetScroller::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera) {
+void UIWidgetScroller::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+                            const DrawSettings& settings) {
   Mesh* mesh = ownMesh();
   if (hidden() || mesh == nullptr || material() == nullptr) {
     return;
   }
-  const bool shaderEffects = processObjects().shaderEffects;
+  const bool shaderEffects = settings.shaderEffects;
   const Matrix4 world = product(parent, transform().matrix());
   const auto visible = static_cast<float>(visibleHeight_);
   const auto textureHeight = static_cast<float>(texture_.textureHeight());
@@ -73,7 +73,7 @@ void UIWidgetScroller::draw(int32_t pass, const Matrix4& parent, const WidgetCam
   glAlphaFunc(GL_GREATER, 0.5f);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  drawMesh(world, camera, mesh, material());
+  drawMesh(world, camera, settings, mesh, material());
   glDisable(GL_ALPHA_TEST);
 
   if (pass != 0 && texture_.exists() && rowCount() > 0) {

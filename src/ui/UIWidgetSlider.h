@@ -25,7 +25,8 @@ class UIWidgetSlider : public UIWidget {
   bool onMouse(uint32_t message, uint64_t wParam, int64_t lParam) override;
 
   // Unless hidden, draws the tab at parent x placement x transform. Needs a current GL context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   // Clamps the value to 0..1 (anything not a number to 0) and puts the tab that far along the
   // track, from its start to its end.

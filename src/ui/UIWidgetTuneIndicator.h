@@ -23,7 +23,8 @@ class UIWidgetTuneIndicator : public UIWidget {
 
   // Unless hidden or with the tune hints off, draws the base and over it the marker, raised
   // by the pulse. Needs a current GL context.
-  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera);
+  void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+            const DrawSettings& settings);
 
   // Starts the pulse again from where the marker stands.
   void pulse() {

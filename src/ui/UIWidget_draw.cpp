@@ -16,48 +16,49 @@
 #include "ui/UIWidgetSlider.h"
 #include "ui/UIWidgetTuneIndicator.h"
 
-void UIWidget::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera) {
+void UIWidget::draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
+                    const DrawSettings& settings) {
   switch (getType()) {
     case WidgetType::Frame:
-      static_cast<UIWidgetFrame&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetFrame&>(*this).draw(pass, parent, camera, settings);
       return;
     case WidgetType::Button:
-      static_cast<UIWidgetButton&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetButton&>(*this).draw(pass, parent, camera, settings);
       return;
     case WidgetType::Scroller:
     case WidgetType::Scroller2Col:
-      static_cast<UIWidgetScroller&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetScroller&>(*this).draw(pass, parent, camera, settings);
       return;
     case WidgetType::Counter:
-      static_cast<UIWidgetCounter&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetCounter&>(*this).draw(pass, parent, camera, settings);
       return;
     case WidgetType::Mesh:
-      static_cast<UIWidgetMesh&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetMesh&>(*this).draw(pass, parent, camera, settings);
       return;
     case WidgetType::Canvas:
-      static_cast<UIWidgetCanvas&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetCanvas&>(*this).draw(pass, parent, camera, settings);
       return;
     case WidgetType::Iris:
-      static_cast<UIWidgetIris&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetIris&>(*this).draw(pass, parent, camera, settings);
       return;
     case WidgetType::Knob:
-      static_cast<UIWidgetKnob&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetKnob&>(*this).draw(pass, parent, camera, settings);
       return;
     case WidgetType::Clock:
-      static_cast<UIWidgetClock&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetClock&>(*this).draw(pass, parent, camera, settings);
       return;
     case WidgetType::Slider:
-      static_cast<UIWidgetSlider&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetSlider&>(*this).draw(pass, parent, camera, settings);
       return;
     case WidgetType::TuneIndicator:
-      static_cast<UIWidgetTuneIndicator&>(*this).draw(pass, parent, camera);
+      static_cast<UIWidgetTuneIndicator&>(*this).draw(pass, parent, camera, settings);
       return;
   }
-  drawMesh(parent, camera, mesh_, material_);
+  drawMesh(parent, camera, settings, mesh_, material_);
 }
 
-void UIWidget::drawMesh(const Matrix4& world, const WidgetCamera& camera, Mesh* mesh,
-                        Material* material) const {
+void UIWidget::drawMesh(const Matrix4& world, const WidgetCamera& camera,
+                        const DrawSettings& settings, Mesh* mesh, Material* material) const {
   if (mesh == nullptr || material == nullptr ||
       camera.boxOutside(mesh->boundsMin(), mesh->boundsMax(), world) ||
       camera.boxBehindBoard(mesh->boundsMin(), mesh->boundsMax(), world)) {
@@ -69,7 +70,7 @@ void UIWidget::drawMesh(const Matrix4& world, const WidgetCamera& camera, Mesh* 
   }
   glMatrixMode(GL_MODELVIEW);
   glLoadMatrixf(product(camera.view, world).data());
-  material->apply();
+  material->apply(settings.shaderEffects);
   mesh->draw();
   if (highlighted) {
     material->clearHighlight();

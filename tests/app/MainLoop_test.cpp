@@ -55,9 +55,10 @@ class MainLoopTest : public ProcessObjectsTest {
   WindowProcedure procedure{window};
   int64_t counter = 0;
   FrameClock clock{[this] { return counter += 20000; }, 1000000, [](int32_t) {}};
-  GameGraphics graphics{window};
+  const DrawSettings drawSettings;
+  GameGraphics graphics{window, drawSettings};
   ScreenFade fade{[this] { return counter; }, 1000000};
-  FrameRenderer renderer{graphics.background(), fade};
+  FrameRenderer renderer{graphics.background(), fade, drawSettings};
   MainLoop loop{window, procedure, clock, graphics, renderer};
 };
 
@@ -207,9 +208,10 @@ class MainLoopInterfaceTest : public InterfaceTest {
   WindowProcedure procedure{window};
   int64_t counter = 0;
   FrameClock clock{[this] { return counter += 20000; }, 1000000, [](int32_t) {}};
-  GameGraphics graphics{window};
+  const DrawSettings drawSettings;
+  GameGraphics graphics{window, drawSettings};
   ScreenFade fade{[this] { return counter; }, 1000000};
-  FrameRenderer renderer{graphics.background(), fade};
+  FrameRenderer renderer{graphics.background(), fade, drawSettings};
   MainLoop loop{window, procedure, clock, graphics, renderer};
   RecordedGraphics recorded;
   std::optional<PuzzleFlow> flow;

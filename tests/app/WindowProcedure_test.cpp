@@ -84,7 +84,7 @@ TEST_F(WindowProcedureTest, TypedCharactersReachTheCommandWords) {
   for (const char character : std::string_view("EmberUp")) {
     send(WM_CHAR, static_cast<uint64_t>(character));
   }
-  EXPECT_TRUE(commands.fireSwitch());
+  EXPECT_TRUE(commands.drawSettings().fireSwitch);
 
   // An effect for another object is for that object only: without the interface none comes.
   std::vector<TypedCommandEffect> effects;

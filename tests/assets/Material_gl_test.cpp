@@ -24,9 +24,9 @@ TEST_F(MaterialGlTest, ApplySetsBlendingColoursAndTexture) {
   ASSERT_TRUE(textures[0].load());
 
   Material glass = read("EFFECT alphaBumpReflectShadow BASEID 0 DIFFUSE 0.8 0.4 0.2 1");
-  glass.resolveTextures(textures, nullptr);
+  glass.resolveTextures(textures, nullptr, false);
   glass.setHighlight();
-  glass.apply();
+  glass.apply(false);
   glass.clearHighlight();
   EXPECT_TRUE(enabled(GL_BLEND));
   EXPECT_TRUE(enabled(GL_TEXTURE_2D));
@@ -41,8 +41,8 @@ TEST_F(MaterialGlTest, ApplySetsBlendingColoursAndTexture) {
   EXPECT_FLOAT_EQ(diffuse[3], 1.0f);
 
   Material plain = read("EFFECT bumpShadow SPECULAR 1 1 1 1 32");
-  plain.resolveTextures(textures, nullptr);
-  plain.apply();
+  plain.resolveTextures(textures, nullptr, false);
+  plain.apply(false);
   EXPECT_FALSE(enabled(GL_BLEND));
   EXPECT_FALSE(enabled(GL_TEXTURE_2D));
   GLfloat shininess = 0;
@@ -51,9 +51,8 @@ TEST_F(MaterialGlTest, ApplySetsBlendingColoursAndTexture) {
   EXPECT_TRUE(noGlError());
 
   // With the shader effects on the colours go to the render hook, not to GL.
-  processObjects().shaderEffects = true;
   Material hooked = read("DIFFUSE 0.1 0.1 0.1 1");
-  hooked.apply();
+  hooked.apply(true);
   glGetMaterialfv(GL_FRONT, GL_SHININESS, &shininess);
   EXPECT_FLOAT_EQ(shininess, 32.0f);
   EXPECT_TRUE(noGlError());

@@ -107,7 +107,7 @@ TEST_F(MaterialTest, ReferencesResolveByIndexThenByName) {
   for (const auto& c : cases) {
     Material material;
     ASSERT_TRUE(readBlock("MATERIAL { " + c.body + " }", material));
-    material.resolveTextures(textures, nullptr);
+    material.resolveTextures(textures, nullptr, false);
     EXPECT_EQ(material.baseTexture(), c.expected) << c.body;
     EXPECT_EQ(newLogText(), c.messages) << c.body;
   }
@@ -116,7 +116,7 @@ TEST_F(MaterialTest, ReferencesResolveByIndexThenByName) {
   named7[3].setName("7");
   Material byName;
   ASSERT_TRUE(readBlock("MATERIAL { BASEID 7 }", byName));
-  byName.resolveTextures(named7, nullptr);
+  byName.resolveTextures(named7, nullptr, false);
   EXPECT_EQ(byName.baseTexture(), &named7[3]);
 }
 
@@ -131,16 +131,15 @@ TEST_F(MaterialTest, LibraryReferencesGoToTheAssetLibrary) {
 
   Material material;
   ASSERT_TRUE(readBlock("MATERIAL { LIBBASEID txBrass LIBCUBEMAPID txSky }", material));
-  material.resolveTextures(textures, &library);
+  material.resolveTextures(textures, &library, false);
   EXPECT_EQ(material.baseTexture(), &library.textures()[0]);
   // Cube maps are only looked up for the shader effects.
   EXPECT_EQ(material.cubeMapTexture(), nullptr);
   EXPECT_EQ(newLogText(), "");
 
-  processObjects().shaderEffects = true;
   Material missing;
   ASSERT_TRUE(readBlock("MATERIAL { LIBBASEID tx0 CUBEMAPID 1 }", missing));
-  missing.resolveTextures(textures, &library);
+  missing.resolveTextures(textures, &library, true);
   EXPECT_EQ(missing.baseTexture(), nullptr);
   EXPECT_EQ(missing.cubeMapTexture(), &textures[1]);
   EXPECT_EQ(newLogText(), "Warning: Couldn't find textures tx0 in asset library\n");

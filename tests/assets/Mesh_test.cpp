@@ -117,9 +117,8 @@ TEST_F(MeshTest, NormalsBendOutwardExceptOnPipesAndWithShaderEffects) {
   ASSERT_TRUE(pipe.loadStrips(writeStrip("pipes/elbow.strip", bytes)));
   EXPECT_EQ(pipe.stripNormal(2), (Vector3{0, 0, 1}));
 
-  processObjects().shaderEffects = true;
   Mesh shaded;
-  ASSERT_TRUE(shaded.loadStrips(writeStrip("gears/shaded.strip", bytes)));
+  ASSERT_TRUE(shaded.loadStrips(writeStrip("gears/shaded.strip", bytes), true));
   EXPECT_EQ(shaded.stripNormal(2), (Vector3{0, 0, 1}));
 }
 

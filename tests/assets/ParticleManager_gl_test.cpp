@@ -7,7 +7,6 @@
 #include <string>
 
 #include "assets/ParticleManager.h"
-#include "core/ProcessObjects.h"
 #include "support/GlContext.h"
 
 namespace {
@@ -152,8 +151,11 @@ TEST_F(ParticleGlTest, ShaderEffectsDrawFromTheGenericArraysAndRestoreTheState) 
   copyTexture("particle-fire.tga");
   ASSERT_TRUE(manager.loadTextures());
   ventFireAndSteam();
-  processObjects().shaderEffects = true;
+  DrawSettings settings;
+  settings.shaderEffects = true;
+  manager.setDrawSettings(&settings);
   manager.draw(translation(0, 0, -1));
+  manager.setDrawSettings(nullptr);
   glFinish();
   for (const GLuint attribute : {0u, 1u}) {
     GLint enabled = 1;

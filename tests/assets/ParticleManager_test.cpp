@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ProcessObjects.h"
 #include "core/RandomTable.h"
 #include "core/TypedCommands.h"
 #include "support/ProcessObjectsFixture.h"
@@ -36,7 +35,7 @@ class ParticleManagerTest : public ProcessObjectsTest {
 
   void typeCommand(std::string_view word) {
     for (const char character : word) {
-      commands.onChar(static_cast<unsigned char>(character));
+      commands.onChar(static_cast<unsigned char>(character), TypedCommandTargets{});
     }
   }
 
@@ -311,9 +310,9 @@ TEST_F(ParticleManagerTest, PlacedAndRecolouredEmittersChangeOnlyNewParticles) {
 }
 
 TEST_F(ParticleManagerTest, FireSwitchStartsEveryNewEmitterAsFire) {
-  processObjects().typedCommands = &commands;
+  manager.setDrawSettings(&commands.drawSettings());
   typeCommand("emberup");
-  ASSERT_TRUE(commands.fireSwitch());
+  ASSERT_TRUE(commands.drawSettings().fireSwitch);
   const int32_t index = add(150, ParticleKind::Steam);
   EXPECT_EQ(manager.emitter(index)->kind(), ParticleKind::Fire);
   EXPECT_EQ(manager.activeEmitters(ParticleKind::Fire), 1);

@@ -88,8 +88,13 @@ class InterfaceJourneyTest : public InterfaceTest {
     handOff_.reset();
     puzzles_.reset();
     remakeInterface();
-    puzzles_ = std::make_unique<PuzzleFlow>(
-        ui().display(), PuzzleServices{sounds_.get(), device_.get(), nullptr, &releases_, true});
+    puzzles_ =
+        std::make_unique<PuzzleFlow>(ui().display(), PuzzleServices{.sounds = sounds_.get(),
+                                                                    .soundDevice = device_.get(),
+                                                                    .graphics = &releases_,
+                                                                    .mainLoopRunsFrames = true,
+                                                                    .assets = &assets(),
+                                                                    .strings = &strings()});
     ui().setPuzzleFlow(puzzles_.get());
     handOff_ = std::make_unique<PuzzleHandOff>(ui(), gameFlow(), *puzzles_);
     ui().widgets().levelSelect.list.setListSize(256, 512, 256);

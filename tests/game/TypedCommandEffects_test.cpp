@@ -14,13 +14,14 @@ class TypedCommandEffectsTest : public ProgressTest {
  protected:
   void type(TypedCommands& commands, std::string_view text) {
     for (const char character : text) {
-      if (const auto effect = commands.onChar(static_cast<uint8_t>(character))) {
+      const TypedCommandTargets known{targets.interface3D != nullptr, targets.progress != nullptr};
+      if (const auto effect = commands.onChar(static_cast<uint8_t>(character), known)) {
         carryOutTypedCommand(*effect, targets);
       }
     }
   }
 
-  TypedCommandTargets targets;
+  TypedCommandEffectTargets targets;
 };
 
 TEST_F(TypedCommandEffectsTest, TheStatisticsWordWritesTheTableOfTheLevelList) {
@@ -29,7 +30,6 @@ TEST_F(TypedCommandEffectsTest, TheStatisticsWordWritesTheTableOfTheLevelList) {
   progress.recordCompletion(levels.level(0), 59, 10);
   progress.recomputeAwards(&levels);
   TypedCommands commands;
-  processObjects().playerProgress = &progress;
   targets.progress = &progress;
 
   // Without a level list there is no table.
@@ -66,7 +66,7 @@ TEST_F(TypedCommandEffectsTest, WithoutTheirObjectsTheEffectsDoNothing) {
 // The effects on the interface, built from the build tree's data folder.
 class TypedCommandInterfaceTest : public InterfaceTest {
  protected:
-  TypedCommandTargets targets() { return {&ui(), &progress(), levelList(), &gameFlow()}; }
+  TypedCommandEffectTargets targets() { return {&ui(), &progress(), levelList(), &gameFlow()}; }
 };
 
 TEST_F(TypedCommandInterfaceTest, TheAllLevelsWordHasTheLevelSelectWrittenAgain) {

@@ -144,7 +144,7 @@ TEST_F(FinishConditionTest, TuneAndPipeGoalsFindTheirGadgets) {
                     " GADGET pipe { LAYER 2 }"));
   std::vector<std::unique_ptr<Tile>> tiles;
   tiles.push_back(std::make_unique<Tile>());
-  ASSERT_TRUE(tiles[0]->load(file.reader));
+  ASSERT_TRUE(tiles[0]->load(file.reader, GadgetServices{}));
 
   auto tune = read("FINISHCONDITION tune { CHIMETILE 0 1 }");
   tune->setGadgets(tiles);

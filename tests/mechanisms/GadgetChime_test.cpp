@@ -122,7 +122,7 @@ struct WorkingFolder {
 TEST_F(GadgetChimeFileTest, ShakeFadesOverHalfASecondAndFlipsEveryFrame) {
   OpenTextFile text(writeTempFile("chime.txt", "SOUNDID 2 RINGVECTOR 0 0.1 0 }"));
   GadgetChime chime;
-  ASSERT_TRUE(chime.load(text.reader)) << loggedText();
+  ASSERT_TRUE(chime.load(text.reader, GadgetServices{})) << loggedText();
   EXPECT_EQ(chime.soundId(), 2);
   struct Step {
     int32_t elapsedMs;  // -1 strikes instead
@@ -167,7 +167,7 @@ TEST_F(GadgetChimeFileTest, AStrikePlaysTheChimesPuzzleSound) {
     ASSERT_TRUE(sounds.loadPuzzleSounds(device)) << loggedText();
     OpenTextFile text(writeTempFile("chime.txt", "SOUNDID 1 }"));
     GadgetChime chime;
-    ASSERT_TRUE(chime.load(text.reader));
+    ASSERT_TRUE(chime.load(text.reader, GadgetServices{}));
     chime.setSoundManager(&sounds);
     // The tune preview's unrecorded strikes sound as well.
     chime.strike(false);
@@ -182,6 +182,7 @@ class ChimeTunePuzzleTest : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     puzzle.setSoundManager(&sounds);
+    puzzle.setGadgetServices(gadgetServices);
     ASSERT_TRUE(puzzle.load(fixturePath("chimes/tune-hammer.puzzle"))) << loggedText();
     bool jammed = false;
     puzzle.recomputeNetworks(jammed);

@@ -14,7 +14,7 @@ class GadgetGearTest : public ProcessObjectsTest {
   // Reads a gear block, given without its opening brace.
   bool readBlock(GadgetGear& gear, const std::string& block) {
     OpenTextFile text(writeTempFile("gear.txt", block));
-    return gear.load(text.reader);
+    return gear.load(text.reader, GadgetServices{});
   }
 };
 

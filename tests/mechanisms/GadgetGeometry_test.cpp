@@ -27,7 +27,7 @@ TEST_F(GadgetGeometryTest, VisibleFalseHidesFromDrawingAndPicking) {
   } cases[] = {{false}, {false}, {true}};
   for (const Case& c : cases) {
     Tile tile;
-    ASSERT_TRUE(tile.load(text.reader)) << loggedText();
+    ASSERT_TRUE(tile.load(text.reader, GadgetServices{})) << loggedText();
     tile.resolveReferences(meshes, {});
     const Gadget& geometry = *tile.gadget(0);
     // Only the exact word "false" hides.

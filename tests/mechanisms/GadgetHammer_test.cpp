@@ -65,7 +65,7 @@ class GadgetHammerTest : public ProcessObjectsTest {
     OpenTextFile text(writeTempFile("hammer.txt", hammerBoard(pegs, hammerKeywords)));
     for (int index = 0; index < 3; ++index) {
       tiles.push_back(std::make_unique<Tile>());
-      ASSERT_TRUE(tiles.back()->load(text.reader)) << loggedText();
+      ASSERT_TRUE(tiles.back()->load(text.reader, GadgetServices{})) << loggedText();
     }
     for (const auto& tile : tiles) {
       tile->wireGadgets(tiles);
@@ -259,6 +259,7 @@ class HammerPuzzleTest : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     puzzle.setSoundManager(&sounds);
+    puzzle.setGadgetServices(gadgetServices);
   }
 
   // Reads the fixture and recomputes the networks once, as a load does.

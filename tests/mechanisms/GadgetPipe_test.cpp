@@ -15,7 +15,7 @@ class GadgetPipeTest : public ProcessObjectsTest {
   // Reads a pipe or gauge block, given without its opening brace.
   bool readBlock(GadgetPipe& pipe, const std::string& block) {
     OpenTextFile text(writeTempFile("pipe.txt", block));
-    return pipe.load(text.reader);
+    return pipe.load(text.reader, GadgetServices{});
   }
 };
 

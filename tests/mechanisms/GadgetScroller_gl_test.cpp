@@ -67,7 +67,7 @@ TEST_F(GadgetScrollerGlTest, TheTextureIsMadeAndReleasedWithTheContext) {
   OpenTextFile text(writeTempFile(
       "sign.txt", "POSITION 0 LAYERCOUNT 2 GADGET geometry { } GADGET scroller { LAYER 1 }"));
   Tile tile;
-  ASSERT_TRUE(tile.load(text.reader)) << loggedText();
+  ASSERT_TRUE(tile.load(text.reader, GadgetServices{})) << loggedText();
   auto& scroller = *static_cast<GadgetScroller*>(tile.gadget(1));
   tile.createScrollerTextures();
   ASSERT_NE(scroller.texture(), 0u);
@@ -201,11 +201,10 @@ TEST_F(GadgetScrollerGlTest, WithShaderEffectsTheRollGoesToTheMaterial) {
   GadgetScroller scroller;
   scroller.setMesh(&board);
   scroller.setMaterial(&walnut);
-  processObjects().shaderEffects = true;
-  scroller.draw(false, identity(), false, {identity(), {}});
+  scroller.draw(false, identity(), false, {identity(), {}, true});
   EXPECT_TRUE(walnut.hasTextureTransform());
   EXPECT_EQ(walnut.textureTransform(), (std::array<float, 4>{1.0f, 0.0f, 300.0f / 512.0f, 0.0f}));
-  scroller.draw(true, identity(), false, {identity(), {}});
+  scroller.draw(true, identity(), false, {identity(), {}, true});
   EXPECT_EQ(walnut.textureTransform(),
             (std::array<float, 4>{300.0f / 512.0f, 0.0f, 300.0f / 512.0f, 0.0f}));
   // The mesh's own coordinates are left as the file gives them.

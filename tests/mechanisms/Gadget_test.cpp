@@ -28,9 +28,10 @@ class GadgetTest : public ProcessObjectsTest {
   std::unique_ptr<Tile> readTile(const std::string& section) {
     OpenTextFile text(writeTempFile("tile.txt", section));
     auto tile = std::make_unique<Tile>();
-    loaded = tile->load(text.reader);
+    loaded = tile->load(text.reader, services);
     return tile;
   }
+  GadgetServices services;
   bool loaded = false;
 };
 
@@ -95,7 +96,7 @@ TEST_F(GadgetTest, ScaleGrowsASharedLibraryMeshOncePerGadget) {
                          "\n NAME meshBox\n}\nTEXTURECOUNT 0\nMATERIALCOUNT 0\n");
   AssetLibrary assets;
   ASSERT_TRUE(assets.load(library.string())) << loggedText();
-  processObjects().assetLibrary = &assets;
+  services.assets = &assets;
   const Vector3 readMinimum = assets.findMesh("meshBox")->boundsMin();
   const Vector3 readMaximum = assets.findMesh("meshBox")->boundsMax();
   auto tile = readTile(

@@ -7,22 +7,17 @@
 
 #include "assets/ParticleManager.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/Tile.h"
 #include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
-// A test that plays a whole board: a sound manager (no device) for the puzzle to be given, and
-// a particle pool in the process objects for the puzzle's gadgets.
+// A test that plays a whole board: a sound manager (no device) and a particle pool for the
+// puzzle and its gadgets to be given.
 class BoardTest : public ProcessObjectsTest {
  protected:
-  void SetUp() override {
-    ProcessObjectsTest::SetUp();
-    processObjects().particleManager = &particles;
-  }
-
   SoundManager sounds;
   ParticleManager particles;
+  const GadgetServices gadgetServices{.particles = &particles};
 };
 
 // A test on one of the small puzzles under tests/fixtures/mechanisms, read with the puzzle
@@ -38,6 +33,7 @@ class NetworkTest : public BoardTest {
   Puzzle& load(const std::string& name) {
     puzzle = std::make_unique<Puzzle>();
     puzzle->setSoundManager(&sounds);
+    puzzle->setGadgetServices(gadgetServices);
     EXPECT_TRUE(puzzle->load(fixturePath("mechanisms/" + name))) << name << "\n" << loggedText();
     jammed = false;
     puzzle->recomputeNetworks(jammed);

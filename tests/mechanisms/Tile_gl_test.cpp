@@ -20,7 +20,7 @@ TEST_F(TileDrawTest, DrawsTurningGearsAndWarnsOfAMissingMaterial) {
                     "POSITION 0 LAYERCOUNT 3 GADGET gear { TRANSLATE 0 0 -6 }"
                     " GADGET pipe { TRANSLATE 1 0 -6 } GADGET geometry { VISIBLE false }"));
   Tile tile;
-  ASSERT_TRUE(tile.load(text.reader));
+  ASSERT_TRUE(tile.load(text.reader, GadgetServices{}));
   tile.gadget(0)->setMesh(&box);
   tile.gadget(0)->setMaterial(&brass);
   tile.gadget(1)->setMesh(&box);

@@ -26,7 +26,7 @@ class TileTest : public ProcessObjectsTest {
     std::vector<std::unique_ptr<Tile>> tiles;
     for (int index = 0; index < count; ++index) {
       tiles.push_back(std::make_unique<Tile>());
-      if (!tiles.back()->load(text.reader)) {
+      if (!tiles.back()->load(text.reader, GadgetServices{})) {
         loaded = false;
       }
     }

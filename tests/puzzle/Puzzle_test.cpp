@@ -316,7 +316,6 @@ class CreditsTest : public PuzzleTest {
   void SetUp() override {
     PuzzleTest::SetUp();
     ASSERT_TRUE(strings.load(fixturePath("puzzles/credits-strings.txt")));
-    processObjects().stringLibrary = &strings;
     previousFolder = std::filesystem::current_path();
     std::filesystem::create_directories(tempFolder() / "game/data/puzzles");
     std::filesystem::copy_file(fixturePath("puzzles/credits.puzzle"),
@@ -341,6 +340,7 @@ class CreditsTest : public PuzzleTest {
 
 TEST_F(CreditsTest, TheLastPauseAndFadeFollowTheScrollersText) {
   puzzle = std::make_unique<Puzzle>();
+  puzzle->setGadgetServices({.strings = &strings});
   ASSERT_TRUE(puzzle->load("data/puzzles/credits.puzzle")) << loggedText();
   // Ten lines: ((220 + 46) / 300 - 1) / 0.1 = -1.1333 s.
   EXPECT_EQ(pauseTime(3), 5867);
@@ -352,6 +352,7 @@ TEST_F(CreditsTest, TheLastPauseAndFadeFollowTheScrollersText) {
 
   // The rule belongs to that path only.
   puzzle = std::make_unique<Puzzle>();
+  puzzle->setGadgetServices({.strings = &strings});
   ASSERT_TRUE(puzzle->load("./data/puzzles/credits.puzzle"));
   EXPECT_EQ(pauseTime(3), 2000);
   EXPECT_EQ(fade(4).start, 500);

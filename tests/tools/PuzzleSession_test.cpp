@@ -177,6 +177,7 @@ TEST_F(PuzzleSessionCopyTest, CopyPlaysExactlyLikeAFreshLoad) {
     rules.mode = test.mode;
     Puzzle loaded;
     loaded.setSoundManager(process.soundManager());
+    loaded.setGadgetServices(process.puzzleServices().gadgetServices());
     ASSERT_TRUE(loaded.load(test.puzzle, rules));
 
     PuzzleSession copied(process, test.mode);
@@ -201,6 +202,7 @@ TEST_F(PuzzleSessionCopyTest, LayoutThatDoesNotFitLeavesNoPuzzle) {
   ASSERT_TRUE(process.startGame());
   Puzzle loaded;
   loaded.setSoundManager(process.soundManager());
+  loaded.setGadgetServices(process.puzzleServices().gadgetServices());
   ASSERT_TRUE(loaded.load(puzzle("gear-bridge.puzzle")));
   PuzzleSession session(process, GameMode::Inventor);
   ASSERT_TRUE(session.loadCopy(loaded, {2, 6, 3, 5, -1, 4, 0, 1}));

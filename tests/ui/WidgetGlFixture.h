@@ -72,7 +72,7 @@ class WidgetGlTest : public GlContextTest {
   void drawRoots(std::span<UIWidget* const> roots, int32_t pass = 1) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (UIWidget* root : roots) {
-      root->draw(pass, identity(), camera);
+      root->draw(pass, identity(), camera, DrawSettings{});
     }
     glFinish();
     glReadPixels(0, 0, Screen.width, Screen.height, GL_RGB, GL_UNSIGNED_BYTE, image_.data());

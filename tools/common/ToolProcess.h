@@ -57,10 +57,14 @@ class ToolProcess {
   SoundDevice* soundDevice() const { return soundDevice_.get(); }
   // The asset library, empty when the game folder has none.
   AssetLibrary& assetLibrary() { return *assetLibrary_; }
-  // What the puzzle flow plays through: the sound manager, the sound device and the particle
-  // manager, each null before startGame.
+  // What the puzzle flow plays through: the sound manager, the sound device, the particle
+  // manager and the asset and string libraries, each null before startGame.
   PuzzleServices puzzleServices() const {
-    return {soundManager_.get(), soundDevice_.get(), content_.particleManager.get()};
+    return {.sounds = soundManager_.get(),
+            .soundDevice = soundDevice_.get(),
+            .particles = content_.particleManager.get(),
+            .assets = assetLibrary_.get(),
+            .strings = stringLibrary_.get()};
   }
   // The game mode and the challenge limits the tool's puzzles are loaded with.
   GameFlow& gameFlow() { return gameFlow_; }

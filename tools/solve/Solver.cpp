@@ -129,6 +129,7 @@ bool Solver::loadStart() {
   gameFlow.mode = mode_;
   loaded_ = std::make_unique<Puzzle>();
   loaded_->setSoundManager(process_.soundManager());
+  loaded_->setGadgetServices(process_.puzzleServices().gadgetServices());
   return loaded_->load(path_, gameFlow.rules());
 }
 

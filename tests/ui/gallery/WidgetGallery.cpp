@@ -471,7 +471,7 @@ int main(int argc, char** argv) {
       glMatrixMode(GL_MODELVIEW);
       glLoadMatrixf(camera.view.data());
       for (UIWidget* root : gallery.roots()) {
-        root->draw(1, identity(), camera);
+        root->draw(1, identity(), camera, DrawSettings{});
       }
       const bool last = options->frames && frame + 1 == *options->frames;
       if (last && options->screenshot) {
