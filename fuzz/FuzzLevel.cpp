@@ -2,16 +2,10 @@
 
 #include <memory>
 
-#include "core/ProcessObjects.h"
 #include "platform/AudioBackend.h"
 
 FuzzLevel::FuzzLevel(std::size_t inputSize)
     : device_(std::make_unique<platform::HeadlessAudioBackend>()) {
   rules_.mode = static_cast<GameMode>(inputSize % 3);
   device_.initialize();
-  processObjects().soundManager = &sounds_;
-}
-
-FuzzLevel::~FuzzLevel() {
-  processObjects().soundManager = nullptr;
 }

@@ -9,8 +9,7 @@
 #include "puzzle/PuzzleRules.h"
 
 // What a level needs around it while a harness loads and plays it, as the game sets it up:
-// a sound manager over the headless audio backend (registered as the process-wide one, and
-// cleared again when the level set-up goes), a particle pool for its gadgets and the rules to
+// a sound manager over the headless audio backend, a particle pool for its gadgets and the rules to
 // load it with, whose game mode (which picks the start layout the reader takes) the input's
 // length chooses.
 class FuzzLevel {
@@ -18,7 +17,6 @@ class FuzzLevel {
   explicit FuzzLevel(std::size_t inputSize);
   FuzzLevel(const FuzzLevel&) = delete;
   FuzzLevel& operator=(const FuzzLevel&) = delete;
-  ~FuzzLevel();
 
   SoundDevice& device() { return device_; }
   SoundManager& sounds() { return sounds_; }

@@ -5,7 +5,6 @@
 #include "FuzzInput.h"
 #include "FuzzLevel.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "puzzle/Puzzle.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

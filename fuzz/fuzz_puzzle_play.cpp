@@ -6,7 +6,6 @@
 #include "FuzzInput.h"
 #include "FuzzLevel.h"
 #include "audio/SoundManager.h"
-#include "core/ProcessObjects.h"
 #include "math/Matrix4.h"
 #include "puzzle/Puzzle.h"
 
@@ -22,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Puzzle puzzle;
     puzzle.setSoundManager(&level.sounds());
     puzzle.setGadgetServices(level.gadgetServices());
-    processObjects().puzzle = &puzzle;
     if (puzzle.load(path, level.rules())) {
       bool jammed = false;
       puzzle.recomputeNetworks(jammed);
@@ -36,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
       }
     }
-    processObjects().puzzle = nullptr;
   }
   return 0;
 }

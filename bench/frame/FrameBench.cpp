@@ -27,6 +27,7 @@
 #include "app/GLWindow.h"
 #include "app/GameGraphics.h"
 #include "app/GlState.h"
+#include "app/GraphicsHolders.h"
 #include "app/ScreenFade.h"
 #include "assets/AssetLibrary.h"
 #include "assets/GlErrorCheck.h"
@@ -34,7 +35,6 @@
 #include "audio/SoundStartup.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
-#include "core/ProcessObjects.h"
 #include "core/RandomTable.h"
 #include "core/Timing.h"
 #include "core/TypedCommands.h"
@@ -146,13 +146,11 @@ int main(int argumentCount, char** arguments) {
   CoreObjects core;
   auto gameFlow = std::make_unique<GameFlow>();
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
-  ProcessObjects& objects = processObjects();
 
   core.strings.load(core.preferences.localPath("data/loc/%s/stringLibrary.txt"));
   if (!createGLWindow(*window, "Tarn Vee frame benchmark", options->width, options->height, 16,
                       false)) {
     std::fprintf(stderr, "tarn-bench-frame: no window could be made\n");
-    processObjects() = ProcessObjects{};
     return 1;
   }
   if (!window->setSwapInterval(0)) {
@@ -160,9 +158,6 @@ int main(int argumentCount, char** arguments) {
   }
   // The sound plays into whatever output OpenAL Soft finds; without one the puzzle is silent.
   std::optional<SoundSystem> sound = initializeSound(platform::createOpenAlBackend());
-  if (sound) {
-    objects.soundManager = sound->manager.get();
-  }
   // The puzzle is drawn on its own, with no level list, progress or interface.
   GameContent content;
   loadGameContent(content,
@@ -171,10 +166,11 @@ int main(int argumentCount, char** arguments) {
 
   int exitStatus = 0;
   {
-    GameGraphics graphics(*window, core.typedCommands.drawSettings());
+    GraphicsHolders holders{&core.assets, content.particleManager.get()};
+    GameGraphics graphics(*window, core.typedCommands.drawSettings(), holders);
     graphics.initGraphics();
     ScreenFade fade(platform::readCounter, platform::counterFrequency());
-    FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings());
+    FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings(), holders);
     BenchDisplay display;
     PuzzleServices services{.sounds = sound ? sound->manager.get() : nullptr,
                             .soundDevice = sound ? sound->device.get() : nullptr,
@@ -184,6 +180,7 @@ int main(int argumentCount, char** arguments) {
                             .assets = &core.assets,
                             .strings = &core.strings};
     PuzzleFlow flow(display, services);
+    holders.puzzles = &flow;
 
     std::vector<double> emptyTimes;
     std::vector<double> puzzleTimes;
@@ -209,8 +206,8 @@ int main(int argumentCount, char** arguments) {
     int32_t elapsed = 0;
     for (int32_t frame = 0; open && frame < WarmUpFrames + options->frames; ++frame) {
       renderer.render(window->viewport(), &display, elapsed);
-      if (objects.soundManager != nullptr) {
-        objects.soundManager->tick(elapsed);
+      if (sound) {
+        sound->manager->tick(elapsed);
       }
       open = takeMessages(*window);
       checkGLError();
@@ -241,6 +238,5 @@ int main(int argumentCount, char** arguments) {
     }
   }
   killGLWindow(*window);
-  processObjects() = ProcessObjects{};
   return exitStatus;
 }

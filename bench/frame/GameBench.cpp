@@ -16,6 +16,7 @@
 #include "app/GLWindow.h"
 #include "app/GameGraphics.h"
 #include "app/GlState.h"
+#include "app/GraphicsHolders.h"
 #include "app/MainLoop.h"
 #include "app/ScreenFade.h"
 #include "app/WindowProcedure.h"
@@ -24,7 +25,6 @@
 #include "audio/SoundStartup.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
-#include "core/ProcessObjects.h"
 #include "core/RandomTable.h"
 #include "core/TypedCommands.h"
 #include "game/GameContent.h"
@@ -106,12 +106,10 @@ void printScreen(const char* name, const std::vector<double>& times, double empt
 int runGameBench(int32_t frames, int32_t width, int32_t height, const std::string& puzzle) {
   CoreObjects core;
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
-  ProcessObjects& objects = processObjects();
 
   core.strings.load(core.preferences.localPath("data/loc/%s/stringLibrary.txt"));
   if (!createGLWindow(*window, "Tarn Vee game benchmark", width, height, 16, false)) {
     std::fprintf(stderr, "tarn-bench-frame: no window could be made\n");
-    processObjects() = ProcessObjects{};
     return 1;
   }
   if (!window->setSwapInterval(0)) {
@@ -122,9 +120,6 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
   {
     const int64_t start = platform::readCounter();
     std::optional<SoundSystem> sound = initializeSound(platform::createOpenAlBackend());
-    if (sound) {
-      objects.soundManager = sound->manager.get();
-    }
     const int64_t soundReady = platform::readCounter();
     auto gameFlow = std::make_unique<GameFlow>();
     GameContent content;
@@ -135,7 +130,8 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
                               .typedCommands = &core.typedCommands,
                               .sounds = sound ? sound->manager.get() : nullptr});
     const int64_t contentLoaded = platform::readCounter();
-    GameGraphics graphics(*window, core.typedCommands.drawSettings());
+    GraphicsHolders holders{&core.assets, content.particleManager.get(), content.interface3D.get()};
+    GameGraphics graphics(*window, core.typedCommands.drawSettings(), holders);
     graphics.initGraphics();
     const int64_t graphicsMade = platform::readCounter();
     const double startupMs = millisecondsBetween(start, graphicsMade);
@@ -157,15 +153,18 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
                             .strings = &core.strings};
     PuzzleFlow flow(ui.display(), services);
     ui.setPuzzleFlow(&flow);
+    holders.puzzles = &flow;
     WindowProcedure procedure(*window);
     procedure.setInterface(&ui);
     // The passes are timed here, so the game's clock never sleeps a short one away.
     FrameClock clock(platform::readCounter, platform::counterFrequency(), [](int32_t) {});
-    FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings());
+    FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings(), holders);
     MainLoop loop(*window, procedure, clock, graphics, renderer,
                   {core.preferences.resolution, core.preferences.fullscreen});
     PuzzleHandOff handOff(ui, *gameFlow, flow);
     loop.setPuzzleHandOff(&handOff);
+    loop.setInterface(&ui);
+    loop.setSoundManager(sound ? sound->manager.get() : nullptr);
 
     // The empty frame: cleared and presented only, as the plain benchmark measures it.
     std::vector<double> emptyTimes;
@@ -210,9 +209,7 @@ int runGameBench(int32_t frames, int32_t width, int32_t height, const std::strin
     }
     flow.unload();
     graphics.releaseGraphics();
-    objects.soundManager = nullptr;
   }
   killGLWindow(*window);
-  processObjects() = ProcessObjects{};
   return exitStatus;
 }

@@ -7,8 +7,6 @@ CoreObjects::CoreObjects() {
   objects.preferences = &preferences;
   objects.log = &log;
   objects.randomTable = &randomTable;
-  objects.typedCommands = &typedCommands;
-  objects.stringLibrary = &strings;
 }
 
 CoreObjects::~CoreObjects() {

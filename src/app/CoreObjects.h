@@ -7,11 +7,11 @@
 #include "core/RandomTable.h"
 #include "core/TypedCommands.h"
 
-// The process-wide objects every program of the game starts with, before any file is read:
-// the preferences, the log, the random table, the typed commands and the string library, owned
-// here and handed to the process-wide objects as they are made, and the asset library, which
-// the content start-up reads and hands out. The rest (sound, level list, progress, interface)
-// comes later, from whoever makes it.
+// The objects every program of the game starts with, before any file is read: the preferences,
+// the log and the random table, which are the process-wide objects and are handed to them as
+// they are made, and the typed commands, the string library and the asset library, which the
+// program hands to whoever uses them. The rest (sound, level list, progress, interface) comes
+// later, from the content start-up.
 struct CoreObjects {
   Preferences preferences;
   Log log;

@@ -3,18 +3,18 @@
 #include <GL/glew.h>
 
 #include "app/GlState.h"
+#include "app/GraphicsHolders.h"
 #include "app/PuzzleBackground.h"
 #include "app/ScreenFade.h"
 #include "assets/ParticleManager.h"
-#include "core/ProcessObjects.h"
 #include "game/Interface3D.h"
+#include "game/PuzzleFlow.h"
 #include "math/Matrix4.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/PuzzleHost.h"
 
 void FrameRenderer::render(const platform::Viewport& viewport, PuzzleHost* display,
                            int32_t elapsedMs) {
-  const ProcessObjects& objects = processObjects();
   const bool shaderEffects = settings_.shaderEffects;
   clearFrame();
   glEnable(GL_CULL_FACE);
@@ -22,12 +22,13 @@ void FrameRenderer::render(const platform::Viewport& viewport, PuzzleHost* displ
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 
-  Puzzle* puzzle = objects.puzzle;
+  Puzzle* puzzle = holders_.puzzles != nullptr ? holders_.puzzles->puzzle() : nullptr;
+  ParticleManager* particles = holders_.particles;
   if (puzzle != nullptr && display != nullptr && !display->irisShut()) {
     puzzle->computeCamera(viewport, shaderEffects);
     puzzle->update(puzzle->cameraRotation(), elapsedMs);
-    if (objects.particleManager != nullptr) {
-      objects.particleManager->update(static_cast<uint32_t>(elapsedMs));
+    if (particles != nullptr) {
+      particles->update(static_cast<uint32_t>(elapsedMs));
     }
     background_.drawBackground(viewport);
     puzzle->computeCamera(viewport, shaderEffects);
@@ -40,18 +41,18 @@ void FrameRenderer::render(const platform::Viewport& viewport, PuzzleHost* displ
   }
   // While a puzzle is shown its steam thus moves on twice a frame, as the game has always
   // shown it.
-  if (objects.particleManager != nullptr) {
-    objects.particleManager->update(static_cast<uint32_t>(elapsedMs));
-    objects.particleManager->draw(identity());
+  if (particles != nullptr) {
+    particles->update(static_cast<uint32_t>(elapsedMs));
+    particles->draw(identity());
   }
   if (display != nullptr) {
     display->advance(elapsedMs);
   }
   // The interface is drawn over whatever the scene left in the depth buffer, so it is always
   // in front of the puzzle.
-  if (objects.interface3D != nullptr) {
+  if (holders_.interface3D != nullptr) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    objects.interface3D->draw(1);
+    holders_.interface3D->draw(1);
   }
   fade_.draw(viewport);
 }

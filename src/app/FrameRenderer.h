@@ -5,6 +5,7 @@
 #include "platform/WindowGeometry.h"
 
 struct DrawSettings;
+struct GraphicsHolders;
 class PuzzleBackground;
 class PuzzleHost;
 class ScreenFade;
@@ -15,18 +16,20 @@ class ScreenFade;
 // interface drawn in front of everything; the screen fade on top.
 class FrameRenderer {
  public:
-  // Borrows the puzzle's background picture, the fade and the drawing switches the puzzle is
-  // drawn with.
-  FrameRenderer(const PuzzleBackground& background, ScreenFade& fade, const DrawSettings& settings)
-      : background_(background), fade_(fade), settings_(settings) {}
+  // Borrows the puzzle's background picture, the fade, the drawing switches the puzzle is
+  // drawn with and the holders drawn.
+  FrameRenderer(const PuzzleBackground& background, ScreenFade& fade, const DrawSettings& settings,
+                const GraphicsHolders& holders)
+      : background_(background), fade_(fade), settings_(settings), holders_(holders) {}
 
   // Advances and draws one frame of elapsed ms into the viewport. The display's iris decides
-  // whether the puzzle is shown; without a display no puzzle is. The process-wide interface,
-  // when there is one, is drawn last before the fade. Needs a current GL context.
+  // whether the holders' loaded puzzle is shown; without a display no puzzle is. The
+  // interface, when there is one, is drawn last before the fade. Needs a current GL context.
   void render(const platform::Viewport& viewport, PuzzleHost* display, int32_t elapsedMs);
 
  private:
   const PuzzleBackground& background_;
   ScreenFade& fade_;
   const DrawSettings& settings_;
+  const GraphicsHolders& holders_;
 };

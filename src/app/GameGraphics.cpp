@@ -7,10 +7,12 @@
 #include "core/Preferences.h"
 #include "core/ProcessObjects.h"
 #include "game/Interface3D.h"
+#include "game/PuzzleFlow.h"
 #include "puzzle/Puzzle.h"
 
-GameGraphics::GameGraphics(const platform::Window& window, const DrawSettings& settings)
-    : window_(window), settings_(settings) {
+GameGraphics::GameGraphics(const platform::Window& window, const DrawSettings& settings,
+                           const GraphicsHolders& holders)
+    : window_(window), settings_(settings), holders_(holders) {
   const Preferences* preferences = processObjects().preferences;
   if (preferences == nullptr) {
     return;
@@ -23,43 +25,45 @@ GameGraphics::GameGraphics(const platform::Window& window, const DrawSettings& s
 }
 
 void GameGraphics::initGraphics() {
-  const ProcessObjects& objects = processObjects();
-  if (objects.assetLibrary != nullptr) {
+  if (holders_.assets != nullptr) {
     logInfo("Initializing asset library.\n");
-    objects.assetLibrary->initGL();
+    holders_.assets->initGL();
   }
-  if (objects.particleManager != nullptr) {
+  if (holders_.particles != nullptr) {
     logInfo("Initializing particle manager.\n");
-    objects.particleManager->loadTextures();
+    holders_.particles->loadTextures();
   }
   // The light is fixed in the eye space of the view loaded now: the interface's camera, or
   // the same view when there is no interface (the frame benchmark draws a puzzle alone).
-  if (objects.interface3D != nullptr) {
-    objects.interface3D->initGraphics(window_.viewport());
+  if (holders_.interface3D != nullptr) {
+    holders_.interface3D->initGraphics(window_.viewport());
   } else {
     loadSceneView();
   }
   setupLight();
-  if (objects.puzzle != nullptr) {
-    createGraphics(*objects.puzzle);
+  if (Puzzle* puzzle = loadedPuzzle()) {
+    createGraphics(*puzzle);
   }
 }
 
 void GameGraphics::releaseGraphics() {
-  const ProcessObjects& objects = processObjects();
-  if (objects.puzzle != nullptr) {
-    releaseGraphics(*objects.puzzle);
+  if (Puzzle* puzzle = loadedPuzzle()) {
+    releaseGraphics(*puzzle);
   }
-  if (objects.particleManager != nullptr) {
-    objects.particleManager->releaseTextures();
+  if (holders_.particles != nullptr) {
+    holders_.particles->releaseTextures();
   }
   background_.releaseBackground();
-  if (objects.interface3D != nullptr) {
-    objects.interface3D->releaseGraphics();
+  if (holders_.interface3D != nullptr) {
+    holders_.interface3D->releaseGraphics();
   }
-  if (objects.assetLibrary != nullptr) {
-    objects.assetLibrary->releaseGL();
+  if (holders_.assets != nullptr) {
+    holders_.assets->releaseGL();
   }
+}
+
+Puzzle* GameGraphics::loadedPuzzle() const {
+  return holders_.puzzles != nullptr ? holders_.puzzles->puzzle() : nullptr;
 }
 
 void GameGraphics::createGraphics(Puzzle& puzzle) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GraphicsHolders.h"
 #include "app/PuzzleBackground.h"
 #include "assets/CustomFont.h"
 #include "core/DrawSettings.h"
@@ -12,10 +13,12 @@
 // and released before it goes away, and the loaded puzzle's part of them for the puzzle flow.
 class GameGraphics : public PuzzleGraphics {
  public:
-  // Borrows the window whose viewport the puzzle's camera is made for and the drawing switches
-  // the camera follows, and reads the text font the puzzles' signs write with, in the
-  // preferences' language (a missing font is logged and the signs stay blank).
-  GameGraphics(const platform::Window& window, const DrawSettings& settings);
+  // Borrows the window whose viewport the puzzle's camera is made for, the drawing switches the
+  // camera follows and the holders whose resources these are, and reads the text font the
+  // puzzles' signs write with, in the preferences' language (a missing font is logged and the
+  // signs stay blank).
+  GameGraphics(const platform::Window& window, const DrawSettings& settings,
+               const GraphicsHolders& holders);
 
   // Creates the GL resources of every holder that exists: the asset library's textures, the
   // particle textures, the interface's textures and camera, the fixed light and the loaded
@@ -38,8 +41,12 @@ class GameGraphics : public PuzzleGraphics {
   PuzzleBackground& background() { return background_; }
 
  private:
+  // The puzzle flow's loaded puzzle; null without either.
+  Puzzle* loadedPuzzle() const;
+
   const platform::Window& window_;
   const DrawSettings& settings_;
+  const GraphicsHolders& holders_;
   PuzzleBackground background_;
   // The interface's text font, which the scrolling signs write with: a copy of the
   // interface's own, since the frame benchmark draws puzzles with no interface. Null when it

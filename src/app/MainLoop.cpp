@@ -39,18 +39,17 @@ bool MainLoop::runPass() {
     clock_.restart();
     frameTimeMs_ = 0;
   }
-  Interface3D* interface3D = processObjects().interface3D;
-  if (interface3D != nullptr && interface3D->quitRequested()) {
+  if (interface_ != nullptr && interface_->quitRequested()) {
     return false;
   }
   if (procedure_.minimized()) {
     platform::sleepMs(MinimizedSleepMs);
   } else if (window_.exists()) {
-    renderer_.render(window_.viewport(), interface3D != nullptr ? &interface3D->display() : nullptr,
+    renderer_.render(window_.viewport(), interface_ != nullptr ? &interface_->display() : nullptr,
                      static_cast<int32_t>(frameTimeMs_));
   }
-  if (SoundManager* sounds = processObjects().soundManager) {
-    sounds->tick(static_cast<int32_t>(frameTimeMs_));
+  if (sounds_ != nullptr) {
+    sounds_->tick(static_cast<int32_t>(frameTimeMs_));
   }
   if (!takeMessages()) {
     return false;
@@ -65,9 +64,8 @@ bool MainLoop::runPass() {
 
 bool MainLoop::recreateWindow() {
   Preferences& preferences = *processObjects().preferences;
-  SoundManager* sounds = processObjects().soundManager;
-  if (sounds != nullptr) {
-    sounds->pauseMusic();
+  if (sounds_ != nullptr) {
+    sounds_->pauseMusic();
   }
   graphics_.releaseGraphics();
   killGLWindow(window_);
@@ -89,8 +87,8 @@ bool MainLoop::recreateWindow() {
   }
   windowSettings_ = {preferences.resolution, preferences.fullscreen};
   graphics_.initGraphics();
-  if (sounds != nullptr) {
-    sounds->resumeMusic();
+  if (sounds_ != nullptr) {
+    sounds_->resumeMusic();
   }
   return true;
 }

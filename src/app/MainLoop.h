@@ -8,8 +8,10 @@
 
 class FrameRenderer;
 class GameGraphics;
+class Interface3D;
 class Preferences;
 class PuzzleHandOff;
+class SoundManager;
 
 // The preferences a window is made from.
 struct WindowSettings {
@@ -39,6 +41,12 @@ class MainLoop {
   // The hand-off that loads and unloads the game flow's puzzles each pass (borrowed); without
   // one no puzzle is loaded.
   void setPuzzleHandOff(PuzzleHandOff* handOff) { handOff_ = handOff; }
+  // The interface whose display the frame moves on and whose quit ends the loop (borrowed);
+  // without one nothing but the scene is run.
+  void setInterface(Interface3D* interface3D) { interface_ = interface3D; }
+  // The sound manager ticked once a pass and hushed while the window is made again (borrowed);
+  // null for none.
+  void setSoundManager(SoundManager* sounds) { sounds_ = sounds; }
 
   // Runs passes from now until a quit message is taken, the interface asks to quit, or no
   // window can be made again; the quit message's exit status, 0 in the other cases.
@@ -70,6 +78,8 @@ class MainLoop {
   FrameRenderer& renderer_;
   WindowSettings windowSettings_;
   PuzzleHandOff* handOff_ = nullptr;
+  Interface3D* interface_ = nullptr;
+  SoundManager* sounds_ = nullptr;
   uint32_t frameTimeMs_ = 0;
   int32_t exitStatus_ = 0;
 };

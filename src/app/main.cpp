@@ -10,6 +10,7 @@
 #include "app/FrameRenderer.h"
 #include "app/GLWindow.h"
 #include "app/GameGraphics.h"
+#include "app/GraphicsHolders.h"
 #include "app/MainLoop.h"
 #include "app/ScreenFade.h"
 #include "app/Screenshot.h"
@@ -21,7 +22,6 @@
 #include "audio/SoundStartup.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
-#include "core/ProcessObjects.h"
 #include "core/RandomTable.h"
 #include "core/Text.h"
 #include "core/TypedCommands.h"
@@ -45,20 +45,10 @@ constexpr const char* NoDataCaption = "Tarn Vee: Game Data Missing";
 // How long the game takes to come up out of black, ms.
 constexpr int32_t StartFadeMs = 300;
 
-// Clears the borrowed pointers of the process-wide objects before their owners release them.
-struct ProcessObjectsRelease {
-  ProcessObjectsRelease() = default;
-  ProcessObjectsRelease(const ProcessObjectsRelease&) = delete;
-  ProcessObjectsRelease& operator=(const ProcessObjectsRelease&) = delete;
-  ~ProcessObjectsRelease() { processObjects() = ProcessObjects{}; }
-};
-
 // The text of the box shown when no sound device can be used, in the player's language.
-std::string audioStartupErrorText() {
+std::string audioStartupErrorText(const StringLibrary& strings) {
   const std::u16string fallback = utf8ToWide(AudioStartupErrorDefault);
-  const StringLibrary* strings = processObjects().stringLibrary;
-  return wideToUtf8(strings != nullptr ? strings->getText(AudioStartupErrorKey, fallback)
-                                       : fallback);
+  return wideToUtf8(strings.getText(AudioStartupErrorKey, fallback));
 }
 
 // A window system cannot tell whether Shift is held before the window has the focus, so the
@@ -102,8 +92,6 @@ int main() {
   auto gameFlow = std::make_unique<GameFlow>();
   GameContent content;
   std::unique_ptr<platform::Window> window = platform::makeSdlWindow();
-  const ProcessObjectsRelease release;
-  ProcessObjects& objects = processObjects();
 
   // The process is not pinned to one processor (that would pin the threads of the software
   // renderer and the sound mixer with it, and the monotonic clock is the same on every
@@ -144,12 +132,11 @@ int main() {
   logInfo("Initializing sound.\n");
   sound = initializeSound(platform::createOpenAlBackend());
   if (!sound) {
-    window->showWarning(AudioStartupErrorCaption, audioStartupErrorText());
+    window->showWarning(AudioStartupErrorCaption, audioStartupErrorText(core.strings));
     splash.close();
     killGLWindow(*window);
     return 0;
   }
-  objects.soundManager = sound->manager.get();
 
   loadGameContent(content, {.assets = core.assets,
                             .gameFlow = *gameFlow,
@@ -158,10 +145,10 @@ int main() {
                             .typedCommands = &core.typedCommands,
                             .sounds = sound->manager.get()});
   Interface3D* interface3D = content.interface3D.get();
-  interface3D->setDrawSettings(&core.typedCommands.drawSettings());
-  content.particleManager->setDrawSettings(&core.typedCommands.drawSettings());
 
-  GameGraphics graphics(*window, core.typedCommands.drawSettings());
+  // The puzzle flow joins the holders once it is made.
+  GraphicsHolders holders{&core.assets, content.particleManager.get(), interface3D};
+  GameGraphics graphics(*window, core.typedCommands.drawSettings(), holders);
   graphics.initGraphics();
 
   // The splash stays for its time while the window takes its messages; closing the window
@@ -199,6 +186,7 @@ int main() {
                           .drawSettings = &core.typedCommands.drawSettings()};
   PuzzleFlow flow(interface3D->display(), services);
   interface3D->setPuzzleFlow(&flow);
+  holders.puzzles = &flow;
 
   procedure.setPuzzleFlow(&flow);
   procedure.setScreenshotHandler([&window] { takeScreenshot(window->viewport()); });
@@ -208,11 +196,13 @@ int main() {
                                       content.levelList.get(), gameFlow.get()});
       });
   FrameClock clock(platform::readCounter, platform::counterFrequency(), platform::sleepMs);
-  FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings());
+  FrameRenderer renderer(graphics.background(), fade, core.typedCommands.drawSettings(), holders);
   MainLoop loop(*window, procedure, clock, graphics, renderer,
                 {core.preferences.resolution, core.preferences.fullscreen});
   PuzzleHandOff handOff(*interface3D, *gameFlow, flow);
   loop.setPuzzleHandOff(&handOff);
+  loop.setInterface(interface3D);
+  loop.setSoundManager(sound->manager.get());
   logInfo("Starting main render loop.\n");
   const int32_t exitStatus = loop.run();
 

@@ -8,7 +8,7 @@
 #include "assets/ParticleManager.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
-#include "core/ProcessObjects.h"
+#include "core/TypedCommands.h"
 #include "game/ExpansionPacks.h"
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
@@ -29,53 +29,35 @@ bool wanted(ContentRead read, const std::string& path) {
          (read == ContentRead::WhenPresent && std::filesystem::exists(path, error));
 }
 
-// Takes the process-wide pointer away when it still points at the holder that goes.
-template <typename Holder>
-void forget(Holder*& pointer, const std::unique_ptr<Holder>& holder) {
-  if (holder && pointer == holder.get()) {
-    pointer = nullptr;
-  }
-}
-
 }  // namespace
 
 GameContent::GameContent() = default;
 
-void GameContent::releaseInterface() {
-  forget(processObjects().interface3D, interface3D);
-  interface3D.reset();
-}
-
 // The interface goes first: it reads the progress and the level list as it goes.
 GameContent::~GameContent() {
-  releaseInterface();
-  ProcessObjects& objects = processObjects();
-  forget(objects.playerProgress, playerProgress);
+  interface3D.reset();
   playerProgress.reset();
-  forget(objects.levelList, levelList);
   levelList.reset();
-  forget(objects.particleManager, particleManager);
   particleManager.reset();
 }
 
 void GameContent::makeInterface() {
-  releaseInterface();
+  interface3D.reset();
   interface3D = std::make_unique<Interface3D>(interfaceServices);
-  processObjects().interface3D = interface3D.get();
 }
 
 void loadGameContent(GameContent& content, const ContentInputs& inputs,
                      const GameContentParts& parts) {
-  ProcessObjects& objects = processObjects();
   if (wanted(parts.assetLibrary, AssetLibraryPath)) {
     logInfo("Loading asset library.\n");
     content.assetLibraryRead = inputs.assets.load(AssetLibraryPath);
-    objects.assetLibrary = &inputs.assets;
   }
 
   if (parts.particleManager) {
     content.particleManager = std::make_unique<ParticleManager>();
-    objects.particleManager = content.particleManager.get();
+    if (inputs.typedCommands != nullptr) {
+      content.particleManager->setDrawSettings(&inputs.typedCommands->drawSettings());
+    }
   }
 
   const std::string levelListPath = inputs.preferences.localPath(LevelListPattern);
@@ -84,19 +66,16 @@ void loadGameContent(GameContent& content, const ContentInputs& inputs,
     content.levelList = std::make_unique<LevelList>();
     if (content.levelList->load(levelListPath, LowestPuzzleId, HighestPuzzleId)) {
       loadExpansionPacks(*content.levelList);
-      objects.levelList = content.levelList.get();
     } else {
       logError("Error loading levelInfo\n");
       content.levelList.reset();
     }
   }
-  objects.gameFlow = &inputs.gameFlow;
 
   if (parts.playerProgress) {
     content.playerProgress = std::make_unique<PlayerProgress>();
     content.progressFileRead = content.playerProgress->load(PlayerProgress::FileName);
-    content.playerProgress->recomputeAwards(objects.levelList);
-    objects.playerProgress = content.playerProgress.get();
+    content.playerProgress->recomputeAwards(content.levelList.get());
   }
 
   InterfaceServices& services = content.interfaceServices;

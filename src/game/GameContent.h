@@ -50,9 +50,8 @@ struct GameContentParts {
   bool interface = true;
 };
 
-// What the game loads behind the splash, after the sound: the holders it owns, each one handed
-// to the process-wide objects as it is made and taken from them again when it goes. Released
-// in the reverse order of loading.
+// What the game loads behind the splash, after the sound: the holders it owns, handed to their
+// users by whoever holds the content. Released in the reverse order of loading.
 struct GameContent {
   // Whether the asset library was read without a fault.
   bool assetLibraryRead = false;
@@ -74,16 +73,13 @@ struct GameContent {
   // Makes the interface with all its widgets from the interface services as they are now; the
   // old one goes first.
   void makeInterface();
-
- private:
-  void releaseInterface();
 };
 
 // The game's start-up up to the title, less the GL work, in the parts asked for: the asset
 // library read into the inputs' one, the particle manager, the level list of the preferences'
-// language (puzzle ids 0 to 1000) with the expansion packs, the game flow's record, the player's
-// progress with its awards, and the interface. A level list that cannot be read is logged
-// ("Error loading levelInfo\n") and left out (the process-wide one stays null, and no pack is
+// language (puzzle ids 0 to 1000) with the expansion packs, the player's progress with its
+// awards, the interface's services and the interface. A level list that cannot be read is
+// logged ("Error loading levelInfo\n") and left out (the content's stays null, and no pack is
 // read); every other failure is logged by its holder and the rest goes on.
 void loadGameContent(GameContent& content, const ContentInputs& inputs,
                      const GameContentParts& parts = {});

@@ -81,11 +81,10 @@ class Interface3D {
   void initGraphics(const platform::Viewport& viewport);
   // Frees the textures of the level list and the canvases before the GL context goes.
   void releaseGraphics();
-  // Loads the interface's camera into GL (unless shader effects are on) and draws the 17 roots
-  // in order; canvases whose text changed are written first. Needs a current GL context.
+  // Loads the interface's camera into GL (unless the typed commands turned the shader effects
+  // on) and draws the 17 roots in order with the typed commands' drawing switches; canvases whose
+  // text changed are written first. Needs a current GL context.
   void draw(int32_t pass);
-  // The drawing switches (borrowed) draw follows; null draws with the defaults.
-  void setDrawSettings(const DrawSettings* settings);
   // The widget under the window pixel x, y (from the viewport's top left), which also becomes
   // the hover widget; null when none. A pressed or dragged slider stays the hover widget.
   UIWidget* pick(int32_t x, int32_t y);
@@ -257,5 +256,4 @@ class Interface3D {
   std::optional<ScreenAssets> screenAssets_;
   // The puzzle asked for did not load; play goes back to the level select.
   bool loadFailed_ = false;
-  const DrawSettings* drawSettings_ = nullptr;
 };

@@ -6,7 +6,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/Preferences.h"
-#include "core/ProcessObjects.h"
+#include "core/TypedCommands.h"
 #include "game/Interface3D.h"
 
 namespace {
@@ -91,12 +91,9 @@ void Interface3D::releaseGraphics() {
   widgets_.howto.pageTwo.releaseTexture();
 }
 
-void Interface3D::setDrawSettings(const DrawSettings* settings) {
-  drawSettings_ = settings;
-}
-
 void Interface3D::draw(int32_t pass) {
-  const DrawSettings settings = drawSettings_ != nullptr ? *drawSettings_ : DrawSettings{};
+  const DrawSettings settings =
+      services_.typedCommands != nullptr ? services_.typedCommands->drawSettings() : DrawSettings{};
   if (!settings.shaderEffects) {
     loadCamera(camera_);
   }

@@ -5,7 +5,6 @@
 #include "audio/SoundManager.h"
 #include "core/DrawSettings.h"
 #include "core/Log.h"
-#include "core/ProcessObjects.h"
 #include "game/PuzzleGraphics.h"
 #include "math/Matrix4.h"
 #include "puzzle/Puzzle.h"
@@ -36,7 +35,6 @@ void PuzzleFlow::unload() {
   if (!puzzle_) {
     return;
   }
-  processObjects().puzzle = nullptr;
   if (services_.sounds) {
     services_.sounds->reset();
   }
@@ -74,7 +72,6 @@ bool PuzzleFlow::load(const std::string& path, const PuzzleRules& rules,
 }
 
 bool PuzzleFlow::loadCopy(const Puzzle& loaded, const BoardLayout& layout) {
-  processObjects().puzzle = nullptr;
   if (services_.sounds) {
     services_.sounds->resetKeepingPuzzleSounds();
   }
@@ -95,7 +92,6 @@ bool PuzzleFlow::loadCopy(const Puzzle& loaded, const BoardLayout& layout) {
 }
 
 void PuzzleFlow::startPlay(const PuzzleRules& rules) {
-  processObjects().puzzle = puzzle_.get();
   if (services_.sounds && services_.soundDevice) {
     startPuzzleSounds(*services_.sounds, *services_.soundDevice);
   }

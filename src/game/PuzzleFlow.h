@@ -47,8 +47,8 @@ struct PuzzleServices {
 // One puzzle loaded and played the way the game's main loop loads and plays it: the load with
 // the steps that follow it, the clicks that reach the board and one frame of the per-frame
 // update. The game, the simulator, the solver and the inspector all play puzzles through it,
-// so what the tools check is what the game runs. The in-game display is the host; the loaded
-// puzzle is the process-wide current puzzle while it lives.
+// so what the tools check is what the game runs. The in-game display is the host; whoever
+// draws or asks about the loaded puzzle asks the flow for it.
 class PuzzleFlow {
  public:
   // The update the main loop runs right after a load, ms.

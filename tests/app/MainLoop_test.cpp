@@ -8,6 +8,7 @@
 #include "FakeWindow.h"
 #include "app/FrameRenderer.h"
 #include "app/GameGraphics.h"
+#include "app/GraphicsHolders.h"
 #include "app/ScreenFade.h"
 #include "assets/AssetLibrary.h"
 #include "core/Preferences.h"
@@ -26,18 +27,19 @@ namespace {
 using namespace platform;
 
 // The game's drawing as the puzzle flow calls it, recorded in order; it draws nothing, since
-// the fake window has no GL context. A release says which screen the interface was on then.
+// the fake window has no GL context. A release says which screen the interface (when it is
+// given one) was on then.
 class RecordedGraphics : public PuzzleGraphics {
  public:
   void createGraphics(Puzzle& /*puzzle*/) override { calls.emplace_back("create"); }
   void computeCamera(Puzzle& /*puzzle*/) override { calls.emplace_back("camera"); }
   void releaseGraphics(Puzzle& /*puzzle*/) override {
-    const Interface3D* ui = processObjects().interface3D;
     calls.emplace_back(ui != nullptr && ui->screen() == Interface3D::Screen::Result
                            ? "release on the result board"
                            : "release");
   }
 
+  const Interface3D* ui = nullptr;
   std::vector<std::string> calls;
 };
 
@@ -46,19 +48,18 @@ class MainLoopTest : public ProcessObjectsTest {
   void SetUp() override {
     ProcessObjectsTest::SetUp();
     processObjects().preferences = &preferences;
-    processObjects().gameFlow = &gameFlow;
   }
 
   Preferences preferences;
-  GameFlow gameFlow;
   FakeWindow window;
   WindowProcedure procedure{window};
   int64_t counter = 0;
   FrameClock clock{[this] { return counter += 20000; }, 1000000, [](int32_t) {}};
   const DrawSettings drawSettings;
-  GameGraphics graphics{window, drawSettings};
+  GraphicsHolders holders;
+  GameGraphics graphics{window, drawSettings, holders};
   ScreenFade fade{[this] { return counter; }, 1000000};
-  FrameRenderer renderer{graphics.background(), fade, drawSettings};
+  FrameRenderer renderer{graphics.background(), fade, drawSettings, holders};
   MainLoop loop{window, procedure, clock, graphics, renderer};
 };
 
@@ -136,7 +137,7 @@ TEST_F(MainLoopTest, SettingsThatMakeNoWindowGiveWayToTheWindowsPreviousOnes) {
 
 TEST_F(MainLoopTest, WhenNoWindowCanBeMadeAgainTheGameEnds) {
   AssetLibrary library;
-  processObjects().assetLibrary = &library;
+  holders.assets = &library;
   preferences.recreateRequest = true;
   preferences.resolution = 1;
   window.creation.failure = WindowFailure::Window;
@@ -169,8 +170,11 @@ class MainLoopInterfaceTest : public InterfaceTest {
     window.viewportValue = InterfaceGame::Viewport;
     flow.emplace(ui().display(), PuzzleServices{nullptr, nullptr, nullptr, &recorded, true});
     ui().setPuzzleFlow(&*flow);
+    recorded.ui = &ui();
+    holders = {&assets(), nullptr, &ui(), &*flow};
     handOff.emplace(ui(), gameFlow(), *flow);
     loop.setPuzzleHandOff(&*handOff);
+    loop.setInterface(&ui());
   }
   void TearDown() override {
     handOff.reset();
@@ -209,9 +213,10 @@ class MainLoopInterfaceTest : public InterfaceTest {
   int64_t counter = 0;
   FrameClock clock{[this] { return counter += 20000; }, 1000000, [](int32_t) {}};
   const DrawSettings drawSettings;
-  GameGraphics graphics{window, drawSettings};
+  GraphicsHolders holders;
+  GameGraphics graphics{window, drawSettings, holders};
   ScreenFade fade{[this] { return counter; }, 1000000};
-  FrameRenderer renderer{graphics.background(), fade, drawSettings};
+  FrameRenderer renderer{graphics.background(), fade, drawSettings, holders};
   MainLoop loop{window, procedure, clock, graphics, renderer};
   RecordedGraphics recorded;
   std::optional<PuzzleFlow> flow;

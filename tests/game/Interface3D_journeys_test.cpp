@@ -41,10 +41,10 @@ class ReleaseScreens : public PuzzleGraphics {
  public:
   void createGraphics(Puzzle& /*puzzle*/) override {}
   void computeCamera(Puzzle& /*puzzle*/) override {}
-  void releaseGraphics(Puzzle& /*puzzle*/) override {
-    screens.push_back(processObjects().interface3D->screen());
-  }
+  void releaseGraphics(Puzzle& /*puzzle*/) override { screens.push_back(ui->screen()); }
 
+  // The interface watched; set before any puzzle goes.
+  const Interface3D* ui = nullptr;
   std::vector<Interface3D::Screen> screens;
 };
 
@@ -96,6 +96,7 @@ class InterfaceJourneyTest : public InterfaceTest {
                                                                     .assets = &assets(),
                                                                     .strings = &strings()});
     ui().setPuzzleFlow(puzzles_.get());
+    releases_.ui = &ui();
     handOff_ = std::make_unique<PuzzleHandOff>(ui(), gameFlow(), *puzzles_);
     ui().widgets().levelSelect.list.setListSize(256, 512, 256);
     ui().showTitle();

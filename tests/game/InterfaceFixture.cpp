@@ -10,15 +10,12 @@ void InterfaceGame::setUp() {
   previousFolder_ = std::filesystem::current_path();
   std::filesystem::current_path(TARN_BINARY_DIR);
 
-  ProcessObjects& objects = processObjects();
   preferences_ = std::make_unique<Preferences>();
   typedCommands_ = std::make_unique<TypedCommands>();
   strings_ = std::make_unique<StringLibrary>();
   assets_ = std::make_unique<AssetLibrary>();
   gameFlow_ = std::make_unique<GameFlow>();
-  objects.preferences = preferences_.get();
-  objects.typedCommands = typedCommands_.get();
-  objects.stringLibrary = strings_.get();
+  processObjects().preferences = preferences_.get();
 
   ASSERT_TRUE(strings_->load(preferences_->localPath("data/loc/%s/stringLibrary.txt")));
   content_.emplace();

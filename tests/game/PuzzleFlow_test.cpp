@@ -54,14 +54,12 @@ TEST_F(PuzzleFlowTest, LoadResetsTheDisplayThenLetsItRunAndRunsAFrameWithNoTime)
   EXPECT_EQ(host.calls, (std::vector<std::string>{"reset", "unpause", "advance 0"}));
   EXPECT_EQ(loggedMessages().front(), "Loading puzzle " + shuttle() + ".\n");
   ASSERT_NE(flow.puzzle(), nullptr);
-  EXPECT_EQ(processObjects().puzzle, flow.puzzle()) << "the loaded puzzle is the current one";
   EXPECT_EQ(flow.puzzle()->rules().mode, GameMode::Time);
   EXPECT_EQ(flow.puzzle()->rules().timeLimitSeconds, 12);
   EXPECT_EQ(flow.layout(), (BoardLayout{0, 1, -1}));
 
   flow.unload();
   EXPECT_EQ(flow.puzzle(), nullptr);
-  EXPECT_EQ(processObjects().puzzle, nullptr);
 }
 
 struct FailedLoadCase {
@@ -90,7 +88,6 @@ TEST_F(PuzzleFlowTest, FailedLoadLeavesNoPuzzleAndTheDisplayAsItWas) {
         << test.lastMessage;
     EXPECT_EQ(loggedMessages().back(), test.lastMessage);
     EXPECT_EQ(flow.puzzle(), nullptr) << "the puzzle before is unloaded too";
-    EXPECT_EQ(processObjects().puzzle, nullptr);
     EXPECT_TRUE(host.calls.empty()) << host.calls.front();
     EXPECT_EQ(sounds.customSoundCount(), 0) << "nothing of the failed puzzle stays";
   }
@@ -157,7 +154,6 @@ TEST_F(PuzzleFlowTest, TheGamesGraphicsComeAfterTheReadAndGoAtUnloadAndItsLoopRu
   host.calls.clear();
   game.unload();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"release graphics"}));
-  EXPECT_EQ(processObjects().puzzle, nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ProcessObjects.h"
 #include "game/GameFlow.h"
 #include "game/InterfaceFixture.h"
 #include "game/PlayerProgress.h"

@@ -13,7 +13,6 @@
 #include "audio/SoundManager.h"
 #include "common/JsonWriter.h"
 #include "common/ToolProcess.h"
-#include "core/ProcessObjects.h"
 #include "mechanisms/GadgetBalloon.h"
 #include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetPipe.h"
@@ -45,7 +44,7 @@ class PuzzleSessionCopyTest : public ToolTest {
 // What the state line leaves out: the camera and the finish sequence's board placement, the
 // notes shown, the emitters venting, and every chime's strikes, balloon's size, scroller's
 // roll, pipe's emitters and attached animation.
-std::string innerState(PuzzleSession& session) {
+std::string innerState(PuzzleSession& session, const ParticleManager* particles) {
   const Puzzle& puzzle = *session.puzzle();
   JsonWriter json;
   json.beginObject().member("yaw", puzzle.yaw()).member("pitch", puzzle.pitch());
@@ -58,7 +57,7 @@ std::string innerState(PuzzleSession& session) {
     json.number(static_cast<int64_t>(note));
   }
   json.endArray();
-  if (const ParticleManager* particles = processObjects().particleManager) {
+  if (particles != nullptr) {
     json.member("venting", particles->activeEmitters(ParticleKind::Steam));
   }
   json.key("gadgets").beginArray();
@@ -90,8 +89,9 @@ std::string innerState(PuzzleSession& session) {
 }
 
 // Plays the steps ("click T", "wait MS", "look"; separated by ';') and gives what each "look"
-// saw: the state line and the inner state.
-std::vector<std::string> play(PuzzleSession& session, const std::string& steps) {
+// saw: the state line and the inner state, with the emitters of the particle manager.
+std::vector<std::string> play(PuzzleSession& session, const std::string& steps,
+                              const ParticleManager* particles) {
   std::vector<std::string> seen;
   std::istringstream list(steps);
   for (std::string step; std::getline(list, step, ';');) {
@@ -105,7 +105,7 @@ std::vector<std::string> play(PuzzleSession& session, const std::string& steps) 
       session.wait(value);
     } else if (command == "look") {
       seen.push_back(session.stateJson());
-      seen.push_back(innerState(session));
+      seen.push_back(innerState(session, particles));
     } else {
       ADD_FAILURE() << "unknown step " << step;
     }
@@ -170,7 +170,7 @@ TEST_F(PuzzleSessionCopyTest, CopyPlaysExactlyLikeAFreshLoad) {
     {
       PuzzleSession fresh(process, test.mode);
       ASSERT_TRUE(fresh.load(test.puzzle, &test.layout));
-      expected = play(fresh, test.steps);
+      expected = play(fresh, test.steps, process.content().particleManager.get());
     }
     // Read after the fresh session has let go of the puzzle's sounds, as the solver reads it.
     PuzzleRules rules;
@@ -182,9 +182,10 @@ TEST_F(PuzzleSessionCopyTest, CopyPlaysExactlyLikeAFreshLoad) {
 
     PuzzleSession copied(process, test.mode);
     ASSERT_TRUE(copied.loadCopy(loaded, test.layout));
-    play(copied, test.earlier);
+    play(copied, test.earlier, process.content().particleManager.get());
     ASSERT_TRUE(copied.loadCopy(loaded, test.layout));
-    const std::vector<std::string> seen = play(copied, test.steps);
+    const std::vector<std::string> seen =
+        play(copied, test.steps, process.content().particleManager.get());
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t look = 0; look < seen.size(); ++look) {
       EXPECT_EQ(seen[look], expected[look]) << "look " << look / 2;
@@ -208,7 +209,6 @@ TEST_F(PuzzleSessionCopyTest, LayoutThatDoesNotFitLeavesNoPuzzle) {
   ASSERT_TRUE(session.loadCopy(loaded, {2, 6, 3, 5, -1, 4, 0, 1}));
   EXPECT_FALSE(session.loadCopy(loaded, {0, 1, 2}));
   EXPECT_EQ(session.puzzle(), nullptr);
-  EXPECT_EQ(processObjects().puzzle, nullptr);
   EXPECT_FALSE(session.loadCopy(loaded, {2, 6, 3, 5, -1, 4, 0, 9}));
   EXPECT_EQ(session.puzzle(), nullptr);
   EXPECT_TRUE(session.loadCopy(loaded, {2, 6, 3, 5, -1, 4, 0, 1}));

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "WidgetGlFixture.h"
-#include "core/ProcessObjects.h"
 #include "platform/WindowMessages.h"
 #include "ui/UIWidgetButton.h"
 #include "ui/UIWidgetFrame.h"

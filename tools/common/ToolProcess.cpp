@@ -44,7 +44,6 @@ void ToolProcess::loadStrings() {
   logInfo("Loading localized strings.\n");
   stringLibrary_ = std::make_unique<StringLibrary>();
   stringLibrary_->load(path);
-  processObjects().stringLibrary = stringLibrary_.get();
 }
 
 ToolProcess::~ToolProcess() {
@@ -109,7 +108,6 @@ bool ToolProcess::startGame(ContentRead levelList) {
   soundManager_ = std::make_unique<SoundManager>();
   soundManager_->setMusicVolume(preferences_->musicVolume);
   soundManager_->setEffectsVolume(preferences_->effectsVolume);
-  processObjects().soundManager = soundManager_.get();
 
   loadGameContent(content_,
                   {.assets = *assetLibrary_,

@@ -12,7 +12,6 @@
 #include "common/ToolProcess.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
-#include "core/ProcessObjects.h"
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
 #include "inspect/Inspector.h"
@@ -120,7 +119,7 @@ bool Inspector::describeInventorPuzzle(const std::string& path, JsonWriter& json
       .member("materials", static_cast<int64_t>(session.puzzle()->materials().size()))
       .member("animations", static_cast<int64_t>(session.puzzle()->animations().size()))
       .member("occluders", static_cast<int64_t>(puzzle.occluders().size()));
-  if (const SoundManager* sounds = processObjects().soundManager) {
+  if (const SoundManager* sounds = process_.soundManager()) {
     json.member("sounds", sounds->customSoundCount());
   }
   json.key("background");
@@ -230,7 +229,8 @@ bool Inspector::describeProgress(const std::string& path, JsonWriter& json) {
     describeProgressRecord(puzzleId, progress.record(puzzleId), json);
   }
   json.endArray();
-  if (const LevelList* levels = levelList_ ? levelList_.get() : processObjects().levelList) {
+  if (const LevelList* levels =
+          levelList_ ? levelList_.get() : process_.content().levelList.get()) {
     progress.recomputeAwards(levels);
     json.member("totalStars", progress.totalStars());
     json.key("statistics").beginArray();

@@ -15,7 +15,6 @@
 #include "common/PuzzleSession.h"
 #include "common/ToolProcess.h"
 #include "core/Preferences.h"
-#include "core/ProcessObjects.h"
 #include "core/TypedCommands.h"
 #include "game/GameContent.h"
 #include "game/GameFlow.h"
@@ -244,13 +243,12 @@ class ScreenWalk {
   std::string_view screen_;
 };
 
-// What the interface reads beyond the tool's own process objects, for as long as it lives: the
-// typed commands and the content start-up's player progress and interface, over the level list
-// the tool's start-up read.
+// What the interface runs with beyond the tool's own start-up, for as long as it lives: the
+// typed commands and the content start-up's player progress and interface, over the level list,
+// the sounds and the strings the tool's start-up made.
 class InterfaceObjects {
  public:
-  InterfaceObjects() { processObjects().typedCommands = &typedCommands_; }
-  ~InterfaceObjects() { processObjects().typedCommands = nullptr; }
+  InterfaceObjects() = default;
   InterfaceObjects(const InterfaceObjects&) = delete;
   InterfaceObjects& operator=(const InterfaceObjects&) = delete;
 
@@ -280,8 +278,9 @@ class InterfaceObjects {
     if (!fromFile && firstLevelWon && levels != nullptr && levels->count() > 0) {
       content_.playerProgress->recordCompletion(levels->level(0), FirstLevelWonSeconds,
                                                 FirstLevelWonMoves);
-      content_.playerProgress->recomputeAwards(levels);
     }
+    // The start-up had no list to count the awards against.
+    content_.playerProgress->recomputeAwards(levels);
     content_.makeInterface();
     return true;
   }

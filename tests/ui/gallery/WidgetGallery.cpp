@@ -31,7 +31,6 @@
 #include "assets/CustomFont.h"
 #include "core/Log.h"
 #include "core/ProcessObjects.h"
-#include "core/TypedCommands.h"
 #include "platform/WindowMessages.h"
 #include "platform/sdl/SdlWindow.h"
 #include "ui/UIWidgetButton.h"
@@ -408,10 +407,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   Log log(Log::Destination::ConsoleOnly);
-  TypedCommands typedCommands;
   ProcessObjects& objects = processObjects();
   objects.log = &log;
-  objects.typedCommands = &typedCommands;
 
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("tarn-widget-gallery-" + std::to_string(getpid()));
@@ -425,7 +422,6 @@ int main(int argc, char** argv) {
   }
   AssetLibrary library;
   library.load(files.assetLibrary.string());
-  objects.assetLibrary = &library;
   library.initGL();
   loadSceneView();
   setupLight();
