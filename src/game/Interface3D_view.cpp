@@ -294,19 +294,12 @@ std::optional<std::array<int32_t, 2>> Interface3D::screenPosition(const UIWidget
   }
   const Matrix4 modelView = product(camera_.view, *world);
   const Vector3 eye = facingMiddle(shape->boundsMin(), shape->boundsMax(), modelView);
-  const Matrix4& projection = camera_.projection;
-  const auto clip = [&](int row) {
-    return projection.at(row, 0) * eye.x + projection.at(row, 1) * eye.y +
-           projection.at(row, 2) * eye.z + projection.at(row, 3);
-  };
-  const float w = clip(3);
-  if (w <= 0.0f) {
+  const auto shown = projectToPixels(camera_.projection, eye, viewport_.width, viewport_.height);
+  if (!shown) {
     return std::nullopt;
   }
-  const float x = (clip(0) / w + 1.0f) * 0.5f * static_cast<float>(viewport_.width);
-  const float y = (1.0f - clip(1) / w) * 0.5f * static_cast<float>(viewport_.height);
-  const auto pixelX = static_cast<int32_t>(std::floor(x));
-  const auto pixelY = static_cast<int32_t>(std::floor(y));
+  const auto pixelX = static_cast<int32_t>(std::floor((*shown)[0]));
+  const auto pixelY = static_cast<int32_t>(std::floor((*shown)[1]));
   if (pixelX < 0 || pixelY < 0 || pixelX >= viewport_.width || pixelY >= viewport_.height) {
     return std::nullopt;
   }

@@ -101,6 +101,20 @@ Vector3 transformDirection(const Matrix4& matrix, Vector3 direction) {
           matrix.m[2] * direction.x + matrix.m[6] * direction.y + matrix.m[10] * direction.z};
 }
 
+std::optional<std::array<float, 2>> projectToPixels(const Matrix4& projection, Vector3 eye,
+                                                    int32_t width, int32_t height) {
+  const auto clip = [&](int row) {
+    return projection.at(row, 0) * eye.x + projection.at(row, 1) * eye.y +
+           projection.at(row, 2) * eye.z + projection.at(row, 3);
+  };
+  const float w = clip(3);
+  if (w <= 0.0f) {
+    return std::nullopt;
+  }
+  return std::array<float, 2>{(clip(0) / w + 1.0f) * 0.5f * static_cast<float>(width),
+                              (1.0f - clip(1) / w) * 0.5f * static_cast<float>(height)};
+}
+
 bool inverse(const Matrix4& matrix, Matrix4& result) {
   // Cofactors of the transposed matrix (the adjugate), expanded in double precision.
   const auto& a = matrix.m;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "math/Vector3.h"
 
@@ -43,6 +45,12 @@ Vector3 transformPoint(const Matrix4& matrix, Vector3 point);
 
 // The first three rows of M x (v, 0).
 Vector3 transformDirection(const Matrix4& matrix, Vector3 direction);
+
+// Where a point in eye space shows in a drawing area of width x height pixels, through the
+// projection: x from the area's left, y from its top, not rounded and not clipped to the area;
+// none for a point the projection puts at or behind the eye (w <= 0).
+std::optional<std::array<float, 2>> projectToPixels(const Matrix4& projection, Vector3 eye,
+                                                    int32_t width, int32_t height);
 
 // The inverse by the adjugate over the determinant; false, with the result untouched, when the
 // determinant is exactly 0.

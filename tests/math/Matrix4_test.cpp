@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "MathTestSupport.h"
 
 namespace {
@@ -44,6 +47,32 @@ TEST(MatrixTest, PerspectiveMatchesTheKnownValuesAndRefusesDegenerateInput) {
   perspective(45, 1, 5, 5, unchanged);
   perspective(0, 1, 0.5f, 30, unchanged);
   EXPECT_EQ(unchanged, translation(1, 2, 3));
+}
+
+// A point straight ahead shows at the middle of the area, one on the edge of the view at its
+// edge (y down from the top), one beside or behind the eye not at all.
+TEST(MatrixTest, AnEyePointProjectsToThePixelsOfTheDrawingArea) {
+  Matrix4 projection = identity();
+  perspective(90, 2.0f, 1, 100, projection);
+  struct Case {
+    Vector3 eye;
+    std::optional<std::array<float, 2>> pixels;
+  };
+  const Case cases[] = {
+      {{0, 0, -5}, std::array<float, 2>{320, 160}},
+      {{10, 5, -5}, std::array<float, 2>{640, 0}},
+      {{-5, -2.5f, -5}, std::array<float, 2>{160, 240}},
+      {{0, 0, 0}, std::nullopt},
+      {{0, 0, 5}, std::nullopt},
+  };
+  for (const Case& test : cases) {
+    const auto shown = projectToPixels(projection, test.eye, 640, 320);
+    ASSERT_EQ(shown.has_value(), test.pixels.has_value()) << test.eye.z;
+    if (shown) {
+      EXPECT_NEAR((*shown)[0], (*test.pixels)[0], 1e-3f) << test.eye.x;
+      EXPECT_NEAR((*shown)[1], (*test.pixels)[1], 1e-3f) << test.eye.y;
+    }
+  }
 }
 
 TEST(MatrixTest, LookAtPutsTheTargetInFrontOfTheCamera) {

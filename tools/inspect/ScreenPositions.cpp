@@ -316,16 +316,12 @@ std::optional<std::array<int32_t, 2>> tilePoint(Puzzle& puzzle, const platform::
   puzzle.computeCameraMatrices(viewport);
   const Vector3 eye =
       transformPoint(product(puzzle.view(), puzzle.cameraRotation()), wanted->location());
-  if (eye.z >= 0.0f) {
+  const auto middle = projectToPixels(puzzle.projection(), eye, viewport.width, viewport.height);
+  if (!middle) {
     return std::nullopt;
   }
-  const Matrix4& projection = puzzle.projection();
-  const float acrossView = projection.m[0] * eye.x / -eye.z;
-  const float upView = projection.m[5] * eye.y / -eye.z;
-  const int32_t middleX = static_cast<int32_t>(
-      std::lround((acrossView + 1.0f) * 0.5f * static_cast<float>(viewport.width)));
-  const int32_t middleY = static_cast<int32_t>(
-      std::lround((1.0f - upView) * 0.5f * static_cast<float>(viewport.height)));
+  const auto middleX = static_cast<int32_t>(std::lround((*middle)[0]));
+  const auto middleY = static_cast<int32_t>(std::lround((*middle)[1]));
   const auto picks = [&](int32_t x, int32_t y) {
     return x >= 0 && y >= 0 && x < viewport.width && y < viewport.height && free(x, y) &&
            puzzle.pick(x, y, viewport) == tile;
@@ -576,12 +572,12 @@ Framing measureFootprint(const Puzzle& puzzle, const platform::Viewport& viewpor
       const float upPart = (static_cast<float>(row) + 0.5f) / static_cast<float>(upCount);
       const Vector3 eye = transformPoint(
           toEye, footprint.corner + footprint.across * acrossPart + footprint.up * upPart);
-      if (eye.z >= 0.0f) {
+      const auto shown = projectToPixels(projection, eye, viewport.width, viewport.height);
+      if (!shown) {
         ++offScreen;
         continue;
       }
-      const float x = (projection.m[0] * eye.x / -eye.z + 1.0f) * 0.5f * width;
-      const float y = (1.0f - projection.m[5] * eye.y / -eye.z) * 0.5f * height;
+      const auto [x, y] = *shown;
       framing.bounds.take(x, y);
       if (!(x >= 0.0f && y >= 0.0f && x < width && y < height)) {
         ++offScreen;
