@@ -47,6 +47,8 @@ class PuzzleSession {
 
   // The loaded puzzle (borrowed); null before a load or after a failed one.
   Puzzle* puzzle() const { return flow_.puzzle(); }
+  // The flow the puzzle plays through, for an interface that shows what it has loaded.
+  PuzzleFlow& flow() { return flow_; }
   // The move counter, clock and iris the puzzle reports to.
   SimulatedHud& hud() { return hud_; }
 

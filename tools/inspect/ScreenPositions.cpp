@@ -836,7 +836,9 @@ bool printFraming(ToolProcess& process, const platform::Viewport& viewport,
       Puzzle& puzzle = *session.puzzle();
       const std::pair<bool, int32_t> tune{puzzle.hasPlayTune(), puzzle.tuneIndicatorCount()};
       if (tuneShown != tune) {
+        walked.ui().setPuzzleFlow(&session.flow());
         walked.ui().display().setupTuneIndicators();
+        walked.ui().setPuzzleFlow(nullptr);
         cover.forget();
         tuneShown = tune;
       }
