@@ -21,6 +21,8 @@
 #include "game/Interface3D.h"
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
+#include "game/PuzzleFlow.h"
+#include "game/PuzzleHandOff.h"
 #include "inspect/StandInUserFolder.h"
 #include "mechanisms/TileMatrix.h"
 #include "platform/WindowMessages.h"
@@ -115,11 +117,16 @@ void printError(std::string_view message) {
 }
 
 // The interface driven through its screens the way the window procedure and the main loop
-// drive it.
+// drive it: the puzzle it asks for is loaded through the game's hand-off.
 class ScreenWalk {
  public:
-  ScreenWalk(Interface3D& interface3D, GameFlow& gameFlow, std::string_view screen)
-      : interface_(interface3D), gameFlow_(gameFlow), screen_(screen) {}
+  ScreenWalk(Interface3D& interface3D, GameFlow& gameFlow, PuzzleFlow& puzzles,
+             std::string_view screen)
+      : interface_(interface3D),
+        gameFlow_(gameFlow),
+        puzzles_(puzzles),
+        handOff_(interface3D, gameFlow, puzzles),
+        screen_(screen) {}
 
   bool run(const Route& route, const WonRun& won) {
     interface_.showTitle();
@@ -201,23 +208,30 @@ class ScreenWalk {
     return true;
   }
 
-  // The main loop takes the puzzle asked for once the iris has shut, and play starts.
+  // The main loop's hand-off takes the puzzle asked for once the iris has shut, and play
+  // starts; the puzzle itself stands still, as nothing on the way clicks it.
   bool play() {
     if (!gameFlow_.pendingPuzzleName) {
       printError("no puzzle is asked for on the way to " + std::string(screen_) +
                  " (is the first level locked?)");
       return false;
     }
-    shutIris();
-    gameFlow_.pendingPuzzleName.reset();
-    interface_.display().reset();
-    interface_.display().unpause();
+    for (int32_t waited = 0; gameFlow_.pendingPuzzleName && waited < LongestWaitMs;
+         waited += FrameMs) {
+      handOff_.runPass();
+      interface_.update(FrameMs);
+    }
+    if (puzzles_.puzzle() == nullptr) {
+      printError("the puzzle asked for on the way to " + std::string(screen_) + " does not load");
+      return false;
+    }
     settle();
     return true;
   }
 
-  // The level is won in the time with the moves, the iris shuts over it and its result comes.
-  // The display starts counting again, as after a new load, so the time is the run's alone.
+  // The level is won in the time with the moves, the iris shuts over it and its result comes,
+  // scored as the hand-off scores a solved puzzle, before it goes. The display starts counting
+  // again, as after a new load, so the time is the run's alone.
   void win(const WonRun& won) {
     interface_.display().reset();
     interface_.display().unpause();
@@ -228,18 +242,22 @@ class ScreenWalk {
     interface_.display().pause();
     shutIris();
     interface_.levelComplete();
+    puzzles_.unload();
     settle();
   }
 
   // The challenge is lost: the iris shuts, the puzzle goes and the failure comes.
   void fail() {
     shutIris();
+    puzzles_.unload();
     interface_.levelFailure();
     settle();
   }
 
   Interface3D& interface_;
   GameFlow& gameFlow_;
+  PuzzleFlow& puzzles_;
+  PuzzleHandOff handOff_;
   std::string_view screen_;
 };
 
@@ -396,7 +414,9 @@ class WalkedInterface {
       return false;
     }
     ui().setViewport(viewport);
-    ScreenWalk walk(ui(), process.gameFlow(), screen);
+    puzzles_.emplace(ui().display(), process.puzzleServices());
+    ui().setPuzzleFlow(&*puzzles_);
+    ScreenWalk walk(ui(), process.gameFlow(), *puzzles_, screen);
     const bool walked = walk.run(*route, won.value_or(WonRun{}));
     printLogged(process);
     return walked;
@@ -408,6 +428,8 @@ class WalkedInterface {
   std::optional<StandInUserFolder> folder_;
   std::optional<ScopedEnvironment> userData_;
   InterfaceObjects objects_;
+  // The flow the walk's puzzle is played through, reporting to the interface's display.
+  std::optional<PuzzleFlow> puzzles_;
 };
 
 // Which pixels of the drawing area the in-game display covers: where a ray through the pixel
