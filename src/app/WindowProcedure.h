@@ -14,7 +14,8 @@ class SoundManager;
 // typed characters, the window's position in the preferences, minimising, closing, the mouse
 // modes, clicks on the puzzle's tiles, turning its camera, the cursor over the game (the hand
 // over a tile a click would move or over a widget of the interface), skipping a finish and the
-// screenshot key.
+// screenshot key. A tile click is a WM_LBUTTONDOWN, which every press brings, the second of a
+// double-click too; the double-click itself moves nothing.
 class WindowProcedure {
  public:
   // The camera turns this far for each pixel the mouse moves while turning it, radians.

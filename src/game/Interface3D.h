@@ -89,8 +89,9 @@ class Interface3D {
   // the hover widget; null when none. A pressed or dragged slider stays the hover widget.
   UIWidget* pick(int32_t x, int32_t y);
 
-  // Takes a window message first: presses wait as the pending click for update, moves and
-  // releases go to the widget under the cursor. True when the message was used up.
+  // Takes a window message first: presses wait as the pending click for update, a
+  // double-click marks the press it follows, moves and releases go to the widget under the
+  // cursor. True when the message was used up.
   bool handleInput(uint32_t message, uint64_t wParam, int64_t lParam);
   // One frame: the level list's texts, the HUD's award tracking, the roots, the delayed sounds,
   // the current screen's handler with its pending click, and the buttons made ready again.
@@ -157,12 +158,13 @@ class Interface3D {
   const std::array<UIWidget*, RootCount>& roots() const { return roots_; }
 
  private:
-  // A press that waits for the screen's handler.
+  // A press that waits for the screen's handler, and whether it is the second of a
+  // double-click.
   struct PendingClick {
     UIWidget* widget = nullptr;
-    uint32_t message = 0;
     uint64_t wParam = 0;
     int64_t lParam = 0;
+    bool doubleClick = false;
   };
   // A sound waiting for its time; id -1 is an empty slot.
   struct DelayedSound {
@@ -171,8 +173,8 @@ class Interface3D {
   };
 
   // Interface3D_screens.cpp: the machine and the menus.
-  // Delivers the pending click when it is not busy and its widget is one of the accepted;
-  // clears it unless busy.
+  // Delivers the pending click to its widget as a press when it is not busy (as a double-click
+  // is, if it is one) and its widget is one of the accepted; clears it unless busy.
   void dispatchPendingClick(std::initializer_list<UIWidget*> accepted);
   void runScreen();
   void handleMainMenu();

@@ -60,10 +60,10 @@ void Interface3D::handleLevelSelect() {
 
   // A double-click on the list plays the level as Play would; it waits, as a double-click
   // does, while an animation that blocks input runs.
-  if (pendingClick_ && pendingClick_->widget == &select.list &&
-      pendingClick_->message == platform::WM_LBUTTONDBLCLK && !isBusy(platform::WM_LBUTTONDBLCLK)) {
+  if (pendingClick_ && pendingClick_->widget == &select.list && pendingClick_->doubleClick &&
+      !isBusy(platform::WM_LBUTTONDBLCLK)) {
     pendingClick_->widget = &select.play;
-    pendingClick_->message = platform::WM_LBUTTONDOWN;
+    pendingClick_->doubleClick = false;
   }
   const std::array<UIWidget*, 2> flips = details_.acceptedFlipButtons();
   dispatchPendingClick({&select.back, &select.play, &select.list, &select.scrollUp,

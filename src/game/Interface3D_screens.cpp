@@ -65,11 +65,17 @@ bool Interface3D::handleInput(uint32_t message, uint64_t wParam, int64_t lParam)
     widgets_.levelSelect.list.wheel(platform::highWord(static_cast<int64_t>(wParam)) / 120);
   }
   UIWidget* hover = widgetContext_.hoverWidget;
-  if ((message == platform::WM_LBUTTONDOWN || message == platform::WM_LBUTTONDBLCLK) &&
-      hover != nullptr) {
+  if (message == platform::WM_LBUTTONDOWN && hover != nullptr) {
     // The screen's handler decides in the next update whether it takes the press; a newer
     // press replaces one still waiting.
-    pendingClick_ = PendingClick{hover, message, wParam, lParam};
+    pendingClick_ = PendingClick{hover, wParam, lParam, false};
+    return false;
+  }
+  if (message == platform::WM_LBUTTONDBLCLK) {
+    // A double-click follows its own press, which it marks; only the level list reads it.
+    if (pendingClick_ && pendingClick_->widget == hover) {
+      pendingClick_->doubleClick = true;
+    }
     return false;
   }
   if (!isBusy(0) && hover != nullptr) {
@@ -129,14 +135,15 @@ void Interface3D::updateDelayedSounds(int32_t elapsedMs) {
 }
 
 void Interface3D::dispatchPendingClick(std::initializer_list<UIWidget*> accepted) {
-  if (!pendingClick_ || isBusy(pendingClick_->message)) {
+  if (!pendingClick_ ||
+      isBusy(pendingClick_->doubleClick ? platform::WM_LBUTTONDBLCLK : platform::WM_LBUTTONDOWN)) {
     return;
   }
   const PendingClick click = *pendingClick_;
   pendingClick_.reset();
   if (click.widget != nullptr &&
       std::find(accepted.begin(), accepted.end(), click.widget) != accepted.end()) {
-    click.widget->onMouse(click.message, click.wParam, click.lParam);
+    click.widget->onMouse(platform::WM_LBUTTONDOWN, click.wParam, click.lParam);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "core/TypedCommands.h"
 #include "game/InterfaceFixture.h"
 #include "game/PuzzleFlow.h"
+#include "platform/sdl/SdlMessages.h"
 #include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
@@ -171,6 +172,16 @@ class WindowProcedurePuzzleTest : public WindowProcedureTest {
     send(WM_MOUSEMOVE, buttons, packLowHigh(x, y));
   }
 
+  // Where the 640 x 480 window shows the middle of a gear-bench tile's front face at (x, y) on
+  // the board: the camera looks straight at the board's centre from 6.5 in front, at 45
+  // degrees, with x mirrored.
+  static std::pair<int32_t, int32_t> gearBenchPoint(float x, float y) {
+    const float focal = 1.0f / std::tan(std::numbers::pi_v<float> / 8.0f);
+    const float depth = 6.5f - 0.2f;
+    return std::pair{static_cast<int32_t>(std::lround(320.0f * (1.0f - focal * 0.75f * x / depth))),
+                     static_cast<int32_t>(std::lround(240.0f * (1.0f - focal * y / depth)))};
+  }
+
   StandInDisplay play;
   PuzzleFlow flow{play, PuzzleServices{}};
   std::filesystem::path startFolder;
@@ -220,22 +231,14 @@ TEST_F(WindowProcedurePuzzleTest, DraggingTurnsTheCameraWithinItsLimits) {
 TEST_F(WindowProcedurePuzzleTest, TheHandShowsOverATileThatWouldMoveAndAClickMovesIt) {
   ASSERT_NO_FATAL_FAILURE(loadFixtureGamePuzzle("gear-bench.puzzle"));
   Puzzle& puzzle = *flow.puzzle();
-  // Where the 640 x 480 window shows the middle of a tile's front face: the camera looks
-  // straight at the board's centre from 6.5 in front, at 45 degrees, with x mirrored.
-  const auto windowPoint = [](float x, float y) {
-    const float focal = 1.0f / std::tan(std::numbers::pi_v<float> / 8.0f);
-    const float depth = 6.5f - 0.2f;
-    return std::pair{static_cast<int32_t>(std::lround(320.0f * (1.0f - focal * 0.75f * x / depth))),
-                     static_cast<int32_t>(std::lround(240.0f * (1.0f - focal * y / depth)))};
-  };
   // Tile 6, the block on space 1 above the free space 4, slides down when clicked.
-  const auto [blockX, blockY] = windowPoint(0.0f, 0.5f);
+  const auto [blockX, blockY] = gearBenchPoint(0.0f, 0.5f);
   moveTo(blockX, blockY);
   ASSERT_EQ(window.cursors.back(), CursorShape::Hand);
   EXPECT_EQ(puzzle.hoveredTile(), 6);
   EXPECT_TRUE(puzzle.isHighlighted(6));
   // The fixed engine on space 6 never moves: the arrow, and no highlight.
-  const auto [engineX, engineY] = windowPoint(-2.0f, 0.5f);
+  const auto [engineX, engineY] = gearBenchPoint(-2.0f, 0.5f);
   moveTo(engineX, engineY);
   EXPECT_EQ(window.cursors.back(), CursorShape::Arrow);
   EXPECT_FALSE(puzzle.isHighlighted(0));
@@ -250,9 +253,41 @@ TEST_F(WindowProcedurePuzzleTest, TheHandShowsOverATileThatWouldMoveAndAClickMov
 
   // While the iris is shut a click reaches no tile.
   play.closeIris();
-  const auto [gearX, gearY] = windowPoint(1.0f, -0.5f);
+  const auto [gearX, gearY] = gearBenchPoint(1.0f, -0.5f);
   send(WM_LBUTTONDOWN, MK_LBUTTON, packLowHigh(gearX, gearY));
   EXPECT_TRUE(flow.settled());
+}
+
+// Two quick presses on a tile, as SDL reports them (the second the second click of a series),
+// slide it out and back: the second press is a press, and the double-click it also gives
+// moves nothing more.
+TEST_F(WindowProcedurePuzzleTest, TwoQuickPressesOnATileMoveItTwice) {
+  ASSERT_NO_FATAL_FAILURE(loadFixtureGamePuzzle("gear-bench.puzzle"));
+  const Puzzle& puzzle = *flow.puzzle();
+  // Tile 6, the block on space 1 above the free space 4.
+  const auto [x, y] = gearBenchPoint(0.0f, 0.5f);
+  moveTo(x, y);
+  std::vector<WindowMessage> messages;
+  for (const uint8_t click : {uint8_t{1}, uint8_t{2}}) {
+    for (const uint32_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.clicks = click;
+      event.button.x = x;
+      event.button.y = y;
+      const uint32_t held = type == SDL_MOUSEBUTTONDOWN ? SDL_BUTTON_LMASK : 0;
+      translateEvent(event, MouseSnapshot{held, x, y}, messages);
+    }
+  }
+  for (const WindowMessage& message : messages) {
+    procedure.handle(message);
+  }
+  for (int32_t frame = 0; frame < 100; ++frame) {
+    flow.frame(10);
+  }
+  EXPECT_EQ(play.moveCount(), 2);
+  EXPECT_EQ(puzzle.tiles()[6]->position(), 1) << "out to space 4 and back";
 }
 
 TEST_F(WindowProcedurePuzzleTest, SpaceEscapeAndEnterCutASolvedPuzzlesFinishShort) {

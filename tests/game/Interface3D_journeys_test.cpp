@@ -728,6 +728,20 @@ TEST_F(InterfaceJourneyTest, TwoClicksInOneFrameKeepTheLater) {
   EXPECT_EQ(ui().widgets().title.options.getState(), UIWidgetButton::Idle);
 }
 
+// The second press of a quick series, which brings a double-click after it, presses a button as
+// any press does.
+TEST_F(InterfaceJourneyTest, ThePressOfADoubleClickPressesAButton) {
+  settle();
+  const auto at = positionOf("title.options");
+  ASSERT_TRUE(at);
+  send(platform::WM_MOUSEMOVE, 0, (*at)[0], (*at)[1]);
+  send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, (*at)[0], (*at)[1]);
+  send(platform::WM_LBUTTONDBLCLK, platform::MK_LBUTTON, (*at)[0], (*at)[1]);
+  pass(FrameMs);
+  send(platform::WM_LBUTTONUP, 0, (*at)[0], (*at)[1]);
+  EXPECT_TRUE(reach(Screen::OptionsScreen, 1000));
+}
+
 // A double-click on a row of the level list plays that level as Play does.
 TEST_F(InterfaceJourneyTest, ADoubleClickOnTheListStartsTheLevelAsPlayDoes) {
   completeFirstLevel();
@@ -735,6 +749,7 @@ TEST_F(InterfaceJourneyTest, ADoubleClickOnTheListStartsTheLevelAsPlayDoes) {
   const auto at = rowPixel(1);
   ASSERT_TRUE(at);
   clickAt(*at);
+  send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, (*at)[0], (*at)[1]);
   send(platform::WM_LBUTTONDBLCLK, platform::MK_LBUTTON, (*at)[0], (*at)[1]);
   pass(FrameMs);
   send(platform::WM_LBUTTONUP, 0, (*at)[0], (*at)[1]);

@@ -132,6 +132,7 @@ bool InterfaceTest::doubleClick(std::string_view name) {
     return false;
   }
   const auto [x, y] = *position;
+  send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, x, y);
   send(platform::WM_LBUTTONDBLCLK, platform::MK_LBUTTON, x, y);
   advance(FrameMs);
   send(platform::WM_LBUTTONUP, 0, x, y);

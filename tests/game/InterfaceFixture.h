@@ -93,7 +93,8 @@ class InterfaceTest : public ProcessObjectsTest {
   // when the widget does not show, and when another widget lies in front of it there. True
   // when the click was sent on the widget.
   bool click(std::string_view name);
-  // A double click on the named widget: down, frame, up, double-click, frame, up.
+  // A double click on the named widget as the window's messages bring one: down, frame, up,
+  // down and double-click, frame, up.
   bool doubleClick(std::string_view name);
   // The cursor moves onto the named widget (no button held).
   bool moveTo(std::string_view name);

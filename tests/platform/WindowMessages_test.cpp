@@ -64,10 +64,6 @@ TEST(WindowMessagesTest, MouseEventsBecomeMouseMessagesWithButtonsAndPosition) {
       {motion, 0, WM_MOUSEMOVE, MK_RBUTTON},
       {buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1), SDL_BUTTON_LMASK, WM_LBUTTONDOWN,
        MK_LBUTTON},
-      {buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2), SDL_BUTTON_LMASK, WM_LBUTTONDBLCLK,
-       MK_LBUTTON},
-      {buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3), SDL_BUTTON_LMASK, WM_LBUTTONDOWN,
-       MK_LBUTTON},
       {buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1), 0, WM_LBUTTONUP, 0},
       {buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1), SDL_BUTTON_LMASK | SDL_BUTTON_RMASK,
        WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON},
@@ -90,6 +86,37 @@ TEST(WindowMessagesTest, MouseEventsBecomeMouseMessagesWithButtonsAndPosition) {
   EXPECT_EQ(messages[0].message, WM_MOUSEWHEEL);
   EXPECT_EQ(highWord(static_cast<int64_t>(messages[0].wParam)), 120);
   EXPECT_EQ(messages[0].lParam, packLowHigh(12, 34));
+}
+
+// Every left press of a quick series is a press; each second one is a double-click as well,
+// right after its press.
+TEST(WindowMessagesTest, EveryLeftPressIsAPressAndEachSecondOfASeriesADoubleClickToo) {
+  struct Case {
+    uint32_t type;
+    uint8_t clicks;
+    std::vector<uint32_t> messages;
+  };
+  const Case series[] = {
+      {SDL_MOUSEBUTTONDOWN, 1, {WM_LBUTTONDOWN}},
+      {SDL_MOUSEBUTTONUP, 1, {WM_LBUTTONUP}},
+      {SDL_MOUSEBUTTONDOWN, 2, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}},
+      {SDL_MOUSEBUTTONUP, 2, {WM_LBUTTONUP}},
+      {SDL_MOUSEBUTTONDOWN, 3, {WM_LBUTTONDOWN}},
+      {SDL_MOUSEBUTTONUP, 3, {WM_LBUTTONUP}},
+      {SDL_MOUSEBUTTONDOWN, 4, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}},
+  };
+  for (const Case& step : series) {
+    const bool down = step.type == SDL_MOUSEBUTTONDOWN;
+    const auto messages = translated(buttonEvent(step.type, SDL_BUTTON_LEFT, step.clicks),
+                                     down ? SDL_BUTTON_LMASK : 0);
+    std::vector<uint32_t> codes;
+    for (const WindowMessage& message : messages) {
+      codes.push_back(message.message);
+      EXPECT_EQ(message.wParam, down ? MK_LBUTTON : 0u);
+      EXPECT_EQ(message.lParam, packLowHigh(100, 50));
+    }
+    EXPECT_EQ(codes, step.messages) << "click " << int(step.clicks) << (down ? " down" : " up");
+  }
 }
 
 TEST(WindowMessagesTest, TypingGivesOneCharacterMessagePerUtf16Unit) {

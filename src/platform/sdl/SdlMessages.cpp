@@ -19,16 +19,17 @@ void mouseMessage(uint32_t code, uint32_t sdlButtons, int32_t x, int32_t y,
 void buttonMessage(const SDL_MouseButtonEvent& button, const MouseSnapshot& mouse,
                    std::vector<WindowMessage>& messages) {
   const bool down = button.type == SDL_MOUSEBUTTONDOWN;
-  uint32_t code = 0;
   if (button.button == SDL_BUTTON_LEFT) {
-    // Every second click of a series is a double-click, as on a window that asks for them.
-    code = !down ? WM_LBUTTONUP : (button.clicks % 2 == 0 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+    mouseMessage(down ? WM_LBUTTONDOWN : WM_LBUTTONUP, mouse.buttons, button.x, button.y, messages);
+    // Every second click of a series is a double-click as well, as on a window that asks for
+    // them; unlike such a window the press still comes first, so that a quick second click on
+    // a tile or a button is not lost to whoever reads only presses.
+    if (down && button.clicks % 2 == 0) {
+      mouseMessage(WM_LBUTTONDBLCLK, mouse.buttons, button.x, button.y, messages);
+    }
   } else if (button.button == SDL_BUTTON_RIGHT) {
-    code = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-  } else {
-    return;
+    mouseMessage(down ? WM_RBUTTONDOWN : WM_RBUTTONUP, mouse.buttons, button.x, button.y, messages);
   }
-  mouseMessage(code, mouse.buttons, button.x, button.y, messages);
 }
 
 void keyMessage(const SDL_KeyboardEvent& key, std::vector<WindowMessage>& messages) {

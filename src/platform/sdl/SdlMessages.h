@@ -19,9 +19,10 @@ struct MouseSnapshot {
 };
 
 // Appends the window messages an SDL event stands for (none for events the game does not
-// read). A typed text gives one WM_CHAR per UTF-16 unit; Enter, Escape, Backspace and Tab give
-// their control characters, F12 a key-down of its virtual-key code; a second click gives a
-// double-click.
+// read). Every left press gives WM_LBUTTONDOWN, and the second of each pair of quick clicks
+// WM_LBUTTONDBLCLK right after it: a double-click comes as down, up, down, double-click, up.
+// A typed text gives one WM_CHAR per UTF-16 unit; Enter, Escape, Backspace and Tab give their
+// control characters, F12 a key-down of its virtual-key code.
 void translateEvent(const SDL_Event& event, const MouseSnapshot& mouse,
                     std::vector<WindowMessage>& messages);
 
