@@ -140,12 +140,18 @@ void UIWidgetScroller::addTravel(int64_t lParam) {
   lastCursor_ = {x, y};
 }
 
-bool UIWidgetScroller::onMouse(uint32_t message, uint64_t /*wParam*/, int64_t lParam) {
+bool UIWidgetScroller::onMouse(uint32_t message, uint64_t wParam, int64_t lParam) {
   if (hidden()) {
     return false;
   }
-  if (message == platform::WM_MOUSEMOVE) {
+  if (message == platform::WM_MOUSEMOVE && (wParam & platform::MK_LBUTTON) != 0) {
     addTravel(lParam);
+  } else if (message == platform::WM_MOUSEMOVE) {
+    // Nothing is dragged while the button is up. The interface hands the press over only at
+    // its next update, so the release of a quick click can come first; measured from here it
+    // is still a click, where the moves since the last press would have made it a drag.
+    dragDistance_ = 0;
+    lastCursor_ = {platform::lowWord(lParam), platform::highWord(lParam)};
   } else if (message == platform::WM_LBUTTONDOWN) {
     dragDistance_ = 0;
     speed_ = 0.0f;

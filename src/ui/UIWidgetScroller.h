@@ -54,8 +54,9 @@ class UIWidgetScroller : public UIWidget {
   // The base test; the pointer takes the hit's texture coordinates (with the caller's output
   // only when the scroller became the hit widget).
   float hitTest(const WidgetRay& ray, float nearest, UIWidget*& hit, TexCoord* texCoord) override;
-  // Unless hidden: measures the pointer's travel from a left press; a release after less than
-  // 50 pixels of it picks the row under the pointer. Always false.
+  // Unless hidden: measures the pointer's travel while the left button is held, from its press
+  // or from the last move without it; a release after less than 50 pixels of it picks the row
+  // under the pointer. Always false.
   bool onMouse(uint32_t message, uint64_t wParam, int64_t lParam) override;
 
   // Unless hidden or without mesh and material: the parchment with its texture scrolled with

@@ -924,4 +924,46 @@ TEST_F(InterfaceJourneyTest, TheWheelScrollsTheListOnlyOnTheLevelSelect) {
   EXPECT_GT(list.position(), 0.0f) << "two notches toward the player scroll down";
 }
 
+// After the wheel a click on a row selects that row, at once while the list still coasts and
+// when it has come to rest, whether the release comes a frame after the press or with it in
+// one frame (a quick click, or a slow frame); the press stops the list.
+TEST_F(InterfaceJourneyTest, AClickOnARowAfterTheWheelSelectsThatRow) {
+  struct Case {
+    const char* what;
+    int32_t coastMs;
+    bool releaseInThePressFrame;
+    int32_t row;
+  };
+  const Case cases[] = {
+      {"at rest, a quick click", 3000, true, 9},
+      {"coasting, a quick click", 48, true, 8},
+      {"coasting, a frame between", 48, false, 7},
+      {"at rest, a frame between", 3000, false, 10},
+  };
+  useLevels(std::vector<JourneyLevel>(20));
+  enterLevelSelect(GameMode::Inventor);
+  const UIWidgetScroller& list = ui().widgets().levelSelect.list;
+  for (const Case& test : cases) {
+    const auto middle = positionOf("levelSelect.list");
+    ASSERT_TRUE(middle);
+    send(platform::WM_MOUSEMOVE, 0, (*middle)[0], (*middle)[1]);
+    send(platform::WM_MOUSEWHEEL, platform::packWheel(-120, 0), (*middle)[0], (*middle)[1]);
+    play(test.coastMs);
+    ASSERT_EQ(list.speed() != 0.0f, test.coastMs < 1000) << test.what;
+    const auto at = rowPixel(test.row);
+    ASSERT_TRUE(at);
+    if (test.releaseInThePressFrame) {
+      send(platform::WM_MOUSEMOVE, 0, (*at)[0], (*at)[1]);
+      send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, (*at)[0], (*at)[1]);
+      send(platform::WM_LBUTTONUP, 0, (*at)[0], (*at)[1]);
+      pass(FrameMs);
+    } else {
+      clickAt(*at);
+    }
+    EXPECT_EQ(list.getSelectedRow(), test.row) << test.what;
+    EXPECT_EQ(list.speed(), 0.0f) << test.what;
+    settle();
+  }
+}
+
 }  // namespace

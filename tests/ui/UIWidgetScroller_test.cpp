@@ -320,6 +320,15 @@ TEST_F(UIWidgetScrollerTest, AShortClickPicksTheRowUnderThePointerAndADragDoesNo
     EXPECT_EQ(list.getSelectedRow(), test.selected) << test.v;
   }
 
+  // Moves with the button up drag nothing: a quick click whose release comes before its press
+  // (which the interface hands over at its next update) is still a click.
+  ASSERT_EQ(pointAt(0.3f), &list);
+  list.onMouse(platform::WM_MOUSEMOVE, 0, platform::packLowHigh(400, 400));
+  list.onMouse(platform::WM_MOUSEMOVE, 0, platform::packLowHigh(100, 100));
+  list.onMouse(platform::WM_LBUTTONUP, 0, platform::packLowHigh(102, 101));
+  EXPECT_EQ(list.dragDistance(), 3);
+  EXPECT_EQ(list.getSelectedRow(), 2);
+
   // A press stops the list where it is.
   list.wheel(1);
   list.onMouse(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, 0);
