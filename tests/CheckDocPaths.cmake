@@ -94,6 +94,6 @@ foreach(page IN LISTS pages)
 endforeach()
 
 if(missing_count GREATER 0)
-  message(FATAL_ERROR "${missing_count} places named in the docs are missing")
+  message(FATAL_ERROR "the source tree lacks ${missing_count} of the places the docs name")
 endif()
 message(STATUS "every path and link the docs name is in the source tree (${map_count} folders in the map)")
