@@ -13,33 +13,32 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
   echo "usage: bash scripts/contact-sheet.sh BUILD_TREE [WIDTHxHEIGHT]" >&2
   exit 2
 fi
-tree=$(cd "$1" && pwd)
 size=${2:-800x600}
+if [ -z "${TARN_SHEET_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 ${size}x24" env TARN_SHEET_DISPLAY=1 bash "$0" "$@"
+fi
+
+# shellcheck source=scripts/common.sh
+source scripts/common.sh
+tree=$(cd "$1" && pwd)
 out="$tree/screenshots"
 rm -rf "$out"
 mkdir -p "$out"
 
 # The game's own folders for settings and pictures live in a scratch folder, never the home.
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
-export XDG_PICTURES_DIR="$scratch/pictures" ALSOFT_DRIVERS=null
+make_scratch
+use_user_folders "$scratch"
+mkdir -p "$pictures"
+log="$scratch/game.log"
+check=contact-sheet
 
 for puzzle in $(bash scripts/example-puzzles.sh); do
   name=$(basename "$puzzle" .puzzle)
-  xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
-    cd "$1"
-    TARN_PUZZLE="$2" src/app/tarnvee 2>/dev/null &
-    game=$!
-    sleep 4
-    window=$(xdotool search --sync --limit 1 --name "Tarn Vee")
-    xdotool key --window "$window" F12
-    sleep 1
-    kill "$game"
-    wait "$game" 2>/dev/null || true
-  ' sheet "$tree" "$puzzle"
-  picture=$(ls -t "$XDG_PICTURES_DIR/Tarn Vee/"*.png | head -n 1)
-  mv "$picture" "$out/$name.png"
+  export TARN_PUZZLE=$puzzle
+  start_game
+  sleep 4
+  take_screenshot "$out/$name.png"
+  stop_game
   echo "$out/$name.png"
 done
 

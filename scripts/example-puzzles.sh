@@ -11,6 +11,8 @@
 # error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/common.sh
+source scripts/common.sh
 
 tree=""
 if [ $# -gt 0 ]; then
@@ -27,10 +29,8 @@ for file in $(cd data/puzzles && LC_ALL=C ls -- *.puzzle); do
     echo "$path"
     continue
   fi
-  answer=$(cd "$tree" && tools/tarn-solve --data . "$path" | tail -n 1)
-  clicks=$(echo "$answer" | sed -n 's/.*"clicks": \[\([0-9, ]*\)\].*/\1/p' | tr -d ',')
-  if ! echo "$answer" | grep -q '"solved": true'; then
-    echo "example-puzzles: $path has no solution: $answer" >&2
+  if ! clicks=$(solution_clicks "$tree" "$path"); then
+    echo "example-puzzles: $path has no solution: $clicks" >&2
     exit 1
   fi
   printf '%s\t%s\n' "$path" "$clicks"

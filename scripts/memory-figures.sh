@@ -29,13 +29,14 @@ if [ -z "${TARN_MEMORY_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" env TARN_MEMORY_DISPLAY=1 bash "$0" "$@"
 fi
 
+# shellcheck source=scripts/common.sh
+source scripts/common.sh
 width=640
 height=480
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
-export XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state"
-export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+make_scratch
+use_user_folders "$scratch"
+export HOME="$scratch/home" XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state"
+export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME/.neverball"
 printf 'fullscreen 0\nwidth %d\nheight %d\n' "$width" "$height" >"$HOME/.neverball/neverballrc"
 

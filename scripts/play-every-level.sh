@@ -19,40 +19,28 @@ if [ -z "${TARN_PLAY_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" env TARN_PLAY_DISPLAY=1 bash "$0" "$@"
 fi
 
+# shellcheck source=scripts/common.sh
+source scripts/common.sh
 tree=$(cd "$1" && pwd)
-inspect="$tree/tools/tarn-inspect"
-solve="$tree/tools/tarn-solve"
 out="$tree/every-level"
 size=640x480
 rm -rf "$out"
 mkdir -p "$out"
-scratch=$(mktemp -d)
-cleanup() {
-  stop_game
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+make_scratch
 log="$scratch/game.log"
 check=play-every-level
-# shellcheck source=scripts/game-window.sh
-source scripts/game-window.sh
 
 # Plays one level from fresh user folders; true when its win was saved.
 play_level() {
   local level=$1 name
   name=$(basename "$level" .puzzle)
-  export XDG_CONFIG_HOME="$scratch/$name/config" XDG_DATA_HOME="$scratch/$name/data"
-  export XDG_PICTURES_DIR="$scratch/$name/pictures" ALSOFT_DRIVERS=null TARN_PUZZLE=$level
-  pictures="$XDG_PICTURES_DIR/Tarn Vee"
+  use_user_folders "$scratch/$name"
+  export TARN_PUZZLE=$level
   mkdir -p "$pictures"
-  local progress="$XDG_DATA_HOME/Ostrel Studios/Tarn Vee/playerInfo.dat"
   local clicks tiles
-  clicks=$("$solve" --data "$tree" "$level" | sed -n 's/.*"clicks": \[\([0-9, ]*\)\].*/\1/p' |
-    tr -d ,)
-  [ -n "$clicks" ] || return 1
+  clicks=$(solution_clicks "$tree" "$level") || return 1
   # shellcheck disable=SC2086
-  tiles=$("$inspect" --data "$tree" --size "$size" --tile-points "$level" $clicks |
-    sed -n 's/.*"x": \([0-9]*\), "y": \([0-9]*\).*/\1 \2/p')
+  tiles=$(tile_points "$tree" "$size" "$level" $clicks)
   start_game
   wait_for_log "^Loading puzzle $level"
   # The iris opens and the display swings in before the first click.
@@ -75,8 +63,7 @@ play_level() {
   return "$won"
 }
 
-levels=$(cd "$tree" && grep -ho 'data/puzzles/[^" ]*\.puzzle' data/loc/english/levelInfo.txt \
-  data/expansionPack*.txt)
+levels=$(listed_levels "$tree")
 lost=0
 printf '%-40s %s\n' level result
 for level in $levels; do

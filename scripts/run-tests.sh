@@ -18,10 +18,11 @@ cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DTARN_BUILD_BENCHMARKS=ON -
 cmake --build "$release" -j "$jobs"
 
 # Tests never touch the real home folder and never need a sound card.
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
-export ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1
+# shellcheck source=scripts/common.sh
+source scripts/common.sh
+make_scratch
+use_user_folders "$scratch"
+export LIBGL_ALWAYS_SOFTWARE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1
 
 for build in "$sanitize" "$release"; do

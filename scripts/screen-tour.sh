@@ -29,39 +29,26 @@ if [ -z "${TARN_TOUR_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" env TARN_TOUR_DISPLAY=1 bash "$0" "$@"
 fi
 
+# shellcheck source=scripts/common.sh
+source scripts/common.sh
 tree=$(cd "$1" && pwd)
 inspect="$tree/tools/tarn-inspect"
-solve="$tree/tools/tarn-solve"
 out="$tree/screen-tour${TARN_TOUR_LANGUAGE:+-$TARN_TOUR_LANGUAGE}"
 size=640x480
 rm -rf "$out"
 mkdir -p "$out"
 
 # The game's own folders for settings, progress and pictures live in a scratch folder.
-scratch=$(mktemp -d)
-game=""
-cleanup() {
-  if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
-  fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
-export XDG_PICTURES_DIR="$scratch/pictures" ALSOFT_DRIVERS=null
-pictures="$XDG_PICTURES_DIR/Tarn Vee"
+make_scratch
+use_user_folders "$scratch"
 mkdir -p "$pictures"
-progress="$XDG_DATA_HOME/Ostrel Studios/Tarn Vee/playerInfo.dat"
 if [ -n "${TARN_TOUR_LANGUAGE:-}" ]; then
   mkdir -p "$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee"
   echo "Language $TARN_TOUR_LANGUAGE" >"$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee/tarn.ini"
 fi
 log="$scratch/game.log"
-check=screen-tour
+check="screen-tour"
 record_sound=${TARN_TOUR_SOUND:-}
-# shellcheck source=scripts/game-window.sh
-source scripts/game-window.sh
 
 # "X Y" of a widget on a screen, as the inspector walks there (extra options after the name).
 at() {
@@ -72,15 +59,11 @@ at() {
     grep . || fail "$widget does not show on $screen"
 }
 
-
 # Where the first level's tiles show before each click of its shortest solution.
-level=$("$inspect" --data "$tree" data/loc/english/levelInfo.txt |
-  sed -n 's/.*"puzzles": \["\([^"]*\)".*/\1/p')
-clicks=$("$solve" --data "$tree" "$level" | sed -n 's/.*"clicks": \[\([0-9, ]*\)\].*/\1/p' | tr -d ,)
-[ -n "$clicks" ] || fail "$level has no solution"
+level=$(listed_levels "$tree" | sed -n 1p)
+clicks=$(solution_clicks "$tree" "$level") || fail "$level has no solution"
 # shellcheck disable=SC2086
-tiles=$("$inspect" --data "$tree" --size "$size" --tile-points "$level" $clicks |
-  sed -n 's/.*"x": \([0-9]*\), "y": \([0-9]*\).*/\1 \2/p')
+tiles=$(tile_points "$tree" "$size" "$level" $clicks)
 
 read -r playX playY <<<"$(at main-menu title.play)"
 read -r howtoX howtoY <<<"$(at main-menu title.howto)"
