@@ -861,7 +861,8 @@ TEST_F(InterfaceJourneyTest, ALevelWhosePuzzleFailsToLoadLeadsBackToTheLevelSele
   ASSERT_TRUE(click("levelSelect.play"));
   ASSERT_TRUE(reach(Screen::Playing, 1000));
   ASSERT_TRUE(reach(Screen::LevelSelect, 3000)) << loggedText();
-  EXPECT_TRUE(logged("Error loading puzzle data file\n"));
+  EXPECT_TRUE(logged("Error opening file data/puzzles/no-such.puzzle\n"));
+  EXPECT_TRUE(logged("Error loading puzzle data file data/puzzles/no-such.puzzle\n"));
   EXPECT_TRUE(logged("The puzzle of level 1 did not load; back to the level select.\n"));
   EXPECT_EQ(puzzles().puzzle(), nullptr);
   EXPECT_FALSE(ui().display().irisClosing());

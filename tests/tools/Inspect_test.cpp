@@ -47,7 +47,7 @@ TEST_F(InspectTest, EachFileIsReadByTheGamesReaderForItsKind) {
        {{"loaded", "false"},
         {"log",
          "[\"Loading puzzle data/puzzles/bad-challenge.puzzle.\\n\", \"Scramble position out of "
-         "bounds\\n\", \"Error loading puzzle data file\\n\"]"}},
+         "bounds\\n\", \"Error loading puzzle data file data/puzzles/bad-challenge.puzzle\\n\"]"}},
        false},
       {puzzle("tune-gear.puzzle"), "puzzle", {{"hasPlayTune", "true"}, {"sounds", "1"}}, true},
       {puzzle("broken.puzzle"), "puzzle", {{"loaded", "false"}}, false},
