@@ -251,6 +251,7 @@ void Interface3D::showTitle() {
         false, 0);
   }
   updateChallengeButton();
+  writeDamagedProgressNotice();
 }
 
 void Interface3D::showMenu() {
@@ -264,6 +265,7 @@ void Interface3D::showMenu() {
         false, 0);
   }
   updateChallengeButton();
+  writeDamagedProgressNotice();
 }
 
 void Interface3D::hideMenu() {
