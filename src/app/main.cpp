@@ -118,6 +118,7 @@ int main() {
 
   logInfo("Loading preferences.\n");
   core.preferences.load();
+  core.preferences.keepInstalledLanguage("data/loc");
 
   logInfo("Loading localized strings.\n");
   core.strings.load(core.preferences.localPath("data/loc/%s/stringLibrary.txt"));

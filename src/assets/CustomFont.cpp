@@ -52,7 +52,13 @@ bool CustomFont::set(std::string_view imagePath, std::string_view mapPath, bool 
   }
   TokenReader reader(file);
   auto count = reader.readInt();
-  if (!count || *count <= 0) {
+  if (!count) {
+    logError("Error: Font character map %s does not begin with its glyph count\n",
+             mapPath_.c_str());
+    return false;
+  }
+  if (*count <= 0) {
+    logError("Error: Font character map %s holds a glyph count of %d\n", mapPath_.c_str(), *count);
     return false;
   }
   glyphCount_ = *count;

@@ -64,7 +64,8 @@ inline constexpr FontFiles FontSymbolFiles = {"data/textures/fontSymbols.tga",
 class CustomFont {
  public:
   // Loads the character map and then the image; true when the map was read (whatever the image
-  // gave). Logs and returns false for a map that is missing, not a ".txt" file or empty. A
+  // gave). Logs and returns false for a map that is missing, not a ".txt" file, without its
+  // glyph count (random bytes) or with a count of 0 or less; each line names the map. A
   // glyph with a number beyond 65536 either way lies outside any image: it is left empty, with
   // one warning for the map.
   bool set(std::string_view imagePath, std::string_view mapPath, bool localized);

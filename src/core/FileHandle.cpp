@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "core/Log.h"
@@ -23,6 +24,12 @@ std::optional<std::filesystem::path> userRoot(FileLocation location) {
 
 void logWriteFailure(std::string_view name) {
   logError("Error opening file %.*s for writing\n", static_cast<int>(name.size()), name.data());
+}
+
+// A full disk or a read-only folder is told apart by the system's own words for it.
+void logReplaceFailure(std::string_view name, int error) {
+  logError("Error writing file %.*s: %s\n", static_cast<int>(name.size()), name.data(),
+           std::strerror(error));
 }
 
 // Makes the maker's and the product's folders of a user location before a file is written
@@ -71,22 +78,28 @@ void flushFolder(const std::filesystem::path& folder) {
   }
 }
 
-// Writes the bytes into a new temporary file and flushes them to the disk; false (with the
-// temporary file removed) when any step fails. A temporary file left by a run that was killed
-// is removed first rather than written through, since it might be a link to another file.
-bool writeTemporary(const std::filesystem::path& temporary, std::span<const uint8_t> bytes) {
+// Writes the bytes into a new temporary file and flushes them to the disk; 0, or the errno of
+// the step that failed (with the temporary file removed). A temporary file left by a run that
+// was killed is removed first rather than written through, since it might be a link to another
+// file.
+int writeTemporary(const std::filesystem::path& temporary, std::span<const uint8_t> bytes) {
   ::unlink(temporary.c_str());
   const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (descriptor < 0) {
-    return false;
+    return errno;
   }
-  const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-  const bool closed = ::close(descriptor) == 0;
-  if (!written || !closed) {
+  int error = 0;
+  if (!writeAll(descriptor, bytes) || ::fsync(descriptor) != 0) {
+    // A write that takes no byte and names no cause is still a failure.
+    error = errno != 0 ? errno : EIO;
+  }
+  if (::close(descriptor) != 0 && error == 0) {
+    error = errno;
+  }
+  if (error != 0) {
     ::unlink(temporary.c_str());
-    return false;
   }
-  return true;
+  return error;
 }
 
 enum class Placement { Replace, KeepExisting };
@@ -99,25 +112,30 @@ Placed writeBeside(std::string_view name, FileLocation location, std::span<const
                    Placement placement) {
   const auto path = resolveFilePath(name, location);
   if (!path) {
-    logWriteFailure(name);
+    logReplaceFailure(name, ENOENT);
     return Placed::Failed;
   }
   prepareUserFolders(location);
   std::filesystem::path temporary = *path;
   temporary += ".tmp";
-  if (!writeTemporary(temporary, bytes)) {
-    logWriteFailure(name);
+  if (const int error = writeTemporary(temporary, bytes); error != 0) {
+    logReplaceFailure(name, error);
     return Placed::Failed;
   }
   Placed placed = Placed::Written;
+  int error = 0;
   if (placement == Placement::Replace) {
-    placed = ::rename(temporary.c_str(), path->c_str()) == 0 ? Placed::Written : Placed::Failed;
+    if (::rename(temporary.c_str(), path->c_str()) != 0) {
+      error = errno;
+      placed = Placed::Failed;
+    }
   } else if (::link(temporary.c_str(), path->c_str()) != 0) {
-    placed = errno == EEXIST ? Placed::AlreadyThere : Placed::Failed;
+    error = errno;
+    placed = error == EEXIST ? Placed::AlreadyThere : Placed::Failed;
   }
   ::unlink(temporary.c_str());
   if (placed == Placed::Failed) {
-    logWriteFailure(name);
+    logReplaceFailure(name, error);
     return placed;
   }
   if (placed == Placed::AlreadyThere) {

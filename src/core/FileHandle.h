@@ -79,8 +79,9 @@ bool createFolder(const std::filesystem::path& path);
 // Replaces the whole file with the bytes so that a crash or a full disk at any moment leaves
 // either the old file or the new one whole: the bytes go to "<name>.tmp" beside it, which is
 // flushed to the disk and then renamed over the file, and the folder is flushed after it. The
-// per-user folders are created as for openWrite. On failure logs "Error opening file %s for
-// writing", removes the temporary file and returns false, leaving the old file as it was.
+// per-user folders are created as for openWrite. On failure logs "Error writing file %s: %s"
+// with the system's words for the cause ("No space left on device"), removes the temporary
+// file and returns false, leaving the old file as it was.
 bool replaceFile(std::string_view name, FileLocation location, std::span<const uint8_t> bytes);
 
 // Writes the bytes as a new file in the same safe way, but never over a file that exists. True

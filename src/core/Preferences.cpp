@@ -1,5 +1,10 @@
 #include "core/Preferences.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <system_error>
+
 #include "core/FileHandle.h"
 #include "core/Log.h"
 #include "core/Text.h"
@@ -8,24 +13,34 @@
 namespace {
 
 constexpr const char* PreferencesFile = "tarn.ini";
+constexpr const char* DefaultLanguage = "english";
 
 // A setting is false when its word begins with f or F, and true for any other word.
-void readSwitch(TokenReader& reader, bool& field) {
-  if (auto word = reader.readWord()) {
-    field = !(word->front() == 'f' || word->front() == 'F');
-  }
+bool readSwitch(const std::string& word, bool& field) {
+  field = !(word.front() == 'f' || word.front() == 'F');
+  return true;
 }
 
-void readInteger(TokenReader& reader, int32_t& field) {
-  if (auto value = reader.readInt()) {
-    field = *value;
+// The whole word must be the number: "1e9" is no integer, and reading its "1" would leave
+// "e9" to be taken for the next setting.
+bool readInteger(const std::string& word, int32_t& field) {
+  std::size_t taken = 0;
+  int32_t value = 0;
+  if (!scanInteger(word, taken, value) || taken != word.size()) {
+    return false;
   }
+  field = value;
+  return true;
 }
 
-void readVolume(TokenReader& reader, float& field) {
-  if (auto value = reader.readFloat()) {
-    field = *value;
+bool readVolume(const std::string& word, float& field) {
+  std::size_t taken = 0;
+  float value = 0.0f;
+  if (!scanFloat(word, taken, value) || taken != word.size()) {
+    return false;
   }
+  field = value;
+  return true;
 }
 
 const char* switchWord(bool value) {
@@ -34,53 +49,87 @@ const char* switchWord(bool value) {
 
 }  // namespace
 
+bool Preferences::readSetting(const std::string& key, const std::string& value) {
+  if (key == "VolumeMusic") {
+    return readVolume(value, musicVolume);
+  }
+  if (key == "VolumeEffects") {
+    return readVolume(value, effectsVolume);
+  }
+  if (key == "EnableShadows") {
+    return readSwitch(value, shadows);
+  }
+  if (key == "EnableFilters") {
+    return readSwitch(value, filters);
+  }
+  if (key == "Fullscreen") {
+    return readSwitch(value, fullscreen);
+  }
+  if (key == "IntervalImmediate") {
+    return readSwitch(value, intervalImmediate);
+  }
+  if (key == "Resolution") {
+    if (!readInteger(value, resolution)) {
+      return false;
+    }
+    resolution = std::clamp(resolution, 0, 2);
+    return true;
+  }
+  if (key == "WindowPosX") {
+    return readInteger(value, windowX);
+  }
+  if (key == "WindowPosY") {
+    return readInteger(value, windowY);
+  }
+  if (key == "Antialiasing") {
+    return readInteger(value, antialiasing);
+  }
+  if (!setLanguage(value)) {
+    logError("Warning: Language '%s' in preferences file %s is not a language name; keeping %s.\n",
+             value.c_str(), PreferencesFile, language_.c_str());
+  }
+  return true;
+}
+
 void Preferences::load() {
   FileHandle file;
   if (!file.openRead(PreferencesFile, FileLocation::LocalUserData, false)) {
     return;
   }
   TokenReader reader(file);
+  // Settings may share a line. A line the game cannot read is skipped and the reading goes on,
+  // so one bad value costs only its line; a line of a setting it does not know is kept for the
+  // next save, which would otherwise drop it.
   while (auto key = reader.readWord()) {
-    if (*key == "VolumeMusic") {
-      readVolume(reader, musicVolume);
-    } else if (*key == "VolumeEffects") {
-      readVolume(reader, effectsVolume);
-    } else if (*key == "EnableShadows") {
-      readSwitch(reader, shadows);
-    } else if (*key == "EnableFilters") {
-      readSwitch(reader, filters);
-    } else if (*key == "Fullscreen") {
-      readSwitch(reader, fullscreen);
-    } else if (*key == "IntervalImmediate") {
-      readSwitch(reader, intervalImmediate);
-    } else if (*key == "Resolution") {
-      readInteger(reader, resolution);
-      if (resolution < 0) {
-        resolution = 0;
-      } else if (resolution >= 3) {
-        resolution = 2;
-      }
-    } else if (*key == "WindowPosX") {
-      readInteger(reader, windowX);
-    } else if (*key == "WindowPosY") {
-      readInteger(reader, windowY);
-    } else if (*key == "Antialiasing") {
-      readInteger(reader, antialiasing);
-    } else if (*key == "Language") {
-      if (auto word = reader.readWord(); word && !setLanguage(*word)) {
-        logError(
-            "Warning: Language '%s' in preferences file %s is not a language name; "
-            "keeping %s.\n",
-            word->c_str(), PreferencesFile, language_.c_str());
-      }
-    } else {
-      logError("Unexpected parameter '%s' in preferences file %s.\n", key->c_str(),
-               PreferencesFile);
-      logError("Delete this file to reset the default parameters.\n");
-      break;
+    if (!isKnownSetting(*key)) {
+      logError("Warning: Unknown setting '%s' in preferences file %s is kept as it is.\n",
+               key->c_str(), PreferencesFile);
+      unknownLines_.push_back(*key + reader.readRestOfLine());
+      continue;
+    }
+    const std::optional<std::string> value = reader.readWordInLine();
+    if (!value) {
+      logError("Warning: No value for %s in preferences file %s.\n", key->c_str(), PreferencesFile);
+      continue;
+    }
+    if (!readSetting(*key, *value)) {
+      logError("Warning: Bad value '%s' for %s in preferences file %s; line skipped.\n",
+               value->c_str(), key->c_str(), PreferencesFile);
+      reader.skipLine();
     }
   }
   file.close();
+}
+
+void Preferences::keepInstalledLanguage(const std::filesystem::path& languagesFolder) {
+  std::error_code error;
+  if (language_ == DefaultLanguage ||
+      std::filesystem::is_directory(languagesFolder / language_, error)) {
+    return;
+  }
+  logError("Warning: Language '%s' is not installed in %s; using %s.\n", language_.c_str(),
+           languagesFolder.c_str(), DefaultLanguage);
+  language_ = DefaultLanguage;
 }
 
 bool Preferences::save() const {
@@ -100,6 +149,9 @@ bool Preferences::save() const {
   file.print("WindowPosY %d\n", windowY);
   file.print("Antialiasing %d\n", antialiasing);
   file.print("Language %s\n", language_.c_str());
+  for (const std::string& line : unknownLines_) {
+    file.print("%s\n", line.c_str());
+  }
   file.close();
   return true;
 }
@@ -124,6 +176,14 @@ int32_t Preferences::height() const {
     default:
       return 600;
   }
+}
+
+bool Preferences::isKnownSetting(std::string_view key) {
+  constexpr std::array<std::string_view, 11> Keys = {
+      "VolumeMusic", "VolumeEffects",     "EnableShadows", "EnableFilters",
+      "Fullscreen",  "IntervalImmediate", "Resolution",    "WindowPosX",
+      "WindowPosY",  "Antialiasing",      "Language"};
+  return std::find(Keys.begin(), Keys.end(), key) != Keys.end();
 }
 
 bool Preferences::setLanguage(std::string_view language) {

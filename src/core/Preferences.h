@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The player's settings, read from "tarn.ini" in the local user folder at start-up and written
 // back whenever a setting changes. Other parts read and set the fields directly; deleting the
@@ -13,13 +15,21 @@ class Preferences {
   // The longest language name the file may hold, in characters.
   static constexpr std::size_t MaxLanguageCharacters = 19;
 
-  // Reads "tarn.ini". A missing file keeps the defaults silently; an unknown key is reported
-  // and stops the reading, keeping what was read before it.
+  // Reads "tarn.ini". A missing file keeps the defaults silently. A value that is not whole
+  // ("WindowPosX 1e9") skips the rest of its line with a warning and keeps the setting as it
+  // was; a setting without its value is reported and kept; a setting the game does not know is
+  // reported and its line kept for the next save. The reading goes on after each.
   void load();
 
-  // Writes every setting to "tarn.ini", creating the user folders when needed; false (and a
-  // logged line) when the file cannot be opened.
+  // Writes every setting to "tarn.ini", then the lines of unknown settings as they were read,
+  // creating the user folders when needed; false (and a logged line) when the file cannot be
+  // opened.
   bool save() const;
+
+  // Falls back to "english" with a warning when the languages folder (data/loc) holds no
+  // folder of the language's name, so that the menus and the level list are read from one
+  // that is there.
+  void keepInstalledLanguage(const std::filesystem::path& languagesFolder);
 
   // The client width and height of the Resolution setting, in pixels.
   int32_t width() const;
@@ -50,5 +60,13 @@ class Preferences {
   bool recreateRequest = false;
 
  private:
+  // Whether the key names a setting the game reads.
+  static bool isKnownSetting(std::string_view key);
+  // Sets the known setting from its value word; false, changing nothing, for a value that is
+  // not whole. A language that is no folder name is reported here and kept as it was.
+  bool readSetting(const std::string& key, const std::string& value);
+
   std::string language_ = "english";
+  // The lines of settings the game does not know, without their line ends, as they were read.
+  std::vector<std::string> unknownLines_;
 };

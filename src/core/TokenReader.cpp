@@ -112,6 +112,29 @@ void TokenReader::skipLine() {
           : static_cast<std::size_t>(static_cast<const uint8_t*>(lineEnd) - text_.data()) + 1;
 }
 
+std::optional<std::string> TokenReader::readWordInLine() {
+  while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) {
+    ++position_;
+  }
+  if (position_ == text_.size() || isBlank(text_[position_])) {
+    return std::nullopt;
+  }
+  return readWord();
+}
+
+std::string TokenReader::readRestOfLine() {
+  const std::size_t start = position_;
+  skipLine();
+  std::size_t end = position_;
+  if (end > start && text_[end - 1] == '\n') {
+    --end;
+  }
+  if (end > start && text_[end - 1] == '\r') {
+    --end;
+  }
+  return std::string(reinterpret_cast<const char*>(text_.data()) + start, end - start);
+}
+
 bool TokenReader::atEnd() {
   return !skipSpace();
 }

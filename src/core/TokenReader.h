@@ -146,6 +146,14 @@ class TokenReader {
   // Skips the rest of the current line, its line end included.
   void skipLine();
 
+  // The next word when it stands on the current line: spaces and tabs are skipped, a line end
+  // is not; nothing (with nothing taken) when the line or the text ends first.
+  std::optional<std::string> readWordInLine();
+
+  // The rest of the current line as it stands, without its line end (LF or CR LF), which is
+  // taken with it; empty at the end of the text.
+  std::string readRestOfLine();
+
   // True when only white space remains in the text.
   bool atEnd();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Log.h"
 #include "core/Text.h"
 #include "game/LevelList.h"
 #include "platform/DirectoryListing.h"
@@ -30,6 +31,13 @@ std::vector<std::string> findExpansionPacks(const std::filesystem::path& dataFol
 
 void loadExpansionPacks(LevelList& levelList) {
   for (const std::string& name : findExpansionPacks("data")) {
-    levelList.load("data/" + name, LowestPackId, HighestPackId);
+    // A pack comes whole or not at all: its levels are made to be played in order.
+    const std::string path = "data/" + name;
+    LevelList pack;
+    if (pack.load(path, LowestPackId, HighestPackId)) {
+      levelList.append(std::move(pack));
+    } else if (pack.count() > 0) {
+      logError("Warning: Expansion pack %s is damaged and left out\n", path.c_str());
+    }
   }
 }

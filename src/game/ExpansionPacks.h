@@ -12,5 +12,7 @@ std::vector<std::string> findExpansionPacks(const std::filesystem::path& dataFol
 
 // Appends the levels of every expansion pack in data/ of the working folder to the level list,
 // in the order of their names, with puzzle ids from 50 to 1000; a pack that fails is reported
-// by the level list and the next one is read all the same.
+// by the level list, a pack that breaks off after whole levels also with "Warning: Expansion
+// pack %s is damaged and left out", and none of its levels is added; the next one is read all
+// the same.
 void loadExpansionPacks(LevelList& levelList);

@@ -64,7 +64,9 @@ void loadGameContent(GameContent& content, const ContentInputs& inputs,
   if (wanted(parts.levelList, levelListPath)) {
     logInfo("Loading level info.\n");
     content.levelList = std::make_unique<LevelList>();
-    if (content.levelList->load(levelListPath, LowestPuzzleId, HighestPuzzleId)) {
+    // A list cut short keeps its whole levels, which are played as they are.
+    if (content.levelList->load(levelListPath, LowestPuzzleId, HighestPuzzleId) ||
+        content.levelList->count() > 0) {
       loadExpansionPacks(*content.levelList);
     } else {
       logError("Error loading levelInfo\n");

@@ -78,8 +78,9 @@ struct GameContent {
 // The game's start-up up to the title, less the GL work, in the parts asked for: the asset
 // library read into the inputs' one, the particle manager, the level list of the preferences'
 // language (puzzle ids 0 to 1000) with the expansion packs, the player's progress with its
-// awards, the interface's services and the interface. A level list that cannot be read is
+// awards, the interface's services and the interface. A level list that gives no level is
 // logged ("Error loading levelInfo\n") and left out (the content's stays null, and no pack is
-// read); every other failure is logged by its holder and the rest goes on.
+// read); one cut short keeps its whole levels; every other failure is logged by its holder and
+// the rest goes on.
 void loadGameContent(GameContent& content, const ContentInputs& inputs,
                      const GameContentParts& parts = {});

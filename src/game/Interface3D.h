@@ -39,7 +39,8 @@ class UIWidget;
 // holds the camera, picking and the widgets' names, Interface3D_gl.cpp the GL resources and
 // drawing, Interface3D_screens.cpp the input and the per-frame screen machine with the menus,
 // Interface3D_play.cpp the level select, play, pause and results, Interface3D_results.cpp the
-// scoring and the debrief; InGameDisplay, LevelDetails and HowtoBoard hold the parts.
+// scoring and the debrief, Interface3D_notices.cpp the notices of what the game could not do
+// with the player's files; InGameDisplay, LevelDetails and HowtoBoard hold the parts.
 class Interface3D {
  public:
   // Which screen the per-frame handler runs; the codes are the game's own.
@@ -213,9 +214,24 @@ class Interface3D {
   // Back to the level select from a result or a quit: the stars counter rolled up, the row
   // selected, the board in.
   void returnToLevelSelect(int32_t row);
-  void recordAttempt();
+  // Records the unfinished attempt and saves it, the notice saying so when it cannot be saved.
+  void recordAttempt(UIWidgetCanvas& notice);
   // After a puzzle that did not load: the display out, the iris open, the level select in.
   void leaveFailedLoad();
+
+  // Interface3D_notices.cpp: the notices on the boards.
+  // Every board's notice canvas.
+  std::array<UIWidgetCanvas*, 5> notices();
+  // Writes the string of the key on the notice, centred, one canvas line per line of the
+  // string, with the detail in place of a "%s"; a key the library lacks leaves the notice
+  // blank after the library's warning.
+  void writeNotice(UIWidgetCanvas& notice, std::string_view key, std::string_view detail = {});
+  // Saves the progress; when it cannot be saved the notice says so (the log says why), and
+  // when it can the notice is blank again.
+  void saveProgress(UIWidgetCanvas& notice);
+  // On the title: the progress file was found damaged, and the path of its copy; nothing when
+  // it was whole.
+  void writeDamagedProgressNotice();
 
   // Interface3D_results.cpp: scoring a win, recording it and filling the result boards.
   void scoreAndRecordWin();

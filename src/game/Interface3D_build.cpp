@@ -63,6 +63,11 @@ void InterfaceTreeBuilder::frame(UIWidgetFrame& frame, const WidgetAssetNames& n
   }
 }
 
+void InterfaceTreeBuilder::notice(UIWidgetCanvas& canvas, Vector3 position) const {
+  assets(canvas, {"meshCanvasLabel", nullptr, nullptr});
+  canvas.transform().setPosition(position);
+}
+
 void InterfaceTreeBuilder::button(UIWidgetButton& button, const WidgetAssetNames& names,
                                   const WidgetPlace& place) const {
   assets(button,
@@ -129,11 +134,12 @@ void buildTitleTree(const InterfaceTreeBuilder& builder, TitleWidgets& title) {
                  &title.challengeBack, &title.timeChallenge, &title.moveChallenge});
   // Either side of the menu board hides the buttons on the other.
   title.menuBoard.setSolidBoard(BoardRoundedEdge);
+  builder.notice(title.notice, {0.0f, -5.9f, -0.6f});
   builder.frame(title.titleBoard, {"meshUIEntry", "matUIEntryMain", nullptr},
                 builder.animation(UiAnimation::EntryIntro),
                 builder.animation(UiAnimation::EntryExtro), {0.0f, 0.2f, 0.0f},
                 {&title.menuBoard, &title.logoLetters[0], &title.logoLetters[1],
-                 &title.logoLetters[2], &title.logoLetters[3]});
+                 &title.logoLetters[2], &title.logoLetters[3], &title.notice});
 }
 
 void buildHowtoTree(const InterfaceTreeBuilder& builder, HowtoWidgets& howto) {
@@ -233,13 +239,14 @@ void buildLevelSelectTree(const InterfaceTreeBuilder& builder, LevelSelectWidget
   levelSelect.scrollDown.transform() = placedTransform({{1.85f, -1.89f, 0.1f}, {0, 1, 0}, -Pi / 2});
 
   builder.assets(levelSelect.overlay, {"meshUISelectAA", "matUISelect", nullptr});
+  builder.notice(levelSelect.notice, {0.0f, -2.75f, -0.6f});
 
-  builder.frame(
-      levelSelect.board, {"meshUISelect", "matUISelect", nullptr},
-      builder.animation(UiAnimation::SelectIntro), builder.animation(UiAnimation::SelectExtro),
-      {0.0f, 0.0f, -0.7f},
-      {&levelSelect.back, &levelSelect.play, &levelSelect.stars, &levelSelect.slider,
-       &levelSelect.list, &levelSelect.scrollUp, &levelSelect.scrollDown, &levelSelect.overlay});
+  builder.frame(levelSelect.board, {"meshUISelect", "matUISelect", nullptr},
+                builder.animation(UiAnimation::SelectIntro),
+                builder.animation(UiAnimation::SelectExtro), {0.0f, 0.0f, -0.7f},
+                {&levelSelect.back, &levelSelect.play, &levelSelect.stars, &levelSelect.slider,
+                 &levelSelect.list, &levelSelect.scrollUp, &levelSelect.scrollDown,
+                 &levelSelect.overlay, &levelSelect.notice});
 }
 
 void buildIris(const InterfaceTreeBuilder& builder, UIWidgetIris& iris) {

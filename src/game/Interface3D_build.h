@@ -60,6 +60,8 @@ class InterfaceTreeBuilder {
   // A decoration placed by its transform.
   void decoration(UIWidgetMesh& mesh, const char* meshName, const char* materialName,
                   const WidgetPlace& place) const;
+  // A notice canvas ("meshCanvasLabel"), in front of its board at the position.
+  void notice(UIWidgetCanvas& canvas, Vector3 position) const;
   // A star ("meshStar" in "matSilver") placed by its transform.
   void star(UIWidgetMesh& star, const WidgetPlace& place) const;
   // A counter of the digits and modes given, "meshCounter" in the material, placed by its

@@ -211,12 +211,14 @@ void buildDebriefTree(const InterfaceTreeBuilder& builder, DebriefWidgets& debri
              {"matAwardMovesBronze", "matAwardMovesSilver", "matAwardMovesGold"}, false,
              {1.55f, 0.0f, -0.15f});
   builder.star(debrief.tripleGoldStar, {{0.0f, -2.0f, -1.75f}});
+  builder.notice(debrief.notice, {0.0f, -2.5f, -1.75f});
 
   builder.frame(debrief.board, {"meshUIDebrief", "matUIDebrief", nullptr},
                 builder.animation(UiAnimation::DebriefIntro),
                 builder.animation(UiAnimation::DebriefExtro), {0.0f, 0.0f, 0.8f},
                 {&debrief.continueButton, &debrief.time, &debrief.moves, &debrief.completion.holder,
-                 &debrief.timePrism.holder, &debrief.movesPrism.holder, &debrief.tripleGoldStar});
+                 &debrief.timePrism.holder, &debrief.movesPrism.holder, &debrief.tripleGoldStar,
+                 &debrief.notice});
 }
 
 void buildChallengeResultTrees(const InterfaceTreeBuilder& builder,
@@ -228,18 +230,20 @@ void buildChallengeResultTrees(const InterfaceTreeBuilder& builder,
     builder.star(results.successStars[star],
                  {{(static_cast<float>(star) - 1.0f) * 0.37f, -0.5f, -1.75f}});
   }
+  builder.notice(results.successNotice, {0.0f, -1.9f, -1.75f});
   builder.frame(results.successBoard, {"meshChallengeSuccess", "matUIDebrief", nullptr},
                 builder.animation(UiAnimation::DebriefIntro),
                 builder.animation(UiAnimation::DebriefExtro), {},
                 {&results.successAward, &results.successContinue, &results.successStars[0],
-                 &results.successStars[1], &results.successStars[2]});
+                 &results.successStars[1], &results.successStars[2], &results.successNotice});
 
   builder.button(results.failureBack, {nullptr, nullptr, "meshButtonCollSmall"},
                  {{-1.83f, -1.1f, -0.65f}});
   builder.button(results.failureRetry, {nullptr, nullptr, "meshButtonCollSmall"},
                  {{0.39f, -1.1f, -0.65f}});
+  builder.notice(results.failureNotice, {0.0f, -1.7f, -0.65f});
   builder.frame(results.failureBoard, {"meshChallengeFailTime", "matUIDebrief", nullptr},
                 builder.animation(UiAnimation::ChallengeFailIntro),
                 builder.animation(UiAnimation::ChallengeFailExtro), {},
-                {&results.failureBack, &results.failureRetry});
+                {&results.failureBack, &results.failureRetry, &results.failureNotice});
 }

@@ -62,6 +62,9 @@ void Interface3D::initGraphics(const platform::Viewport& viewport) {
     pair.description.createTexture(DescriptionCanvas.width, DescriptionCanvas.height);
     pair.thresholds.createTexture(ThresholdsCanvas.width, ThresholdsCanvas.height);
   }
+  for (UIWidgetCanvas* notice : notices()) {
+    notice->createTexture(TitleCanvas.width, TitleCanvas.height);
+  }
 
   const Preferences* preferences = services_.preferences;
   if (preferences == nullptr) {
@@ -85,6 +88,9 @@ void Interface3D::releaseGraphics() {
     pair.description.releaseTexture();
     pair.thresholds.releaseTexture();
   }
+  for (UIWidgetCanvas* notice : notices()) {
+    notice->releaseTexture();
+  }
   // The how-to pages are freed while their board is away; should the context go while they
   // are still held, their names must not be deleted later in the next context.
   widgets_.howto.pageOne.releaseTexture();
@@ -106,6 +112,9 @@ void Interface3D::draw(int32_t pass) {
   }
   widgets_.howto.pageOne.writeLines();
   widgets_.howto.pageTwo.writeLines();
+  for (UIWidgetCanvas* notice : notices()) {
+    notice->writeLines();
+  }
   const Matrix4 parent = identity();
   for (UIWidget* root : roots_) {
     if (root != nullptr) {

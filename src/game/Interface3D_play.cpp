@@ -176,7 +176,7 @@ void Interface3D::handlePaused() {
 
   if (hud.restart.timedEvent(0, 100)) {
     // The attempt is recorded before the counters roll back, which would leave it no seconds.
-    recordAttempt();
+    recordAttempt(widgets_.levelSelect.notice);
     display_.rewind();
   } else if (hud.restart.hasFired(0) && !hud.restart.hasFired(1) && display_.rewindSettled()) {
     // The level starts over once the counters or the clock are back at the start (in Inventor
@@ -197,7 +197,7 @@ void Interface3D::handlePaused() {
       unload_ = true;
     }
   } else if (hud.quit.timedEvent(1, 800)) {
-    recordAttempt();
+    recordAttempt(widgets_.levelSelect.notice);
     startMenuMusic(services_);
     // The details panels shown when pausing stay for the level select.
     returnToLevelSelect(widgets_.levelSelect.list.getSelectedRow());
@@ -250,6 +250,7 @@ void Interface3D::handleResult() {
 }
 
 void Interface3D::startLevel(int32_t index) {
+  widgets_.levelSelect.notice.clearLines();
   const LevelInfo* level = services_.levelAt(index);
   GameFlow* flow = services_.gameFlow;
   if (level == nullptr || flow == nullptr) {
@@ -313,7 +314,7 @@ void Interface3D::levelFailure() {
   if (services_.gameMode() == GameMode::Inventor) {
     logError("Warning: levelFailure() called from an unexpected gameMode\n");
   } else {
-    recordAttempt();
+    recordAttempt(widgets_.challengeResult.failureNotice);
     display_.hide();
     widgets_.challengeResult.failureBoard.playIntro(false);
   }
@@ -328,6 +329,7 @@ void Interface3D::levelLoadFailed() {
   // shut iris: it opens, and play goes back to the level select once the display is in
   // (handlePlaying).
   logError("The puzzle of level %d did not load; back to the level select.\n", currentLevel_);
+  writeNotice(widgets_.levelSelect.notice, "strNoticeLoadFailed");
   widgets_.iris.open();
   if (screen_ == Screen::Playing) {
     loadFailed_ = true;
@@ -347,7 +349,7 @@ void Interface3D::leaveFailedLoad() {
   details_.show(select.list.getSelectedRow(), true);
 }
 
-void Interface3D::recordAttempt() {
+void Interface3D::recordAttempt(UIWidgetCanvas& notice) {
   PlayerProgress* progress = services_.progress;
   const LevelInfo* level = services_.levelAt(currentLevel_);
   if (progress == nullptr || level == nullptr) {
@@ -360,7 +362,7 @@ void Interface3D::recordAttempt() {
                               ? secondsFromChallengeClock(widgets_.hud.clockHand.getShown())
                               : secondsFromTimeCounter(widgets_.hud.timeCounter.getShown());
   progress->recordAttempt(mode, level->puzzleId, seconds);
-  progress->save(PlayerProgress::FileName);
+  saveProgress(notice);
 }
 
 void Interface3D::markProgressChanged() {

@@ -112,6 +112,7 @@ void Interface3D::scoreAndRecordWin() {
   }
   if (progress != nullptr) {
     progress->recomputeAwards(services_.levels);
-    progress->save(PlayerProgress::FileName);
+    saveProgress(mode == GameMode::Inventor ? widgets_.debrief.notice
+                                            : widgets_.challengeResult.successNotice);
   }
 }

@@ -258,6 +258,7 @@ void Interface3D::showTitle() {
         false, 0);
   }
   updateChallengeButton();
+  writeDamagedProgressNotice();
 }
 
 void Interface3D::showMenu() {
@@ -271,6 +272,7 @@ void Interface3D::showMenu() {
         false, 0);
   }
   updateChallengeButton();
+  writeDamagedProgressNotice();
 }
 
 void Interface3D::hideMenu() {

@@ -33,6 +33,8 @@ struct TitleWidgets {
   UIWidgetButton challengeBack;
   UIWidgetButton timeChallenge;
   UIWidgetButton moveChallenge;
+  // The progress file was damaged, and where its copy is; blank otherwise.
+  UIWidgetCanvas notice;
 };
 
 // The how-to frame and its two-sided board of two pages.
@@ -72,6 +74,8 @@ struct LevelSelectWidgets {
   UIWidgetKnob scrollUp;
   UIWidgetKnob scrollDown;
   UIWidgetMesh overlay;
+  // A level did not start, or an attempt was not saved; blank otherwise.
+  UIWidgetCanvas notice;
 };
 
 // One Inventor details pair (A or B): the details panel, whose two-sided inner board shows the
@@ -139,6 +143,8 @@ struct DebriefWidgets {
   DebriefPrismWidgets timePrism;
   DebriefPrismWidgets movesPrism;
   UIWidgetMesh tripleGoldStar;
+  // The result was not saved; blank otherwise.
+  UIWidgetCanvas notice;
 };
 
 // The boards of a won and of a failed challenge.
@@ -150,6 +156,9 @@ struct ChallengeResultWidgets {
   UIWidgetFrame failureBoard;
   UIWidgetButton failureBack;
   UIWidgetButton failureRetry;
+  // The result was not saved; blank otherwise.
+  UIWidgetCanvas successNotice;
+  UIWidgetCanvas failureNotice;
 };
 
 // The in-game display: the frame of shafts and wheels that swings in from the top with the

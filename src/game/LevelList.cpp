@@ -26,8 +26,7 @@ std::string withLineFeeds(std::string text) {
 
 enum class EntryResult { Read, NumbersMissing, TextMissing };
 
-EntryResult readEntry(TokenReader& reader, const std::string& path, int32_t minimumId,
-                      int32_t maximumId, LevelInfo& level) {
+EntryResult readEntry(TokenReader& reader, LevelInfo& level) {
   std::array<int32_t*, 8> numbers = {&level.puzzleId,    &level.starsRequired, &level.timeGold,
                                      &level.timeSilver,  &level.timeBronze,    &level.movesGold,
                                      &level.movesSilver, &level.movesBronze};
@@ -37,11 +36,6 @@ EntryResult readEntry(TokenReader& reader, const std::string& path, int32_t mini
       return EntryResult::NumbersMissing;
     }
     *number = *value;
-  }
-  if (level.puzzleId < minimumId || level.puzzleId > maximumId) {
-    logError("ERROR: Puzzles in %s must have an index between %d and %d", path.c_str(), minimumId,
-             maximumId);
-    level.puzzleId = minimumId;
   }
   std::array<std::optional<std::string>, 3> texts;
   for (auto& text : texts) {
@@ -91,21 +85,36 @@ bool LevelList::load(std::string_view pathText, int32_t minimumId, int32_t maxim
   // the file holds costs nothing before the file runs out.
   std::vector<LevelInfo> added;
   added.reserve(static_cast<std::size_t>(std::min(*count, 256)));
+  bool whole = true;
   for (int32_t index = 0; index < *count; ++index) {
     LevelInfo level;
-    const EntryResult result = readEntry(reader, path, minimumId, maximumId, level);
+    const EntryResult result = readEntry(reader, level);
     if (result != EntryResult::Read) {
       if (result == EntryResult::NumbersMissing) {
         logError("Unexpected end of file while reading unlock/moves/time in %s\n", path.c_str());
       } else {
         logError("Unexpected end of file while reading text data in %s\n", path.c_str());
       }
-      levels_.clear();
-      return false;
+      whole = false;
+      break;
+    }
+    // An id out of range has no record of its own: moved into the range it would share
+    // another level's, whose stars would then count twice.
+    if (level.puzzleId < minimumId || level.puzzleId > maximumId) {
+      logError(
+          "ERROR: Puzzles in %s must have an index between %d and %d; level %d (%s) left out\n",
+          path.c_str(), minimumId, maximumId, level.puzzleId, level.displayName.c_str());
+      continue;
     }
     added.push_back(std::move(level));
   }
   levels_.insert(levels_.end(), std::make_move_iterator(added.begin()),
                  std::make_move_iterator(added.end()));
-  return true;
+  return whole;
+}
+
+void LevelList::append(LevelList&& other) {
+  levels_.insert(levels_.end(), std::make_move_iterator(other.levels_.begin()),
+                 std::make_move_iterator(other.levels_.end()));
+  other.levels_.clear();
 }

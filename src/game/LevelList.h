@@ -28,11 +28,13 @@ struct LevelInfo {
 // every expansion pack. A level's index is its row in the level select.
 class LevelList {
  public:
-  // Appends the levels of one "#tarn-levels v1.0" file, read from the game folder; ids outside
-  // minimumId..maximumId are reported and become minimumId. False when the file is missing,
-  // has the wrong header, no count or a count of 0 or less (the list is unchanged), and when a
-  // level breaks off (the whole list is emptied, earlier files included).
+  // Appends the levels of one "#tarn-levels v1.0" file, read from the game folder; a level
+  // whose id is outside minimumId..maximumId is reported and left out. False when the file is
+  // missing, has the wrong header, no count or a count of 0 or less (the list is unchanged),
+  // and when a level breaks off: that is reported and the whole levels before it are appended.
   bool load(std::string_view path, int32_t minimumId, int32_t maximumId);
+  // Appends the other list's levels in their order, leaving it empty.
+  void append(LevelList&& other);
 
   std::size_t count() const { return levels_.size(); }
   // The level at the index, which must be below count().

@@ -45,19 +45,28 @@ struct LevelProgress {
   friend bool operator==(const LevelProgress&, const LevelProgress&) = default;
 };
 
+// How the bytes of a progress file differ from what the game writes.
+enum class ProgressFileDamage {
+  None,
+  // The file ends before its record count says, or before the count itself, or inside a
+  // record; the count is below 0.
+  Cut,
+  // The file holds whole records past its count.
+  RecordsPastCount,
+};
+
 // What the bytes of a progress file hold, as the game reads them.
 struct ProgressFileContents {
   int32_t totalSeconds = 0;
+  // Every whole record the bytes hold, whatever the count says.
   std::vector<LevelProgress> records;
-  // False when the file ends before its record count, or before the count itself: the whole
-  // records before the cut are kept all the same.
-  bool whole = false;
+  ProgressFileDamage damage = ProgressFileDamage::Cut;
 };
 
 // Reads the bytes of a progress file: total seconds, record count, then per record its stored
 // index (ignored: records go by their place in the file) and its ten numbers, all 32-bit
-// little-endian. A count beyond what the bytes hold, or below 0, reads the whole records
-// there are; nothing is made from the count alone.
+// little-endian. Every whole record there is is read, and a count other than their number is
+// damage; nothing is made from the count alone.
 ProgressFileContents readProgressFile(std::span<const uint8_t> bytes);
 
 // The bytes of a progress file holding the total and the records, indexed 0 to N - 1:
@@ -76,13 +85,19 @@ class PlayerProgress {
   static constexpr const char* DamagedSuffix = ".damaged";
 
   // Reads the file from the roaming user folder, replacing what was held. False when there is
-  // none (the progress stays as it was) or when it ends early: then "Unexpected end of file in
-  // %s" is logged, the whole records before the cut are kept, and the next save first copies
-  // the file as read to "<file name>.damaged" unless that exists already.
+  // none (the progress stays as it was) or when it is damaged: then "Unexpected end of file in
+  // %s" (or, for records past the count, "Record count %d in %s is below the %zu records it
+  // holds") is logged, every whole record is kept, and the next save first copies the file as
+  // read to "<file name>.damaged" unless that exists already.
   bool load(std::string_view fileName);
-  // Writes the progress to the file, replacing it only once the new file is whole. False after
-  // "Error opening file %s for writing" when it cannot be written; the old file stays.
+  // Writes the progress to the file, replacing it only once the new file is whole. False, with
+  // the file helper's line, when it cannot be written; and false, with a line saying so, while
+  // the copy of a damaged file cannot be made: the damaged file is then not replaced. The old
+  // file stays either way and the next save tries again.
   bool save(std::string_view fileName);
+  // True when the last load found the file damaged and not empty: a copy of it was (or is to
+  // be) kept beside it as "<file name>.damaged".
+  bool loadedDamaged() const { return loadedDamaged_; }
 
   // The record of a puzzle id; an id below 0 or beyond the records reads as a shared record of
   // nothing achieved, which is never written to.
@@ -139,6 +154,7 @@ class PlayerProgress {
   int32_t totalStars_ = 0;
   bool refresh_ = false;
   std::vector<LevelProgress> records_;
+  bool loadedDamaged_ = false;
   // The bytes of a damaged file as it was read, until the next save has copied them aside.
   std::optional<std::vector<uint8_t>> damagedFile_;
 };

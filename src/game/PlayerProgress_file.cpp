@@ -54,11 +54,18 @@ ProgressFileContents readProgressFile(std::span<const uint8_t> bytes) {
     return contents;
   }
   const int32_t count = readInt32(bytes, 4);
-  // The records the bytes hold bound what is made, whatever the count says.
+  // The records the bytes hold bound what is made, whatever the count says; a count below
+  // them is damage too, and the records past it are kept rather than lost at the next save.
   const std::size_t present = (bytes.size() - HeaderBytes) / RecordBytes;
-  contents.whole = count >= 0 && static_cast<std::size_t>(count) <= present;
-  const std::size_t toRead = contents.whole ? static_cast<std::size_t>(count) : present;
-  contents.records.resize(toRead);
+  const bool exactSize = HeaderBytes + present * RecordBytes == bytes.size();
+  if (count < 0 || static_cast<std::size_t>(count) > present || !exactSize) {
+    contents.damage = ProgressFileDamage::Cut;
+  } else if (static_cast<std::size_t>(count) < present) {
+    contents.damage = ProgressFileDamage::RecordsPastCount;
+  } else {
+    contents.damage = ProgressFileDamage::None;
+  }
+  contents.records.resize(present);
   std::size_t offset = HeaderBytes;
   for (LevelProgress& record : contents.records) {
     offset += 4;  // the stored index
@@ -101,24 +108,33 @@ bool PlayerProgress::load(std::string_view fileName) {
   totalSeconds_ = contents.totalSeconds;
   records_ = std::move(contents.records);
   damagedFile_.reset();
-  if (!contents.whole) {
+  // An empty file holds nothing to keep, and nothing to tell the player of.
+  loadedDamaged_ = contents.damage != ProgressFileDamage::None && !bytes->empty();
+  if (contents.damage == ProgressFileDamage::RecordsPastCount) {
+    logError("Record count %d in %.*s is below the %zu records it holds\n", readInt32(*bytes, 4),
+             static_cast<int>(fileName.size()), fileName.data(), records_.size());
+  } else if (contents.damage == ProgressFileDamage::Cut) {
     logError("Unexpected end of file in %.*s\n", static_cast<int>(fileName.size()),
              fileName.data());
-    // The next save writes only the whole records; the file as it was stays beside it (an
-    // empty file holds nothing to keep).
-    if (!bytes->empty()) {
-      damagedFile_ = std::move(*bytes);
-    }
-    return false;
   }
-  return true;
+  if (loadedDamaged_) {
+    // The next save writes only the whole records; the file as it was stays beside it.
+    damagedFile_ = std::move(*bytes);
+  }
+  return contents.damage == ProgressFileDamage::None;
 }
 
 bool PlayerProgress::save(std::string_view fileName) {
-  // Made once: a copy already there holds an earlier damaged file and is kept as it is. A copy
-  // that cannot be written is tried again at the next save, as the file is replaced now.
-  if (damagedFile_ && createFileOnce(std::string(fileName) + DamagedSuffix,
-                                     FileLocation::RoamingUserData, *damagedFile_)) {
+  // Made once: a copy already there holds an earlier damaged file and is kept as it is. While
+  // the copy cannot be written the damaged file is the only one there is, so it stays in place
+  // and the save is tried again next time.
+  if (damagedFile_) {
+    const std::string copyName = std::string(fileName) + DamagedSuffix;
+    if (!createFileOnce(copyName, FileLocation::RoamingUserData, *damagedFile_)) {
+      logError("Progress not saved: the damaged %.*s stays as it is until %s can be written\n",
+               static_cast<int>(fileName.size()), fileName.data(), copyName.c_str());
+      return false;
+    }
     damagedFile_.reset();
   }
   return replaceFile(fileName, FileLocation::RoamingUserData,

@@ -56,7 +56,7 @@ bool PuzzleFlow::load(const std::string& path, const PuzzleRules& rules,
       services_.drawSettings != nullptr && services_.drawSettings->shaderEffects;
   const bool loaded = puzzle->load(path, rules, shaderEffects);
   if (!loaded) {
-    logError("Error loading puzzle data file\n");
+    logError("Error loading puzzle data file %s\n", path.c_str());
   }
   puzzle_ = std::move(puzzle);
   if (!loaded || (layout && !placeLayout(*layout))) {

@@ -68,7 +68,7 @@ class PuzzleFlow {
   // the camera, runs one update of 200 ms, advances the particles by 0, plays the opening
   // sounds and music, lets the display run and, unless the main loop runs its frames itself,
   // runs the first frame with no time. False, with no puzzle loaded and the display left as it
-  // was, when the file fails to load ("Error loading puzzle data file\n" after the reader's
+  // was, when the file fails to load ("Error loading puzzle data file %s\n" after the reader's
   // lines) or the layout does not fit.
   bool load(const std::string& path, const PuzzleRules& rules, const BoardLayout* layout = nullptr);
   // Starts over from a copy of a loaded puzzle instead of a read (see Puzzle::copyFrom), with

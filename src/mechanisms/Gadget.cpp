@@ -62,6 +62,10 @@ Gadget::KeywordResult Gadget::readCommonKeyword(std::string_view keyword, TokenR
     }
     if (keyword == "LIBMESH") {
       mesh_ = findLibraryMesh(services.assets, *name);
+      // Without a library (a tool that only simulates) nothing is drawn anyway.
+      if (mesh_ == nullptr && services.assets != nullptr) {
+        missingLibraryMesh_ = std::string(*name);
+      }
     } else {
       material_ = findLibraryMaterial(services.assets, *name);
     }

@@ -78,6 +78,9 @@ class Gadget {
   const std::optional<std::string>& materialName() const { return materialName_; }
   // The mesh drawn (borrowed); null until one is found.
   Mesh* mesh() const { return mesh_; }
+  // The LIBMESH name the asset library it was read with lacks; none when the library held it,
+  // or when it was read without a library.
+  const std::optional<std::string>& missingLibraryMesh() const { return missingLibraryMesh_; }
   // The material drawn with (borrowed); null until one is found.
   Material* material() const { return material_; }
   // Sets the mesh drawn (borrowed).
@@ -145,6 +148,8 @@ class Gadget {
   std::optional<std::string> materialName_;
   std::optional<std::string> meshName_;
   Mesh* mesh_ = nullptr;
+  // The LIBMESH name the asset library given did not hold; none when it held every one.
+  std::optional<std::string> missingLibraryMesh_;
   Material* material_ = nullptr;
   Transform transform_;
   Animation* animation_ = nullptr;

@@ -61,7 +61,7 @@ bool Puzzle::load(std::string_view path, const PuzzleRules& rules, bool shaderEf
   rules_ = rules;
   FileHandle file;
   if (!file.openRead(path, FileLocation::GameFolder, false)) {
-    logError("Error opening file\n");
+    logError("Error opening file %.*s\n", static_cast<int>(path.size()), path.data());
     return false;
   }
   TokenReader reader(file);
@@ -282,6 +282,16 @@ bool Puzzle::readTiles(TokenReader& reader, const std::optional<std::string_view
     if (!tiles_.back()->load(reader, gadgetServices_)) {
       logError("Error loading puzzle file while reading gadgets, tile %d\n", index);
       return false;
+    }
+    // A gadget whose mesh the library lacks would be played invisible.
+    for (const std::unique_ptr<Gadget>& gadget : tiles_.back()->gadgets()) {
+      if (gadget != nullptr && gadget->missingLibraryMesh()) {
+        logError(
+            "Error loading puzzle file: tile %d needs mesh %s, which the asset library "
+            "lacks\n",
+            index, gadget->missingLibraryMesh()->c_str());
+        return false;
+      }
     }
   }
   return true;

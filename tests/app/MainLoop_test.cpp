@@ -349,7 +349,8 @@ TEST_F(MainLoopInterfaceTest, APuzzleThatFailsToLoadTakesThePlayerBackToTheLevel
   EXPECT_TRUE(loop.runPass());
   EXPECT_EQ(flow->puzzle(), nullptr);
   EXPECT_TRUE(recorded.calls.empty());
-  EXPECT_TRUE(logged("Error loading puzzle data file\n"));
+  EXPECT_TRUE(
+      logged("Error loading puzzle data file " + fixturePath("runtime/no-such.puzzle") + "\n"));
   // The player is not left before the shut iris.
   EXPECT_FALSE(ui().display().irisClosing());
   frames(2000);

@@ -223,6 +223,10 @@ TEST_F(CustomFontTest, BadFilesAreLoggedAndDrawNothing) {
   const std::string map = fixturePath("assets/font.txt");
   const std::string brokenImage = (tempFolder() / "broken.tga").string();
   const auto good = readBytes(fixturePath("assets/font.tga"));
+  const std::string randomMap = (tempFolder() / "random.txt").string();
+  writeBytes(randomMap, {0x9c, 0x3f, 0xe1, 0x07, 0x55, 0xd2, '\n', 0x81, 0x00, 0x6a});
+  const std::string emptyMap = (tempFolder() / "empty.txt").string();
+  writeBytes(emptyMap, {'-', '2', '\n'});
   struct Case {
     const char* what;
     std::string image;
@@ -258,6 +262,18 @@ TEST_F(CustomFontTest, BadFilesAreLoggedAndDrawNothing) {
       {"short pixels", brokenImage, map, std::vector<uint8_t>(good.begin(), good.end() - 4), true,
        "Error reading image data for " + brokenImage + ".\n"},
       {"missing image", "nowhere.tga", map, {}, true, "Error opening font image nowhere.tga.\n"},
+      {"random bytes for a map",
+       fixturePath("assets/font.tga"),
+       randomMap,
+       {},
+       false,
+       "Error: Font character map " + randomMap + " does not begin with its glyph count\n"},
+      {"a count of none",
+       fixturePath("assets/font.tga"),
+       emptyMap,
+       {},
+       false,
+       "Error: Font character map " + emptyMap + " holds a glyph count of -2\n"},
   };
   for (const auto& c : cases) {
     if (!c.imageBytes.empty()) {

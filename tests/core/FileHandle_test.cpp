@@ -130,7 +130,7 @@ TEST_F(FileHandleTest, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
       replaced = replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf(newer));
     }
     EXPECT_FALSE(replaced) << room;
-    EXPECT_TRUE(logged("Error opening file save.dat for writing\n")) << room;
+    EXPECT_TRUE(logged("Error writing file save.dat: File too large\n")) << room;
     EXPECT_EQ(readFileBytes(dataFile("save.dat")), "old contents") << room;
     EXPECT_FALSE(std::filesystem::exists(dataFile("save.dat.tmp"))) << room;
   }
@@ -147,8 +147,8 @@ TEST_F(FileHandleTest, AFileCreatedOnceIsNeverWrittenOver) {
 TEST_F(FileHandleTest, AFileThatCannotBeWrittenIsReportedWithTheNameAsGiven) {
   EXPECT_FALSE(replaceFile("no-such-folder/x.dat", FileLocation::GameFolder, bytesOf("x")));
   EXPECT_FALSE(createFileOnce("no-such-folder/y.dat", FileLocation::GameFolder, bytesOf("y")));
-  EXPECT_TRUE(logged("Error opening file no-such-folder/x.dat for writing\n"));
-  EXPECT_TRUE(logged("Error opening file no-such-folder/y.dat for writing\n"));
+  EXPECT_TRUE(logged("Error writing file no-such-folder/x.dat: No such file or directory\n"));
+  EXPECT_TRUE(logged("Error writing file no-such-folder/y.dat: No such file or directory\n"));
 }
 
 }  // namespace

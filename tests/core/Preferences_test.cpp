@@ -119,19 +119,95 @@ TEST_F(PreferencesTest, SwitchWordsAreFalseOnlyWhenTheyBeginWithF) {
   }
 }
 
-TEST_F(PreferencesTest, UnknownKeyStopsReadingAndKeepsWhatCameBefore) {
-  writeIni("Resolution 1\nFullscreen true\nGamma 2.2\nWindowPosX 40\n");
+// A setting the game does not know (one a later build writes) is reported, the reading goes on
+// after it, and the next save keeps its line as it was.
+TEST_F(PreferencesTest, AnUnknownSettingIsReportedAndItsLineKeptForTheNextSave) {
+  writeIni("Resolution 1\nFullscreen true\nGamma 2.2  curve\r\nWindowPosX 40\n");
   Preferences preferences;
   preferences.load();
   EXPECT_EQ(preferences.resolution, 1);
   EXPECT_TRUE(preferences.fullscreen);
-  EXPECT_EQ(preferences.windowX, 0);
+  EXPECT_EQ(preferences.windowX, 40);
   EXPECT_EQ(loggedText(),
-            "Unexpected parameter 'Gamma' in preferences file tarn.ini.\n"
-            "Delete this file to reset the default parameters.\n");
-  // The next save drops the unknown key.
+            "Warning: Unknown setting 'Gamma' in preferences file tarn.ini is kept as it is.\n");
+  preferences.windowY = 7;
   ASSERT_TRUE(preferences.save());
-  EXPECT_EQ(readIni().find("Gamma"), std::string::npos);
+  EXPECT_EQ(readIni(),
+            "VolumeMusic 0.750000\n"
+            "VolumeEffects 0.750000\n"
+            "EnableShadows true\n"
+            "EnableFilters true\n"
+            "Fullscreen true\n"
+            "IntervalImmediate false\n"
+            "Resolution 1\n"
+            "WindowPosX 40\n"
+            "WindowPosY 7\n"
+            "Antialiasing 0\n"
+            "Language english\n"
+            "Gamma 2.2  curve\n");
+  Preferences reread;
+  reread.load();
+  ASSERT_TRUE(reread.save());
+  EXPECT_EQ(readIni().find("Gamma"), readIni().rfind("Gamma"));
+}
+
+// A value that is not whole costs only its own line: the setting keeps what it had, the rest
+// of the line is skipped with a warning, and every later line is read.
+TEST_F(PreferencesTest, ABadValueSkipsItsLineAndTheReadingGoesOn) {
+  struct Case {
+    const char* line;
+    const char* value;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"WindowPosX 1e9", "1e9", "WindowPosX"},
+      {"Resolution two", "two", "Resolution"},
+      {"Antialiasing 4x Fullscreen true", "4x", "Antialiasing"},
+      {"VolumeMusic 0.5.5", "0.5.5", "VolumeMusic"},
+      {"VolumeEffects loud", "loud", "VolumeEffects"},
+  };
+  for (const Case& testCase : cases) {
+    clearLogged();
+    writeIni(std::string("WindowPosY 30\n") + testCase.line + "\nLanguage german\nWindowPosY 31\n");
+    Preferences preferences;
+    preferences.load();
+    EXPECT_EQ(loggedText(), std::string("Warning: Bad value '") + testCase.value + "' for " +
+                                testCase.key + " in preferences file tarn.ini; line skipped.\n")
+        << testCase.line;
+    EXPECT_EQ(preferences.windowX, 0) << testCase.line;
+    EXPECT_EQ(preferences.resolution, 0) << testCase.line;
+    EXPECT_EQ(preferences.antialiasing, 0) << testCase.line;
+    EXPECT_FALSE(preferences.fullscreen) << testCase.line;
+    EXPECT_FLOAT_EQ(preferences.musicVolume, 0.75f) << testCase.line;
+    EXPECT_FLOAT_EQ(preferences.effectsVolume, 0.75f) << testCase.line;
+    EXPECT_EQ(preferences.language(), "german") << testCase.line;
+    EXPECT_EQ(preferences.windowY, 31) << testCase.line;
+  }
+}
+
+// A language with no folder under data/loc ("klingon", or "German" where the folder is
+// "german") would leave the menus blank and the level list empty: English is taken instead.
+TEST_F(PreferencesTest, ALanguageThatIsNotInstalledFallsBackToEnglish) {
+  const std::filesystem::path languages = tempFolder() / "data" / "loc";
+  std::filesystem::create_directories(languages / "english");
+  std::filesystem::create_directories(languages / "german");
+  const std::pair<const char*, const char*> cases[] = {
+      {"german", "german"},
+      {"klingon", "english"},
+      {"German", "english"},
+      {"english", "english"},
+  };
+  for (const auto& [language, taken] : cases) {
+    clearLogged();
+    Preferences preferences;
+    ASSERT_TRUE(preferences.setLanguage(language));
+    preferences.keepInstalledLanguage(languages);
+    EXPECT_EQ(preferences.language(), taken) << language;
+    const std::string warning = std::string("Warning: Language '") + language +
+                                "' is not installed in " + languages.string() +
+                                "; using english.\n";
+    EXPECT_EQ(loggedText(), std::string(taken) == language ? "" : warning) << language;
+  }
 }
 
 TEST_F(PreferencesTest, SavedSettingsReadBackInAnyOrderWithTheLastOneWinning) {
@@ -157,13 +233,18 @@ TEST_F(PreferencesTest, SavedSettingsReadBackInAnyOrderWithTheLastOneWinning) {
             "Language german\n");
 }
 
-TEST_F(PreferencesTest, MissingOrMalformedValuesKeepTheField) {
-  writeIni("WindowPosX 12 Resolution");
+TEST_F(PreferencesTest, MissingValuesKeepTheFieldAndAreReported) {
+  writeIni("WindowPosX 12 Resolution\nWindowPosY\nAntialiasing 2\nFullscreen");
   Preferences preferences;
   preferences.load();
   EXPECT_EQ(preferences.windowX, 12);
   EXPECT_EQ(preferences.resolution, 0);
-  EXPECT_EQ(loggedText(), "");
+  EXPECT_EQ(preferences.windowY, 0);
+  EXPECT_EQ(preferences.antialiasing, 2);
+  EXPECT_EQ(loggedText(),
+            "Warning: No value for Resolution in preferences file tarn.ini.\n"
+            "Warning: No value for WindowPosY in preferences file tarn.ini.\n"
+            "Warning: No value for Fullscreen in preferences file tarn.ini.\n");
 }
 
 TEST_F(PreferencesTest, LanguageMustBeAShortFolderName) {

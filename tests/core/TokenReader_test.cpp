@@ -290,6 +290,23 @@ TEST_F(TokenReaderTest, SkipLineDropsTheRestOfTheLine) {
   EXPECT_EQ(*reader.readWord(), "CAMERA");
 }
 
+// A word on the current line is found past spaces and tabs but never past a line end, and the
+// rest of a line comes without its LF or CR LF.
+TEST_F(TokenReaderTest, WordsInTheLineStopAtItsEndAndTheRestOfALineLosesItsLineEnd) {
+  open("Key  \tvalue more words\r\nNext\n\nLast");
+  TokenReader reader(file_);
+  EXPECT_EQ(*reader.readWord(), "Key");
+  EXPECT_EQ(reader.readWordInLine(), std::optional<std::string>("value"));
+  EXPECT_EQ(reader.readRestOfLine(), " more words");
+  EXPECT_EQ(*reader.readWord(), "Next");
+  EXPECT_EQ(reader.readWordInLine(), std::nullopt);
+  EXPECT_EQ(reader.readRestOfLine(), "");
+  EXPECT_EQ(reader.readRestOfLine(), "");
+  EXPECT_EQ(*reader.readWord(), "Last");
+  EXPECT_EQ(reader.readWordInLine(), std::nullopt);
+  EXPECT_EQ(reader.readRestOfLine(), "");
+}
+
 // The C library's %d leaves values beyond its range undefined (glibc wraps them, so that
 // -2147483649 reads as 2147483647); the reader holds every such value at the nearest end of
 // the 32-bit range instead, so a number never changes its sign.

@@ -64,26 +64,35 @@ TEST_F(ExpansionPacksTest, PacksAreReadInByteOrderOfTheirNamesAfterTheMainList) 
   EXPECT_EQ(loggedText(), "");
 }
 
-TEST_F(ExpansionPacksTest, PackIdsBelowFiftyAreReportedAndRaised) {
+// A pack level below 50 would share a main level's record: it is left out.
+TEST_F(ExpansionPacksTest, PackIdsBelowFiftyAreReportedAndLeftOut) {
   writePack("expansionPack1.txt", 40);
+  writePack("expansionPack2.txt", 52);
   LevelList list;
   loadExpansionPacks(list);
-  EXPECT_EQ(ids(list), (std::vector<int32_t>{50}));
+  EXPECT_EQ(ids(list), (std::vector<int32_t>{52}));
   EXPECT_EQ(loggedText(),
-            "ERROR: Puzzles in data/expansionPack1.txt must have an index between 50 and 1000");
+            "ERROR: Puzzles in data/expansionPack1.txt must have an index between 50 and 1000; "
+            "level 40 (expansionPack1.txt) left out\n");
 }
 
-TEST_F(ExpansionPacksTest, ABrokenPackEmptiesTheListAndTheNextPackIsStillRead) {
+// A pack cut inside its second level is left out whole; the main levels and the other packs
+// stay.
+TEST_F(ExpansionPacksTest, ABrokenPackIsLeftOutAndTheRestOfTheListStays) {
+  writePack("main.txt", 7);
   writePack("expansionPack1.txt", 51);
   writeTempFile("data/expansionPack2.txt",
-                "#tarn-levels v1.0\n2\n52 0 1 2 3 4 5 6 \"a\" \"b\" \"c\"\n");
-  writePack("expansionPack3.txt", 53);
+                "#tarn-levels v1.0\n2\n52 0 1 2 3 4 5 6 \"a\" \"b\" \"c\"\n53 0 1\n");
+  writePack("expansionPack3.txt", 54);
   LevelList list;
+  ASSERT_TRUE(list.load("data/main.txt", 0, 1000));
   loadExpansionPacks(list);
-  EXPECT_EQ(ids(list), (std::vector<int32_t>{53}));
-  EXPECT_TRUE(
-      logged("Unexpected end of file while reading unlock/moves/time in "
-             "data/expansionPack2.txt\n"));
+  EXPECT_EQ(ids(list), (std::vector<int32_t>{7, 51, 54}));
+  EXPECT_EQ(loggedMessages(),
+            (std::vector<std::string>{
+                "Unexpected end of file while reading unlock/moves/time in "
+                "data/expansionPack2.txt\n",
+                "Warning: Expansion pack data/expansionPack2.txt is damaged and left out\n"}));
 }
 
 TEST_F(ExpansionPacksTest, NothingIsReadWithoutPacks) {

@@ -287,6 +287,15 @@ class InterfaceJourneyTest : public InterfaceTest {
   }
 
   const LevelProgress& firstRecord() { return progress().record(0); }
+
+  // The texts of a notice's lines, in order.
+  static std::vector<std::string> noticeTexts(const UIWidgetCanvas& notice) {
+    std::vector<std::string> texts;
+    for (const UIWidgetCanvas::Line& line : notice.lines()) {
+      texts.push_back(line.text);
+    }
+    return texts;
+  }
   // The progress as the file in the player's folder holds it.
   PlayerProgress savedProgress() {
     PlayerProgress saved;
@@ -876,7 +885,8 @@ TEST_F(InterfaceJourneyTest, ALevelWhosePuzzleFailsToLoadLeadsBackToTheLevelSele
   ASSERT_TRUE(click("levelSelect.play"));
   ASSERT_TRUE(reach(Screen::Playing, 1000));
   ASSERT_TRUE(reach(Screen::LevelSelect, 3000)) << loggedText();
-  EXPECT_TRUE(logged("Error loading puzzle data file\n"));
+  EXPECT_TRUE(logged("Error opening file data/puzzles/no-such.puzzle\n"));
+  EXPECT_TRUE(logged("Error loading puzzle data file data/puzzles/no-such.puzzle\n"));
   EXPECT_TRUE(logged("The puzzle of level 1 did not load; back to the level select.\n"));
   EXPECT_EQ(puzzles().puzzle(), nullptr);
   EXPECT_FALSE(ui().display().irisClosing());
@@ -884,12 +894,46 @@ TEST_F(InterfaceJourneyTest, ALevelWhosePuzzleFailsToLoadLeadsBackToTheLevelSele
   EXPECT_EQ(ui().widgets().hud.root.getState(), UIWidgetFrame::Extro);
   EXPECT_TRUE(musicPlaying(MusicTrack::Ambient));
   EXPECT_EQ(firstRecord().attempts, 0);
+  EXPECT_EQ(noticeTexts(ui().widgets().levelSelect.notice),
+            (std::vector<std::string>{"This level could not be started:",
+                                      "its files are missing or damaged."}))
+      << "the player is told why nothing was played";
 
   settle();
   selectRow(0);
   ASSERT_TRUE(click("levelSelect.play"));
   ASSERT_TRUE(reach(Screen::Playing, 1000));
   EXPECT_TRUE(playStarted()) << "the next level plays";
+  EXPECT_TRUE(ui().widgets().levelSelect.notice.lines().empty());
+}
+
+// A win that cannot be saved (here the data folder cannot be made) is not shown as kept: the
+// debrief says so, the log says why, and the next save goes through.
+TEST_F(InterfaceJourneyTest, AWinThatCannotBeSavedSaysSoOnTheDebrief) {
+  startPlaying(GameMode::Inventor);
+  writeTempFile("blocked", "a file where the data folder should be");
+  setenv("XDG_DATA_HOME", (tempFolder() / "blocked").c_str(), 1);
+  for (const int32_t tile : FirstLevelSolution) {
+    clickTile(tile);
+  }
+  ASSERT_TRUE(reach(Screen::Result, 20000));
+  EXPECT_TRUE(logged("Error writing file playerInfo.dat: Not a directory\n"));
+  EXPECT_EQ(noticeTexts(ui().widgets().debrief.notice),
+            (std::vector<std::string>{"This result could not be saved.",
+                                      "The game tries again after your next level."}));
+  EXPECT_TRUE(firstRecord().has(Completed)) << "the win is kept for the next save";
+}
+
+// A damaged progress file is told on the title, with the place of the copy kept beside it.
+TEST_F(InterfaceJourneyTest, TheTitleTellsOfADamagedProgressFileAndItsCopy) {
+  EXPECT_TRUE(ui().widgets().title.notice.lines().empty());
+  writeTempFile("data/Ostrel Studios/Tarn Vee/playerInfo.dat", std::string(20, '\x01'));
+  EXPECT_FALSE(progress().load(PlayerProgress::FileName));
+  ui().showTitle();
+  const std::string copy =
+      (tempFolder() / "data" / "Ostrel Studios" / "Tarn Vee" / "playerInfo.dat.damaged").string();
+  EXPECT_EQ(noticeTexts(ui().widgets().title.notice),
+            (std::vector<std::string>{"Your progress file was damaged. A copy is kept at", copy}));
 }
 
 // The Preview button of a level with a tune to play starts the tune's preview and stops it.

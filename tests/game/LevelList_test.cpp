@@ -52,14 +52,26 @@ TEST_F(LevelListTest, ReadsEveryFieldWithOrWithoutTheByteOrderMark) {
   }
 }
 
-TEST_F(LevelListTest, PacksAppendAfterTheMainListAndKeepTheirIdsInRange) {
+// An id outside the range would be moved onto a record another level has, whose stars would
+// then count twice: such a level is left out and the others are read.
+TEST_F(LevelListTest, PacksAppendAfterTheMainListAndLevelsOutsideTheirIdsAreLeftOut) {
   LevelList list;
   ASSERT_TRUE(list.load(levels("base.txt"), 0, 1000));
   ASSERT_TRUE(list.load(levels("pack_low_id.txt"), 50, 1000));
-  EXPECT_EQ(ids(list), (std::vector<int32_t>{0, 7, 50}));
-  EXPECT_EQ(list.level(2).displayName, "Low Number");
+  EXPECT_EQ(ids(list), (std::vector<int32_t>{0, 7}));
   const std::string path = levels("pack_low_id.txt");
-  EXPECT_EQ(loggedText(), "ERROR: Puzzles in " + path + " must have an index between 50 and 1000");
+  EXPECT_EQ(loggedText(), "ERROR: Puzzles in " + path +
+                              " must have an index between 50 and 1000; level 10 (Low Number) "
+                              "left out\n");
+  clearLogged();
+  const auto highAndLow = writeTempFile(
+      "levels.txt",
+      "#tarn-levels v1.0\n3\n1001 0 1 2 3 4 5 6 \"a\" \"High\" \"c\"\n"
+      "1000 0 1 2 3 4 5 6 \"a\" \"Top\" \"c\"\n-1 0 1 2 3 4 5 6 \"a\" \"Low\" \"c\"\n");
+  LevelList edges;
+  ASSERT_TRUE(edges.load(highAndLow.string(), 0, 1000));
+  EXPECT_EQ(ids(edges), (std::vector<int32_t>{1000}));
+  EXPECT_EQ(loggedMessages().size(), 2u);
 
   // The same id is fine in a main list.
   LevelList main;
@@ -98,24 +110,31 @@ TEST_F(LevelListTest, FailuresBeforeTheLevelsLeaveTheListAsItWas) {
   }
 }
 
-TEST_F(LevelListTest, APackThatBreaksOffEmptiesTheWholeList) {
+// A list that breaks off is reported and keeps its whole levels before the cut, as the
+// progress file does; the lists read before it stay as they were.
+TEST_F(LevelListTest, AListThatBreaksOffKeepsItsWholeLevels) {
   struct Case {
     const char* file;
     const char* message;
+    std::vector<int32_t> ids;
   };
   const Case cases[] = {
-      {"pack_breaks.txt", "Unexpected end of file while reading text data in %s\n"},
-      {"pack_short_numbers.txt", "Unexpected end of file while reading unlock/moves/time in %s\n"},
+      {"pack_breaks.txt",
+       "Unexpected end of file while reading text data in %s\n",
+       {0, 7, 51, 52, 53, 54}},
+      {"pack_short_numbers.txt",
+       "Unexpected end of file while reading unlock/moves/time in %s\n",
+       {0, 7, 60}},
   };
   for (const auto& testCase : cases) {
     clearLogged();
     LevelList list;
     ASSERT_TRUE(list.load(levels("base.txt"), 0, 1000));
     EXPECT_FALSE(list.load(levels(testCase.file), 50, 1000)) << testCase.file;
-    EXPECT_EQ(list.count(), 0u) << testCase.file;
+    EXPECT_EQ(ids(list), testCase.ids) << testCase.file;
     std::string expected(testCase.message);
     expected.replace(expected.find("%s"), 2, levels(testCase.file));
-    EXPECT_TRUE(logged(expected)) << testCase.file;
+    EXPECT_EQ(loggedMessages(), std::vector<std::string>{expected}) << testCase.file;
   }
 }
 
@@ -146,7 +165,7 @@ TEST_F(LevelListTest, AHugeCountRunsOutWithTheFile) {
       "levels.txt", "#tarn-levels v1.0\n2147483647\n3 0 1 2 3 4 5 6 \"a\" \"b\" \"c\"\n");
   LevelList list;
   EXPECT_FALSE(list.load(path.string(), 0, 1000));
-  EXPECT_EQ(list.count(), 0u);
+  EXPECT_EQ(ids(list), (std::vector<int32_t>{3}));
 }
 
 }  // namespace

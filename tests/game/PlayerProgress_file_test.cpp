@@ -240,13 +240,80 @@ TEST_F(PlayerProgressFileTest, ACountTheFileCannotHoldReadsTheRecordsItHolds) {
   }
 }
 
-TEST_F(PlayerProgressFileTest, BytesAfterTheLastCountedRecordAreNotRead) {
+// A count below the records the file holds is damage as a cut is: every whole record is kept,
+// the file is copied aside at the next save, and that save writes them all back.
+TEST_F(PlayerProgressFileTest, RecordsPastTheCountAreKeptAndTheFileCopiedAside) {
   const std::vector<StoredRecord> three = threeRecords();
-  writeProgress(progressBytes(60, 2, three));
+  for (int32_t count : {0, 1, 2}) {
+    clearLogged();
+    std::filesystem::remove(progressPath("playerInfo.dat.damaged"));
+    const std::string damaged = progressBytes(60, count, three);
+    writeProgress(damaged);
+    PlayerProgress progress;
+    EXPECT_FALSE(progress.load(PlayerProgress::FileName)) << count;
+    EXPECT_TRUE(progress.loadedDamaged()) << count;
+    ASSERT_EQ(progress.recordCount(), 3) << count;
+    EXPECT_EQ(fieldsOf(progress.record(2)), three[2].fields) << count;
+    EXPECT_EQ(loggedMessages(),
+              std::vector<std::string>{"Record count " + std::to_string(count) +
+                                       " in playerInfo.dat is below the 3 records it holds\n"})
+        << count;
+    ASSERT_TRUE(progress.save(PlayerProgress::FileName)) << count;
+    EXPECT_EQ(savedBytes(), progressBytes(60, 3, three)) << count;
+    EXPECT_EQ(savedBytes("playerInfo.dat.damaged"), damaged) << count;
+  }
+}
+
+// Bytes past the last record that make no whole record are a cut record.
+TEST_F(PlayerProgressFileTest, BytesPastTheLastWholeRecordAreDamage) {
+  writeProgress(progressBytes(60, 3, threeRecords()) + "abc");
   PlayerProgress progress;
-  ASSERT_TRUE(progress.load(PlayerProgress::FileName));
-  EXPECT_EQ(progress.recordCount(), 2);
-  EXPECT_EQ(loggedText(), "");
+  EXPECT_FALSE(progress.load(PlayerProgress::FileName));
+  EXPECT_EQ(progress.recordCount(), 3);
+  EXPECT_TRUE(logged("Unexpected end of file in playerInfo.dat\n"));
+}
+
+// While the copy of a damaged file cannot be written (here the copy does not fit where the
+// smaller new file would), the damaged file is the only copy there is: it is not replaced, and
+// the save says so. Once there is room the copy is made and the file written.
+TEST_F(PlayerProgressFileTest, ADamagedFileIsNotReplacedWhileItsCopyCannotBeWritten) {
+  const std::string damaged = readFileBytes(fixturePath("progress/cut_in_third_record.dat"));
+  writeProgress(damaged);
+  PlayerProgress progress;
+  EXPECT_FALSE(progress.load(PlayerProgress::FileName));
+  const std::size_t newSize = 8 + 44 * 2;
+  ASSERT_LT(newSize, damaged.size());
+  clearLogged();
+  bool saved = true;
+  {
+    const FileSizeLimit limit(newSize);
+    saved = progress.save(PlayerProgress::FileName);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(logged("Error writing file playerInfo.dat.damaged: File too large\n"));
+  EXPECT_TRUE(
+      logged("Progress not saved: the damaged playerInfo.dat stays as it is until "
+             "playerInfo.dat.damaged can be written\n"));
+  EXPECT_EQ(savedBytes(), damaged);
+  EXPECT_FALSE(std::filesystem::exists(progressPath("playerInfo.dat.damaged")));
+
+  ASSERT_TRUE(progress.save(PlayerProgress::FileName));
+  EXPECT_EQ(savedBytes("playerInfo.dat.damaged"), damaged);
+  EXPECT_EQ(savedBytes().size(), newSize);
+}
+
+// A folder that cannot be written (read-only, or missing) fails the save with the system's
+// words for why, and leaves the progress in hand for the next save.
+TEST_F(PlayerProgressFileTest, ASaveIntoAFolderThatCannotBeMadeSaysWhy) {
+  writeTempFile("blocked", "a file where the data folder should be");
+  setenv("XDG_DATA_HOME", (tempFolder() / "blocked").c_str(), 1);
+  PlayerProgress progress;
+  ASSERT_TRUE(progress.recordAttempt(GameMode::Inventor, 0, 20));
+  EXPECT_FALSE(progress.save(PlayerProgress::FileName));
+  EXPECT_TRUE(logged("Error writing file playerInfo.dat: Not a directory\n"));
+  setenv("XDG_DATA_HOME", (tempFolder() / "data").c_str(), 1);
+  ASSERT_TRUE(progress.save(PlayerProgress::FileName));
+  EXPECT_EQ(savedBytes().size(), 8u + 44u);
 }
 
 // A run killed after writing the new file beside the old one and before putting it in place
@@ -290,7 +357,7 @@ TEST_F(PlayerProgressFileTest, ASaveOnAFullDiskLeavesTheEarlierFileAsItWas) {
       saved = progress.save(PlayerProgress::FileName);
     }
     EXPECT_FALSE(saved) << room;
-    EXPECT_TRUE(logged("Error opening file playerInfo.dat for writing\n")) << room;
+    EXPECT_TRUE(logged("Error writing file playerInfo.dat: File too large\n")) << room;
     EXPECT_EQ(savedBytes(), earlier) << room;
     PlayerProgress reread;
     EXPECT_TRUE(reread.load(PlayerProgress::FileName)) << room;

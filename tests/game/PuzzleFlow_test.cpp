@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetLibrary.h"
 #include "audio/SoundManager.h"
 #include "game/PuzzleGraphics.h"
 #include "math/Matrix4.h"
@@ -71,7 +72,7 @@ struct FailedLoadCase {
 TEST_F(PuzzleFlowTest, FailedLoadLeavesNoPuzzleAndTheDisplayAsItWas) {
   // The puzzle with a sound reads its SOUND block before the layout is found not to fit.
   const FailedLoadCase cases[] = {
-      {"runtime/no-such.puzzle", {}, "Error loading puzzle data file\n"},
+      {"runtime/no-such.puzzle", {}, "Error loading puzzle data file %s\n"},
       {"runtime/sound-finale.puzzle",
        {0},
        "Error: a layout of 1 spaces does not fit a board of 2.\n"},
@@ -86,11 +87,29 @@ TEST_F(PuzzleFlowTest, FailedLoadLeavesNoPuzzleAndTheDisplayAsItWas) {
     EXPECT_FALSE(flow.load(fixturePath(test.file), PuzzleRules{},
                            test.layout.empty() ? nullptr : &test.layout))
         << test.lastMessage;
-    EXPECT_EQ(loggedMessages().back(), test.lastMessage);
+    std::string expected = test.lastMessage;
+    if (const std::size_t at = expected.find("%s"); at != std::string::npos) {
+      expected.replace(at, 2, fixturePath(test.file));
+    }
+    EXPECT_EQ(loggedMessages().back(), expected);
     EXPECT_EQ(flow.puzzle(), nullptr) << "the puzzle before is unloaded too";
     EXPECT_TRUE(host.calls.empty()) << host.calls.front();
     EXPECT_EQ(sounds.customSoundCount(), 0) << "nothing of the failed puzzle stays";
   }
+}
+
+// A puzzle whose gadgets need a mesh the asset library lacks would be played with them
+// invisible: it fails to load as a missing puzzle does.
+TEST_F(PuzzleFlowTest, APuzzleNeedingAMeshTheLibraryLacksFailsToLoad) {
+  AssetLibrary assets;
+  PuzzleFlow withLibrary{host, PuzzleServices{.sounds = &sounds, .assets = &assets}};
+  const std::string path = fixturePath("tools/framing.puzzle");
+  EXPECT_FALSE(withLibrary.load(path, PuzzleRules{}));
+  EXPECT_EQ(withLibrary.puzzle(), nullptr);
+  EXPECT_TRUE(
+      logged("Error loading puzzle file: tile 0 needs mesh meshTileA, which the asset "
+             "library lacks\n"));
+  EXPECT_EQ(loggedMessages().back(), "Error loading puzzle data file " + path + "\n");
 }
 
 TEST_F(PuzzleFlowTest, AGivenLayoutTakesThePlaceOfTheStartLayout) {

@@ -115,6 +115,20 @@ TEST_F(GadgetTest, ScaleGrowsASharedLibraryMeshOncePerGadget) {
   EXPECT_TRUE(logged("Warning: Couldn't find material matNone in asset library\n"));
 }
 
+// A gear the library has no mesh for would be played invisible: the gadget keeps the name for
+// the puzzle's reader, which refuses the puzzle. Without a library nothing is missed.
+TEST_F(GadgetTest, ALibraryMeshTheLibraryLacksIsKeptByName) {
+  AssetLibrary assets;
+  services.assets = &assets;
+  auto tile = readTile("POSITION 0 LAYERCOUNT 1 GADGET gear { LIBMESH meshGear }");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(tile->gadget(0)->missingLibraryMesh(), std::optional<std::string>("meshGear"));
+  EXPECT_TRUE(logged("Warning: Couldn't find mesh meshGear in asset library\n"));
+  services.assets = nullptr;
+  auto headless = readTile("POSITION 0 LAYERCOUNT 1 GADGET gear { LIBMESH meshGear }");
+  EXPECT_EQ(headless->gadget(0)->missingLibraryMesh(), std::nullopt);
+}
+
 TEST_F(GadgetTest, LibraryNamesWithoutALibraryAreWarned) {
   auto tile =
       readTile("POSITION 0 LAYERCOUNT 1 GADGET gear { LIBMESH meshGear LIBMATERIAL matGear }");

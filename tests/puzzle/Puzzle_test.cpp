@@ -254,7 +254,8 @@ TEST_F(PuzzleTest, BrokenFilesFailWithTheStepsMessage) {
   }
   Puzzle missing;
   EXPECT_FALSE(missing.load((tempFolder() / "nowhere.puzzle").string()));
-  EXPECT_EQ(loggedMessages().back(), "Error opening file\n");
+  EXPECT_EQ(loggedMessages().back(),
+            "Error opening file " + (tempFolder() / "nowhere.puzzle").string() + "\n");
 }
 
 TEST_F(PuzzleTest, ShortScrambleListBeforeTheChecksum) {

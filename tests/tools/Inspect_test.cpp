@@ -47,7 +47,7 @@ TEST_F(InspectTest, EachFileIsReadByTheGamesReaderForItsKind) {
        {{"loaded", "false"},
         {"log",
          "[\"Loading puzzle data/puzzles/bad-challenge.puzzle.\\n\", \"Scramble position out of "
-         "bounds\\n\", \"Error loading puzzle data file\\n\"]"}},
+         "bounds\\n\", \"Error loading puzzle data file data/puzzles/bad-challenge.puzzle\\n\"]"}},
        false},
       {puzzle("tune-gear.puzzle"), "puzzle", {{"hasPlayTune", "true"}, {"sounds", "1"}}, true},
       {puzzle("broken.puzzle"), "puzzle", {{"loaded", "false"}}, false},
@@ -105,7 +105,7 @@ TEST_F(InspectTest, EachFileIsReadByTheGamesReaderForItsKind) {
 TEST_F(InspectTest, PreferencesAndPlayerProgressAreReadOrRefusedByName) {
   const std::string good = writeTempFile("good/tarn.ini", "Language deutsch\nResolution 2\n");
   const std::string bad = writeTempFile("bad/tarn.ini", "Resolution 1\nColour blue\n");
-  const std::string progress = writeTempFile("save/playerInfo.dat", std::string(16, '\0'));
+  const std::string progress = writeTempFile("save/playerInfo.dat", std::string(8, '\0'));
 
   const ToolOutput goodOutput = inspect({good});
   ASSERT_EQ(goodOutput.lines.size(), 1u);
@@ -116,16 +116,24 @@ TEST_F(InspectTest, PreferencesAndPlayerProgressAreReadOrRefusedByName) {
   const ToolOutput badOutput = inspect({bad});
   ASSERT_EQ(badOutput.lines.size(), 1u);
   EXPECT_EQ(badOutput.status, 1);
-  EXPECT_NE(badOutput.lines[0].find("Unexpected parameter 'Colour' in preferences file"),
+  EXPECT_NE(badOutput.lines[0].find("Unknown setting 'Colour' in preferences file"),
             std::string::npos)
       << badOutput.lines[0];
 
-  // Eight bytes of no seconds and no records, and eight more the count leaves unread.
+  // Eight bytes of no seconds and no records.
   const ToolOutput progressOutput = inspect({progress});
   ASSERT_EQ(progressOutput.lines.size(), 1u);
   EXPECT_EQ(progressOutput.status, 0) << progressOutput.text();
   EXPECT_EQ(jsonField(progressOutput.lines[0], "kind"), "\"playerProgress\"");
   EXPECT_EQ(jsonField(progressOutput.lines[0], "records"), "0");
+
+  // Eight bytes more make no whole record: the file is damaged.
+  const std::string cut = writeTempFile("cut/playerInfo.dat", std::string(16, '\0'));
+  const ToolOutput cutOutput = inspect({cut});
+  ASSERT_EQ(cutOutput.lines.size(), 1u);
+  EXPECT_EQ(cutOutput.status, 1) << cutOutput.text();
+  EXPECT_NE(cutOutput.lines[0].find("Unexpected end of file in playerInfo.dat"), std::string::npos)
+      << cutOutput.lines[0];
 }
 
 TEST_F(InspectTest, AProgressFileShowsItsTotalsAndEachRecordWithTheFlagsItHas) {

@@ -182,7 +182,8 @@ TEST_F(SimTest, LoadErrorPrintsTheLogAndFails) {
     EXPECT_EQ(output.status, 1) << name;
     ASSERT_GE(output.lines.size(), 2u) << output.text();
     EXPECT_EQ(output.lines.back(), "{\"loaded\": false}");
-    EXPECT_EQ(output.lines[output.lines.size() - 2], "\"Error loading puzzle data file\\n\"");
+    EXPECT_EQ(output.lines[output.lines.size() - 2],
+              "\"Error loading puzzle data file data/puzzles/" + std::string(name) + "\\n\"");
     EXPECT_EQ(output.lines.front(),
               "\"Loading puzzle data/puzzles/" + std::string(name) + ".\\n\"");
   }

@@ -1,0 +1,70 @@
+// Interface3D: the notices, a line or two on a board that tells the player what the game could
+// not do with its files: a level that did not start, a result that was not saved, a damaged
+// progress file and where its copy is. The log says why; the notice says what it means.
+#include <string>
+
+#include "assets/StringLibrary.h"
+#include "core/FileHandle.h"
+#include "core/Text.h"
+#include "game/Interface3D.h"
+#include "game/PlayerProgress.h"
+
+namespace {
+
+// The notice canvas (the level details' title canvas) and its lines of the 18-point font.
+constexpr int32_t NoticeCentreX = 176;
+constexpr int32_t NoticeLineHeight = 20;
+constexpr int32_t NoticeLines = 2;
+constexpr int32_t NoticeFitWidth = 340;
+constexpr int32_t Centred = 1;
+
+}  // namespace
+
+std::array<UIWidgetCanvas*, 5> Interface3D::notices() {
+  return {&widgets_.title.notice, &widgets_.levelSelect.notice, &widgets_.debrief.notice,
+          &widgets_.challengeResult.successNotice, &widgets_.challengeResult.failureNotice};
+}
+
+void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key,
+                              std::string_view detail) {
+  notice.clearLines();
+  const StringMultiLine* text =
+      services_.strings != nullptr ? services_.strings->find(key) : nullptr;
+  if (text == nullptr) {
+    return;
+  }
+  int32_t y = 0;
+  for (const std::string& pattern : text->lines()) {
+    if (y >= NoticeLines * NoticeLineHeight) {
+      break;
+    }
+    const std::string line = replacePlaceholder(pattern, detail);
+    notice.addLine(&font18_, NoticeCentreX, y, line, Centred,
+                   font18_.fitScale(line, NoticeFitWidth));
+    y += NoticeLineHeight;
+  }
+}
+
+void Interface3D::saveProgress(UIWidgetCanvas& notice) {
+  PlayerProgress* progress = services_.progress;
+  if (progress == nullptr) {
+    return;
+  }
+  if (progress->save(PlayerProgress::FileName)) {
+    notice.clearLines();
+  } else {
+    writeNotice(notice, "strNoticeNotSaved");
+  }
+}
+
+void Interface3D::writeDamagedProgressNotice() {
+  const PlayerProgress* progress = services_.progress;
+  if (progress == nullptr || !progress->loadedDamaged()) {
+    return;
+  }
+  const std::string copyName =
+      std::string(PlayerProgress::FileName) + PlayerProgress::DamagedSuffix;
+  const auto copyPath = resolveFilePath(copyName, FileLocation::RoamingUserData);
+  writeNotice(widgets_.title.notice, "strNoticeProgressDamaged",
+              copyPath ? copyPath->string() : copyName);
+}
