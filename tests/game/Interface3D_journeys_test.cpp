@@ -721,6 +721,46 @@ TEST_F(InterfaceJourneyTest, TheOptionsChangeTheVolumesAndTheWindow) {
   }
 }
 
+// Pause fades the puzzle's sounds out over a second and resume brings them back: the effects
+// fade factor goes to 0 and back to 1; the puzzle music fades to nothing and back to the
+// music volume, while the Time challenge's music stops and plays again.
+TEST_F(InterfaceJourneyTest, PauseFadesThePuzzleSoundsOutAndResumeBringsThemBack) {
+  for (const auto& [mode, track] : {std::pair{GameMode::Inventor, MusicTrack::Puzzle},
+                                    std::pair{GameMode::Time, MusicTrack::TimeMode}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    gameFlow().mode = GameMode::Inventor;
+    startGame();
+    completeFirstLevel();
+    startPlaying(mode);
+    ASSERT_TRUE(musicPlaying(track));
+    // The puzzle's sounds fade in after the load.
+    ASSERT_TRUE(playUntil([&] { return sounds().effectsFadeFactor() == 1.0f; }, 5000));
+    const SoundSlot* music = sounds().musicSlot(track);
+
+    ASSERT_TRUE(click("hud.pause"));
+    ASSERT_TRUE(reach(Screen::Paused, 1000));
+    play(1100);
+    EXPECT_FLOAT_EQ(sounds().effectsFadeFactor(), 0.0f);
+    if (mode == GameMode::Time) {
+      EXPECT_FALSE(musicPlaying(track));
+    } else {
+      EXPECT_EQ(std::make_pair(music->fadeTarget, music->fadeDurationMs),
+                std::make_pair(0.0f, 1000));
+    }
+
+    settle();
+    ASSERT_TRUE(click("hud.resume"));
+    ASSERT_TRUE(reach(Screen::Playing, 1000));
+    play(1100);
+    EXPECT_FLOAT_EQ(sounds().effectsFadeFactor(), 1.0f);
+    EXPECT_TRUE(musicPlaying(track));
+    if (mode != GameMode::Time) {
+      EXPECT_EQ(std::make_pair(music->fadeTarget, music->fadeDurationMs),
+                std::make_pair(sounds().musicVolume(), 1000));
+    }
+  }
+}
+
 // Quit on the main menu fades the music out for a second and a half before the game ends.
 TEST_F(InterfaceJourneyTest, QuitFadesTheMusicBeforeTheGameEnds) {
   settle();
