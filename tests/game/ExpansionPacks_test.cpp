@@ -64,13 +64,27 @@ TEST_F(ExpansionPacksTest, PacksAreReadInByteOrderOfTheirNamesAfterTheMainList) 
   EXPECT_EQ(loggedText(), "");
 }
 
-TEST_F(ExpansionPacksTest, PackIdsBelowFiftyAreReportedAndRaised) {
-  writePack("expansionPack1.txt", 40);
-  LevelList list;
-  loadExpansionPacks(list);
-  EXPECT_EQ(ids(list), (std::vector<int32_t>{50}));
-  EXPECT_EQ(loggedText(),
-            "ERROR: Puzzles in data/expansionPack1.txt must have an index between 50 and 1000");
+// A pack's puzzle ids run from 50 to 1000, both ends kept; one outside is reported and
+// raised to 50.
+TEST_F(ExpansionPacksTest, PackIdsOutsideFiftyToAThousandAreReportedAndRaised) {
+  const struct {
+    int32_t written;
+    int32_t kept;
+    bool reported;
+  } cases[] = {
+      {40, 50, true}, {49, 50, true}, {50, 50, false}, {1000, 1000, false}, {1001, 50, true}};
+  for (const auto& [written, kept, reported] : cases) {
+    clearLogged();
+    writePack("expansionPack1.txt", written);
+    LevelList list;
+    loadExpansionPacks(list);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{kept})) << written;
+    EXPECT_EQ(loggedText(),
+              reported ? "ERROR: Puzzles in data/expansionPack1.txt must have an index between 50 "
+                         "and 1000"
+                       : "")
+        << written;
+  }
 }
 
 TEST_F(ExpansionPacksTest, ABrokenPackEmptiesTheListAndTheNextPackIsStillRead) {
