@@ -63,10 +63,10 @@ bool writeAll(int descriptor, std::span<const uint8_t> bytes) {
 
 // Flushes the folder's list of names so that a rename in it outlasts a power cut. Some file
 // systems cannot flush a folder; the file in it is whole either way, so that is no failure.
-void flushFolder(const std::filesystem::path& folder) {
+void flushFolder(const std::filesystem::path& folder, const FileSystemCalls& calls) {
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor >= 0) {
-    ::fsync(descriptor);
+    calls.flushToDisk(descriptor);
     ::close(descriptor);
   }
 }
@@ -74,13 +74,14 @@ void flushFolder(const std::filesystem::path& folder) {
 // Writes the bytes into a new temporary file and flushes them to the disk; false (with the
 // temporary file removed) when any step fails. A temporary file left by a run that was killed
 // is removed first rather than written through, since it might be a link to another file.
-bool writeTemporary(const std::filesystem::path& temporary, std::span<const uint8_t> bytes) {
+bool writeTemporary(const std::filesystem::path& temporary, std::span<const uint8_t> bytes,
+                    const FileSystemCalls& calls) {
   ::unlink(temporary.c_str());
   const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (descriptor < 0) {
     return false;
   }
-  const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+  const bool written = writeAll(descriptor, bytes) && calls.flushToDisk(descriptor) == 0;
   const bool closed = ::close(descriptor) == 0;
   if (!written || !closed) {
     ::unlink(temporary.c_str());
@@ -96,7 +97,7 @@ enum class Placed { Written, AlreadyThere, Failed };
 // file is never seen half written: renamed over it, or, when an existing file must be kept,
 // linked to its name, which fails rather than replace anything.
 Placed writeBeside(std::string_view name, FileLocation location, std::span<const uint8_t> bytes,
-                   Placement placement) {
+                   Placement placement, const FileSystemCalls& calls) {
   const auto path = resolveFilePath(name, location);
   if (!path) {
     logWriteFailure(name);
@@ -105,13 +106,14 @@ Placed writeBeside(std::string_view name, FileLocation location, std::span<const
   prepareUserFolders(location);
   std::filesystem::path temporary = *path;
   temporary += ".tmp";
-  if (!writeTemporary(temporary, bytes)) {
+  if (!writeTemporary(temporary, bytes, calls)) {
     logWriteFailure(name);
     return Placed::Failed;
   }
   Placed placed = Placed::Written;
   if (placement == Placement::Replace) {
-    placed = ::rename(temporary.c_str(), path->c_str()) == 0 ? Placed::Written : Placed::Failed;
+    placed =
+        calls.renameFile(temporary.c_str(), path->c_str()) == 0 ? Placed::Written : Placed::Failed;
   } else if (::link(temporary.c_str(), path->c_str()) != 0) {
     placed = errno == EEXIST ? Placed::AlreadyThere : Placed::Failed;
   }
@@ -123,7 +125,7 @@ Placed writeBeside(std::string_view name, FileLocation location, std::span<const
   if (placed == Placed::AlreadyThere) {
     return placed;
   }
-  flushFolder(path->has_parent_path() ? path->parent_path() : std::filesystem::path("."));
+  flushFolder(path->has_parent_path() ? path->parent_path() : std::filesystem::path("."), calls);
   return placed;
 }
 
@@ -191,12 +193,18 @@ bool FileHandle::openWrite(std::string_view name, FileLocation location, bool bi
   return true;
 }
 
-bool replaceFile(std::string_view name, FileLocation location, std::span<const uint8_t> bytes) {
-  return writeBeside(name, location, bytes, Placement::Replace) == Placed::Written;
+FileSystemCalls systemFileCalls() {
+  return {::fsync, ::rename};
+}
+
+bool replaceFile(std::string_view name, FileLocation location, std::span<const uint8_t> bytes,
+                 const FileSystemCalls& calls) {
+  return writeBeside(name, location, bytes, Placement::Replace, calls) == Placed::Written;
 }
 
 bool createFileOnce(std::string_view name, FileLocation location, std::span<const uint8_t> bytes) {
-  return writeBeside(name, location, bytes, Placement::KeepExisting) != Placed::Failed;
+  return writeBeside(name, location, bytes, Placement::KeepExisting, systemFileCalls()) !=
+         Placed::Failed;
 }
 
 std::size_t FileHandle::read(void* buffer, std::size_t elementSize, std::size_t count) {
