@@ -531,6 +531,7 @@ TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
       EXPECT_EQ(clock.limit(), test.limitInPlay);
       const auto limit = static_cast<float>(test.limitInPlay);
       ASSERT_TRUE(playUntil([&] { return clock.getShown() >= limit - 0.5f; }, 60000));
+      ASSERT_EQ(puzzles().puzzle(), puzzle) << "the puzzle failed and went before the limit";
       EXPECT_FALSE(puzzle->failed());
       ASSERT_TRUE(playUntil([&] { return puzzle->failed(); }, 1000));
       EXPECT_EQ(ui().display().clockSeconds(), limit);
