@@ -70,10 +70,10 @@ bool writeAll(int descriptor, std::span<const uint8_t> bytes) {
 
 // Flushes the folder's list of names so that a rename in it outlasts a power cut. Some file
 // systems cannot flush a folder; the file in it is whole either way, so that is no failure.
-void flushFolder(const std::filesystem::path& folder) {
+void flushFolder(const std::filesystem::path& folder, const FileSystemCalls& calls) {
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor >= 0) {
-    ::fsync(descriptor);
+    calls.flushToDisk(descriptor);
     ::close(descriptor);
   }
 }
@@ -82,14 +82,16 @@ void flushFolder(const std::filesystem::path& folder) {
 // the step that failed (with the temporary file removed). A temporary file left by a run that
 // was killed is removed first rather than written through, since it might be a link to another
 // file.
-int writeTemporary(const std::filesystem::path& temporary, std::span<const uint8_t> bytes) {
+int writeTemporary(const std::filesystem::path& temporary, std::span<const uint8_t> bytes,
+                   const FileSystemCalls& calls) {
   ::unlink(temporary.c_str());
   const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (descriptor < 0) {
     return errno;
   }
   int error = 0;
-  if (!writeAll(descriptor, bytes) || ::fsync(descriptor) != 0) {
+  errno = 0;
+  if (!writeAll(descriptor, bytes) || calls.flushToDisk(descriptor) != 0) {
     // A write that takes no byte and names no cause is still a failure.
     error = errno != 0 ? errno : EIO;
   }
@@ -109,7 +111,7 @@ enum class Placed { Written, AlreadyThere, Failed };
 // file is never seen half written: renamed over it, or, when an existing file must be kept,
 // linked to its name, which fails rather than replace anything.
 Placed writeBeside(std::string_view name, FileLocation location, std::span<const uint8_t> bytes,
-                   Placement placement) {
+                   Placement placement, const FileSystemCalls& calls) {
   const auto path = resolveFilePath(name, location);
   if (!path) {
     logReplaceFailure(name, ENOENT);
@@ -118,15 +120,16 @@ Placed writeBeside(std::string_view name, FileLocation location, std::span<const
   prepareUserFolders(location);
   std::filesystem::path temporary = *path;
   temporary += ".tmp";
-  if (const int error = writeTemporary(temporary, bytes); error != 0) {
+  if (const int error = writeTemporary(temporary, bytes, calls); error != 0) {
     logReplaceFailure(name, error);
     return Placed::Failed;
   }
   Placed placed = Placed::Written;
   int error = 0;
   if (placement == Placement::Replace) {
-    if (::rename(temporary.c_str(), path->c_str()) != 0) {
-      error = errno;
+    errno = 0;
+    if (calls.renameFile(temporary.c_str(), path->c_str()) != 0) {
+      error = errno != 0 ? errno : EIO;
       placed = Placed::Failed;
     }
   } else if (::link(temporary.c_str(), path->c_str()) != 0) {
@@ -141,7 +144,7 @@ Placed writeBeside(std::string_view name, FileLocation location, std::span<const
   if (placed == Placed::AlreadyThere) {
     return placed;
   }
-  flushFolder(path->has_parent_path() ? path->parent_path() : std::filesystem::path("."));
+  flushFolder(path->has_parent_path() ? path->parent_path() : std::filesystem::path("."), calls);
   return placed;
 }
 
@@ -209,12 +212,18 @@ bool FileHandle::openWrite(std::string_view name, FileLocation location, bool bi
   return true;
 }
 
-bool replaceFile(std::string_view name, FileLocation location, std::span<const uint8_t> bytes) {
-  return writeBeside(name, location, bytes, Placement::Replace) == Placed::Written;
+FileSystemCalls systemFileCalls() {
+  return {::fsync, ::rename};
+}
+
+bool replaceFile(std::string_view name, FileLocation location, std::span<const uint8_t> bytes,
+                 const FileSystemCalls& calls) {
+  return writeBeside(name, location, bytes, Placement::Replace, calls) == Placed::Written;
 }
 
 bool createFileOnce(std::string_view name, FileLocation location, std::span<const uint8_t> bytes) {
-  return writeBeside(name, location, bytes, Placement::KeepExisting) != Placed::Failed;
+  return writeBeside(name, location, bytes, Placement::KeepExisting, systemFileCalls()) !=
+         Placed::Failed;
 }
 
 std::size_t FileHandle::read(void* buffer, std::size_t elementSize, std::size_t count) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -76,13 +77,26 @@ std::optional<std::filesystem::path> resolveFilePath(std::string_view name, File
 // any other failure logs "Error %d creating directory %s." and returns false.
 bool createFolder(const std::filesystem::path& path);
 
+// The system calls that order a safe replacement: the real ones unless a test hands in its
+// own to see their order or make one fail. Each returns 0, or -1 with errno set.
+struct FileSystemCalls {
+  // Flushes an open file's or folder's contents to the disk.
+  std::function<int(int descriptor)> flushToDisk;
+  // Gives the file at from the name to, in place of any file there.
+  std::function<int(const char* from, const char* to)> renameFile;
+};
+
+// The operating system's own calls (fsync, rename).
+FileSystemCalls systemFileCalls();
+
 // Replaces the whole file with the bytes so that a crash or a full disk at any moment leaves
 // either the old file or the new one whole: the bytes go to "<name>.tmp" beside it, which is
 // flushed to the disk and then renamed over the file, and the folder is flushed after it. The
 // per-user folders are created as for openWrite. On failure logs "Error writing file %s: %s"
 // with the system's words for the cause ("No space left on device"), removes the temporary
 // file and returns false, leaving the old file as it was.
-bool replaceFile(std::string_view name, FileLocation location, std::span<const uint8_t> bytes);
+bool replaceFile(std::string_view name, FileLocation location, std::span<const uint8_t> bytes,
+                 const FileSystemCalls& calls = systemFileCalls());
 
 // Writes the bytes as a new file in the same safe way, but never over a file that exists. True
 // when a file of that name is there afterwards, written now or kept as it was; false after the

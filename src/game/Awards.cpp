@@ -100,7 +100,7 @@ int32_t secondsFromTimeCounter(float shownSeconds) {
 }
 
 int32_t secondsFromChallengeClock(float shownSeconds) {
-  return truncateToInt(shownSeconds);
+  return std::max(truncateToInt(shownSeconds), 0);
 }
 
 float timeChallengeClock(float countedSeconds, int32_t limitSeconds) {

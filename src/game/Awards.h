@@ -32,7 +32,8 @@ int32_t totalStarsOf(int32_t flags);
 // The whole seconds a run is recorded with from the time counter's shown value: rounded to
 // the nearest second (0.5 up). Values beyond the 32-bit range are held at its ends.
 int32_t secondsFromTimeCounter(float shownSeconds);
-// The whole seconds of a Time-challenge win from the clock's shown value: truncated.
+// The whole seconds of a Time-challenge run from the clock's shown value: truncated, and 0
+// for the two seconds before its hand moves (-1 would read as no result).
 int32_t secondsFromChallengeClock(float shownSeconds);
 
 // Where the Time-challenge clock starts, seconds: the player has two seconds before its hand

@@ -213,6 +213,16 @@ void InGameDisplay::presetForMode() {
   hud.moveCounter.setValue(0);
 }
 
+void InGameDisplay::setTimeLimit(int32_t seconds) {
+  if (services_.gameMode() != GameMode::Time) {
+    return;
+  }
+  widgets_.clockHand.setLimit(seconds);
+  if (Puzzle* puzzle = services_.puzzle()) {
+    puzzle->setTimeLimit(seconds);
+  }
+}
+
 void InGameDisplay::trackAwards() {
   if (services_.gameMode() != GameMode::Inventor || widgets_.restart.hasFired(0)) {
     return;

@@ -40,6 +40,10 @@ class InGameDisplay : public PuzzleHost {
   void lightTuneIndicator(int32_t index);
   // The clock and counters of the game mode, preset before a (re)start.
   void presetForMode();
+  // The Time challenge allows that many seconds from now on: the clock's hand turns once round
+  // for them and the puzzle in play fails when the clock shows them. Nothing in the other
+  // modes, whose clock counts moves against their own limit.
+  void setTimeLimit(int32_t seconds);
   // Inventor award tracking, once a frame: an award lost turns its wheel and rings its notice.
   void trackAwards();
   // Restart: the counters or the clock roll back; settled once they are there (in Inventor

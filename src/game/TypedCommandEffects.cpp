@@ -21,10 +21,10 @@ void carryOutTypedCommand(const TypedCommandEffect& effect,
     case TypedCommandKind::SetTimeLimit:
       if (targets.gameFlow != nullptr) {
         targets.gameFlow->setChallengeTimeLimit(effect.seconds);
-        // The clock follows the moves in the Move challenge, whose limit stays; in the Time
-        // challenge it shows the new limit straight away.
-        if (targets.interface3D != nullptr && targets.gameFlow->mode == GameMode::Time) {
-          targets.interface3D->widgets().hud.clockHand.setLimit(effect.seconds);
+        // A Time challenge in play runs to the new limit straight away, on the clock and in
+        // the puzzle's failure check alike.
+        if (targets.interface3D != nullptr) {
+          targets.interface3D->display().setTimeLimit(effect.seconds);
         }
       }
       break;

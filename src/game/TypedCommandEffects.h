@@ -17,7 +17,8 @@ struct TypedCommandEffectTargets {
 
 // Carries out what a typed word asks of the game flow's objects: the statistics table to the
 // log (with a level list); the Time-challenge limit stored in the game flow and, while a Time
-// challenge is chosen, given to the in-game clock at once; and the interface's level list and
-// details written again. An effect whose object is absent does nothing.
+// challenge is chosen, given at once to the in-game clock and the puzzle in play; and the
+// interface's level list and details written again. An effect whose object is absent does
+// nothing.
 void carryOutTypedCommand(const TypedCommandEffect& effect,
                           const TypedCommandEffectTargets& targets);

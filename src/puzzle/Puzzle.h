@@ -62,8 +62,11 @@ class Puzzle : public StrikeEvents {
   // it.
   bool load(std::string_view path, const PuzzleRules& rules = {}, bool shaderEffects = false);
 
-  // The rules the puzzle was loaded with.
+  // The rules the puzzle was loaded with, and the time limit as a typed word changed it since.
   const PuzzleRules& rules() const { return rules_; }
+  // A typed word changed the Time challenge's limit during play: from now on the puzzle fails
+  // when the clock shows the new one.
+  void setTimeLimit(int32_t seconds) { rules_.timeLimitSeconds = seconds; }
 
   // Makes this puzzle a copy of the loaded one as it stands, without reading its file again:
   // its board, tiles and gadgets, goals, finish sequence, animations, occluders, camera, sound

@@ -39,7 +39,12 @@ TEST(FrameClockTest, MeasuresThePassAndCapsOrPadsIt) {
       {"still short after the sleep", {0, 2000, 4100}, 4, {3}},
       {"long sleep", {0, 2900, 9000}, 9, {3}},
       {"dragged window", {0, 2000000}, 500, {}},
+      {"at the cap", {0, 500000}, 500, {}},
       {"just above the cap", {0, 500999}, 500, {}},
+      // Any pass over the cap counts as the cap, not only the ones past twice it.
+      {"a millisecond over the cap", {0, 501000}, 500, {}},
+      {"half as long again as the cap", {0, 750000}, 500, {}},
+      {"just under twice the cap", {0, 999000}, 500, {}},
   };
   for (const auto& testCase : cases) {
     ScriptedCounter counter{testCase.readings, {}};

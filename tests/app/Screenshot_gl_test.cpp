@@ -11,6 +11,7 @@
 #include "OffscreenFrame.h"
 #include "app/Screenshot.h"
 #include "support/GlContext.h"
+#include "support/ProcessObjectsFixture.h"
 
 namespace {
 
@@ -81,6 +82,46 @@ TEST_F(GlContextTest, AScreenshotThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
   EXPECT_FALSE(takeScreenshot({0, 0, 8, 8}).has_value());
   EXPECT_EQ(loggedText(), "Error creating folder " +
                               (tempFolder() / "pictures-file" / "Tarn Vee").string() + "\n");
+}
+
+// Screenshot names in a pictures folder of the test's own.
+class ScreenshotNameTest : public ProcessObjectsTest {};
+
+// A name already taken, by an earlier shot in the same second or anything else there, gets the
+// first free number from 2 on; a gap left by a removed shot is taken again.
+TEST_F(ScreenshotNameTest, ANameTakenGetsTheFirstFreeNumber) {
+  std::tm time{};
+  time.tm_year = 2024 - 1900;
+  time.tm_mon = 4;
+  time.tm_mday = 7;
+  time.tm_hour = 9;
+  time.tm_min = 5;
+  time.tm_sec = 3;
+  const std::filesystem::path folder = tempFolder() / "pictures" / "Tarn Vee";
+  std::filesystem::create_directories(folder);
+  const struct {
+    std::vector<const char*> taken;
+    const char* given;
+  } cases[] = {
+      {{}, "tarnvee-2024-05-07-090503.png"},
+      {{"tarnvee-2024-05-07-090503.png"}, "tarnvee-2024-05-07-090503-2.png"},
+      {{"tarnvee-2024-05-07-090503.png", "tarnvee-2024-05-07-090503-2.png"},
+       "tarnvee-2024-05-07-090503-3.png"},
+      {{"tarnvee-2024-05-07-090503.png", "tarnvee-2024-05-07-090503-3.png"},
+       "tarnvee-2024-05-07-090503-2.png"},
+      // A shot of the second before does not take this second's name.
+      {{"tarnvee-2024-05-07-090502.png"}, "tarnvee-2024-05-07-090503.png"},
+  };
+  for (const auto& [taken, given] : cases) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const char* name : taken) {
+      writeTempFile(std::string("pictures/Tarn Vee/") + name, "x");
+    }
+    const auto path = screenshotPath(time);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, folder / given) << taken.size();
+  }
 }
 
 TEST(ScreenshotTest, NamesFollowTheDateAndTime) {

@@ -194,6 +194,47 @@ TEST_P(SoundManagerTest, HushMovesLinearlyAndOnlyHushedSoundsFollowIt) {
   EXPECT_EQ(manager->hushFactor(), 1.0f);
 }
 
+// The effects fade runs in a straight line from the factor where it stands to its target; on
+// every tick a game-world sound plays at the effects volume times the factor, falling silent at
+// 0 and coming back after, while a menu sound keeps the effects volume.
+TEST_P(SoundManagerTest, TheEffectsFadeRunsFromWhereItStandsAndTheGameWorldSoundsFollowIt) {
+  manager->setEffectsVolume(0.5f);
+  const SoundSlot* world = manager->tableSlot(TableSound::Slide);
+  const SoundSlot* menu = manager->tableSlot(TableSound::FrameIntro);
+  manager->playSound(TableSound::Slide, true, 1.0f);
+  manager->playSound(TableSound::FrameIntro, true, 1.0f);
+  struct Step {
+    bool startsFade;
+    float target;
+    int32_t fadeMs;
+    int32_t tickMs;
+    float factor;
+  };
+  const Step steps[] = {
+      {true, 1.0f, 1000, 250, 0.25f},
+      {false, 0.0f, 0, 250, 0.5f},
+      // A new fade starts from the factor reached, not from either end.
+      {true, 0.0f, 200, 100, 0.25f},
+      {false, 0.0f, 0, 100, 0.0f},
+      {false, 0.0f, 0, 100, 0.0f},
+      {true, 0.8f, 400, 200, 0.4f},
+      {false, 0.0f, 0, 300, 0.8f},
+  };
+  for (const Step& step : steps) {
+    if (step.startsFade) {
+      manager->fadeEffects(step.target, step.fadeMs);
+    }
+    manager->tick(step.tickMs);
+    SCOPED_TRACE(step.factor);
+    EXPECT_NEAR(manager->effectsFadeFactor(), step.factor, 1e-5f);
+    EXPECT_EQ(playing(world), step.factor > 0.0f);
+    if (step.factor > 0.0f) {
+      EXPECT_EQ(volumeOf(world), convertVolume(0.5f * manager->effectsFadeFactor()));
+    }
+    EXPECT_EQ(volumeOf(menu), convertVolume(0.5f));
+  }
+}
+
 TEST_P(SoundManagerTest, HissFireAndGearLevels) {
   fadeEffectsIn();
   manager->setHissLevel(2);
@@ -326,15 +367,21 @@ TEST_P(SoundManagerTest, PuzzleSoundsThatCannotLoadLeaveSilentSlots) {
   manager->tick(16);
 }
 
+// A paused sound goes on at the effects volume, whatever the music volume and the scale it
+// was played at.
 TEST_P(SoundManagerTest, PausedSoundGoesOnFromWhereItStopped) {
   const int32_t id = TableSound::FrameIntro;
-  manager->playSound(id, true, 1.0f);
+  manager->setMusicVolume(0.3f);
+  manager->setEffectsVolume(0.6f);
+  manager->playSound(id, true, 0.25f);
   manager->pauseSound(id);
   EXPECT_FALSE(playing(manager->tableSlot(id)));
   EXPECT_TRUE(manager->tableSlot(id)->paused);
   manager->resumeSound(id);
   EXPECT_TRUE(playing(manager->tableSlot(id)));
   EXPECT_FALSE(manager->tableSlot(id)->paused);
+  EXPECT_EQ(manager->tableSlot(id)->volume, 0.6f);
+  EXPECT_EQ(volumeOf(manager->tableSlot(id)), convertVolume(0.6f));
   manager->stopSound(id);
   EXPECT_FALSE(playing(manager->tableSlot(id)));
   EXPECT_EQ(manager->tableSlot(id)->volume, 0.0f);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "support/FileSizeLimit.h"
 #include "support/ProcessObjectsFixture.h"
 
@@ -133,6 +138,59 @@ TEST_F(FileHandleTest, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
     EXPECT_TRUE(logged("Error writing file save.dat: File too large\n")) << room;
     EXPECT_EQ(readFileBytes(dataFile("save.dat")), "old contents") << room;
     EXPECT_FALSE(std::filesystem::exists(dataFile("save.dat.tmp"))) << room;
+  }
+}
+
+// The new bytes reach the disk before the temporary file takes the name, and the folder's
+// names after it, so a power cut never leaves the name on a file whose bytes were lost. A flush
+// or a rename that fails keeps the old file and takes the temporary one away.
+TEST_F(FileHandleTest, TheNewFileIsFlushedBeforeItIsRenamedOverTheOld) {
+  ASSERT_TRUE(replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf("old")));
+  const std::string temporary = dataFile("save.dat.tmp").string();
+  const std::string folder = dataFile("").parent_path().string();
+  struct Case {
+    const char* failing;  // the call that fails, or none
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"", {"flush " + temporary, "rename " + temporary, "flush " + folder}},
+      {"flush", {"flush " + temporary}},
+      {"rename", {"flush " + temporary, "rename " + temporary}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.failing);
+    clearLogged();
+    const std::string_view failing = test.failing;
+    std::vector<std::string> calls;
+    FileSystemCalls system = systemFileCalls();
+    FileSystemCalls watched{
+        [&](int descriptor) {
+          // What the descriptor stands for, as the system names it.
+          const auto open = "/proc/self/fd/" + std::to_string(descriptor);
+          calls.push_back("flush " + std::filesystem::read_symlink(open).string());
+          if (failing == "flush") {
+            errno = EIO;
+            return -1;
+          }
+          return system.flushToDisk(descriptor);
+        },
+        [&](const char* from, const char* to) {
+          calls.push_back(std::string("rename ") + from);
+          EXPECT_EQ(to, dataFile("save.dat").string());
+          if (failing == "rename") {
+            errno = EXDEV;
+            return -1;
+          }
+          return system.renameFile(from, to);
+        }};
+    const bool replaced =
+        replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf("new"), watched);
+    EXPECT_EQ(calls, test.calls);
+    EXPECT_EQ(replaced, failing.empty());
+    EXPECT_EQ(readFileBytes(dataFile("save.dat")), failing.empty() ? "new" : "old");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(loggedText(), failing.empty() ? "" : "Error opening file save.dat for writing\n");
+    ASSERT_TRUE(replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf("old")));
   }
 }
 

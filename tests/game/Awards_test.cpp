@@ -12,16 +12,16 @@ TEST(AwardsTest, ARunIsRecordedInWholeSecondsFromWhatTheCountersShow) {
   struct Case {
     float shown;
     int32_t timeCounter;     // rounded: Inventor wins and every mode's attempts
-    int32_t challengeClock;  // truncated: Time-challenge wins
+    int32_t challengeClock;  // truncated, never below 0: Time-challenge runs
   } cases[] = {
       {0.0f, 0, 0},
       {59.49f, 59, 59},
       {59.5f, 60, 59},
       {60.0f, 60, 60},
-      {-1.5f, -1, -1},
+      {-1.5f, -1, 0},
       {-0.4f, 0, 0},
       {1e12f, 2147483520, 2147483520},
-      {-1e12f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()},
+      {-1e12f, std::numeric_limits<int32_t>::min(), 0},
       {std::numeric_limits<float>::quiet_NaN(), 0, 0},
   };
   for (const Case& test : cases) {

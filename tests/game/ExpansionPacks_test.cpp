@@ -64,16 +64,28 @@ TEST_F(ExpansionPacksTest, PacksAreReadInByteOrderOfTheirNamesAfterTheMainList) 
   EXPECT_EQ(loggedText(), "");
 }
 
-// A pack level below 50 would share a main level's record: it is left out.
-TEST_F(ExpansionPacksTest, PackIdsBelowFiftyAreReportedAndLeftOut) {
-  writePack("expansionPack1.txt", 40);
-  writePack("expansionPack2.txt", 52);
-  LevelList list;
-  loadExpansionPacks(list);
-  EXPECT_EQ(ids(list), (std::vector<int32_t>{52}));
-  EXPECT_EQ(loggedText(),
-            "ERROR: Puzzles in data/expansionPack1.txt must have an index between 50 and 1000; "
-            "level 40 (expansionPack1.txt) left out\n");
+// A pack's puzzle ids run from 50 to 1000, both ends kept; one outside would share another
+// level's record: it is reported and left out, and the other packs are read on.
+TEST_F(ExpansionPacksTest, PackIdsOutsideFiftyToAThousandAreReportedAndLeftOut) {
+  const struct {
+    int32_t written;
+    bool kept;
+  } cases[] = {{40, false}, {49, false}, {50, true}, {1000, true}, {1001, false}};
+  for (const auto& [written, kept] : cases) {
+    clearLogged();
+    writePack("expansionPack1.txt", written);
+    writePack("expansionPack2.txt", 52);
+    LevelList list;
+    loadExpansionPacks(list);
+    EXPECT_EQ(ids(list), kept ? (std::vector<int32_t>{written, 52}) : (std::vector<int32_t>{52}))
+        << written;
+    EXPECT_EQ(loggedText(),
+              kept ? ""
+                   : "ERROR: Puzzles in data/expansionPack1.txt must have an index between 50 and "
+                     "1000; level " +
+                         std::to_string(written) + " (expansionPack1.txt) left out\n")
+        << written;
+  }
 }
 
 // A pack cut inside its second level is left out whole; the main levels and the other packs

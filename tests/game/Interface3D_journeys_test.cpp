@@ -19,6 +19,7 @@
 #include "game/PuzzleFlow.h"
 #include "game/PuzzleGraphics.h"
 #include "game/PuzzleHandOff.h"
+#include "game/TypedCommandEffects.h"
 #include "platform/AudioBackend.h"
 #include "platform/WindowMessages.h"
 #include "puzzle/Puzzle.h"
@@ -180,6 +181,17 @@ class InterfaceJourneyTest : public InterfaceTest {
   void clickTile(int32_t tile) {
     puzzles_->click(tile);
     EXPECT_TRUE(playUntil([&] { return puzzles_->settled(); }, 5000)) << "tile " << tile;
+  }
+
+  // The player types the word, letter by letter, as the window procedure hands the letters on
+  // to the typed commands and the main loop carries out what they ask.
+  void typeWord(std::string_view word) {
+    for (const char letter : word) {
+      const TypedCommandTargets known{true, true};
+      if (const auto effect = typedCommands().onChar(static_cast<uint8_t>(letter), known)) {
+        carryOutTypedCommand(*effect, {&ui(), &progress(), levelList(), &gameFlow()});
+      }
+    }
   }
 
   // Every effect played so far ends: the headless device's clock moves on a minute (the
@@ -485,25 +497,34 @@ TEST_F(InterfaceJourneyTest, ASolvedLevelReachesTheDebriefWithItsAwards) {
 }
 
 // A challenge fails when its limit is reached: the Time challenge when its clock, started at
-// -2 s, shows the limit (the default, or the one a typed command set); the Move challenge at
-// the tenth move. The failure board of the challenge comes, the attempt is saved, and Back and
-// Retry lead on.
+// -2 s, shows the limit (the default, or the one a typed word set, before the level or while
+// it is played); the Move challenge at the tenth move. The failure board of the challenge
+// comes, the attempt is saved, and Back and Retry lead on.
 TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
   struct Case {
     GameMode mode;
     int32_t timeLimit;
+    // The time-limit word typed once play has started; none when empty.
+    const char* typedInPlay;
+    int32_t limitInPlay;
     const char* failureMesh;
     const char* leaveBy;
     Screen leadsTo;
   };
-  for (const Case& test : {Case{GameMode::Time, DefaultChallengeTimeLimit, "meshChallengeFailTime",
+  constexpr int32_t Default = DefaultChallengeTimeLimit;
+  for (const Case& test : {Case{GameMode::Time, Default, "", Default, "meshChallengeFailTime",
                                 "challengeResult.failureBack", Screen::LevelSelect},
-                           Case{GameMode::Time, 10, "meshChallengeFailTime",
+                           Case{GameMode::Time, 10, "", 10, "meshChallengeFailTime",
                                 "challengeResult.failureRetry", Screen::Playing},
-                           Case{GameMode::Move, DefaultChallengeTimeLimit, "meshChallengeFailMoves",
+                           Case{GameMode::Time, Default, "sprintcap10", 10, "meshChallengeFailTime",
+                                "challengeResult.failureBack", Screen::LevelSelect},
+                           Case{GameMode::Time, Default, "sprintcap45", 45, "meshChallengeFailTime",
+                                "challengeResult.failureBack", Screen::LevelSelect},
+                           Case{GameMode::Move, Default, "", Default, "meshChallengeFailMoves",
                                 "challengeResult.failureRetry", Screen::Playing}}) {
     SCOPED_TRACE(static_cast<int>(test.mode));
     SCOPED_TRACE(test.timeLimit);
+    SCOPED_TRACE(test.typedInPlay);
     gameFlow().mode = GameMode::Inventor;
     gameFlow().setChallengeTimeLimit(test.timeLimit);
     startGame();
@@ -512,12 +533,14 @@ TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
     startPlaying(test.mode);
     const Puzzle* puzzle = puzzles().puzzle();
     ASSERT_NE(puzzle, nullptr);
+    typeWord(test.typedInPlay);
     if (test.mode == GameMode::Time) {
       // The clock counts from -2 once play starts and fails the puzzle at the limit.
       const UIWidgetClock& clock = ui().widgets().hud.clockHand;
-      EXPECT_EQ(clock.limit(), test.timeLimit);
-      const auto limit = static_cast<float>(test.timeLimit);
-      ASSERT_TRUE(playUntil([&] { return clock.getShown() >= limit - 0.5f; }, 40000));
+      EXPECT_EQ(clock.limit(), test.limitInPlay);
+      const auto limit = static_cast<float>(test.limitInPlay);
+      ASSERT_TRUE(playUntil([&] { return clock.getShown() >= limit - 0.5f; }, 60000));
+      ASSERT_EQ(puzzles().puzzle(), puzzle) << "the puzzle failed and went before the limit";
       EXPECT_FALSE(puzzle->failed());
       ASSERT_TRUE(playUntil([&] { return puzzle->failed(); }, 1000));
       EXPECT_EQ(ui().display().clockSeconds(), limit);
@@ -705,6 +728,46 @@ TEST_F(InterfaceJourneyTest, TheOptionsChangeTheVolumesAndTheWindow) {
     EXPECT_TRUE(preferences().recreateRequest);
     EXPECT_FLOAT_EQ(options.displayMode.targetAngle(), fullscreen ? -1.5708f : 1.5708f);
     settle();
+  }
+}
+
+// Pause fades the puzzle's sounds out over a second and resume brings them back: the effects
+// fade factor goes to 0 and back to 1; the puzzle music fades to nothing and back to the
+// music volume, while the Time challenge's music stops and plays again.
+TEST_F(InterfaceJourneyTest, PauseFadesThePuzzleSoundsOutAndResumeBringsThemBack) {
+  for (const auto& [mode, track] : {std::pair{GameMode::Inventor, MusicTrack::Puzzle},
+                                    std::pair{GameMode::Time, MusicTrack::TimeMode}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    gameFlow().mode = GameMode::Inventor;
+    startGame();
+    completeFirstLevel();
+    startPlaying(mode);
+    ASSERT_TRUE(musicPlaying(track));
+    // The puzzle's sounds fade in after the load.
+    ASSERT_TRUE(playUntil([&] { return sounds().effectsFadeFactor() == 1.0f; }, 5000));
+    const SoundSlot* music = sounds().musicSlot(track);
+
+    ASSERT_TRUE(click("hud.pause"));
+    ASSERT_TRUE(reach(Screen::Paused, 1000));
+    play(1100);
+    EXPECT_FLOAT_EQ(sounds().effectsFadeFactor(), 0.0f);
+    if (mode == GameMode::Time) {
+      EXPECT_FALSE(musicPlaying(track));
+    } else {
+      EXPECT_EQ(std::make_pair(music->fadeTarget, music->fadeDurationMs),
+                std::make_pair(0.0f, 1000));
+    }
+
+    settle();
+    ASSERT_TRUE(click("hud.resume"));
+    ASSERT_TRUE(reach(Screen::Playing, 1000));
+    play(1100);
+    EXPECT_FLOAT_EQ(sounds().effectsFadeFactor(), 1.0f);
+    EXPECT_TRUE(musicPlaying(track));
+    if (mode != GameMode::Time) {
+      EXPECT_EQ(std::make_pair(music->fadeTarget, music->fadeDurationMs),
+                std::make_pair(sounds().musicVolume(), 1000));
+    }
   }
 }
 

@@ -162,26 +162,30 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
 
 // A won challenge shows its board with the medal and three stars, and records the win by the
 // challenge's own measure: the clock's seconds in the Time challenge, the clock's moves in the
-// Move challenge.
+// Move challenge. A Time-challenge win before the clock's hand has moved is a win in 0 s, not
+// the -1 that stands for no best time.
 TEST_F(InterfaceResultsTest, AWonChallengeIsRecordedByItsOwnMeasure) {
-  useLevels({DisplayTestLevel{}});
+  useLevels({DisplayTestLevel{}, DisplayTestLevel{}, DisplayTestLevel{}});
   struct Case {
+    int32_t level;
     GameMode mode;
+    int32_t playedMs;
     int32_t bestTime;
     int32_t bestMoves;
     int32_t flag;
   };
-  for (const Case& test : {Case{GameMode::Time, 5, 4, TimeChallengeWon},
-                           Case{GameMode::Move, 7, 4, MoveChallengeWon}}) {
-    SCOPED_TRACE(static_cast<int>(test.mode));
+  // The Time challenge's clock starts at -2 s: 7 s of play show 5 on it, half a second -1.5.
+  for (const Case& test : {Case{0, GameMode::Time, 7010, 5, 4, TimeChallengeWon},
+                           Case{1, GameMode::Time, 500, 0, 4, TimeChallengeWon},
+                           Case{2, GameMode::Move, 7010, 7, 4, MoveChallengeWon}}) {
+    SCOPED_TRACE(test.level);
     ChallengeResultWidgets& board = ui().widgets().challengeResult;
     board.successAward.hide();
     for (UIWidgetMesh& star : board.successStars) {
       star.hide();
     }
-    // The Time challenge's clock starts at -2 s: 7 s of play show 5 on it.
-    playLevel(0, test.mode);
-    advance(7010);
+    playLevel(test.level, test.mode);
+    advance(test.playedMs);
     for (int32_t move = 0; move < 4; ++move) {
       ui().display().onMove();
     }
@@ -191,7 +195,7 @@ TEST_F(InterfaceResultsTest, AWonChallengeIsRecordedByItsOwnMeasure) {
     for (const UIWidgetMesh& star : board.successStars) {
       EXPECT_FALSE(star.hidden());
     }
-    const LevelProgress record = progress().record(0);
+    const LevelProgress record = progress().record(test.level);
     EXPECT_TRUE(record.has(test.flag));
     if (test.mode == GameMode::Time) {
       EXPECT_EQ(record.timeChallengeBestTime, test.bestTime);
@@ -204,7 +208,7 @@ TEST_F(InterfaceResultsTest, AWonChallengeIsRecordedByItsOwnMeasure) {
     }
     EXPECT_FALSE(record.has(Completed)) << "a challenge win is no Inventor completion";
   }
-  EXPECT_EQ(progress().totalStars(), 6) << "three stars for each challenge won";
+  EXPECT_EQ(progress().totalStars(), 9) << "three stars for each challenge won";
 }
 
 }  // namespace

@@ -119,10 +119,19 @@ TEST_F(PuzzleRuntimeTest, MoveModeFailsAtTheLimitOrOneLaterWithATune) {
 
 TEST_F(PuzzleRuntimeTest, TimeModeFailsWhenTheClockShowsTheLimit) {
   rules.mode = GameMode::Time;
-  // The limit is the one the puzzle was loaded with, 30 s unless a typed command changed it.
-  for (const int32_t limit : {DefaultChallengeTimeLimit, 15}) {
-    rules.timeLimitSeconds = limit;
+  // The limit is the one the puzzle was loaded with, 30 s unless a typed command changed it,
+  // or the one a typed command set during play.
+  const struct {
+    int32_t loaded;
+    int32_t limit;
+  } cases[] = {
+      {DefaultChallengeTimeLimit, DefaultChallengeTimeLimit}, {15, 15}, {30, 10}, {30, 45}};
+  for (const auto& [loaded, limit] : cases) {
+    rules.timeLimitSeconds = loaded;
     load("shuttle.puzzle");
+    host.clock = 0.0f;
+    run(100);
+    puzzle->setTimeLimit(limit);
     host.clock = static_cast<float>(limit) - 0.1f;
     run(100);
     EXPECT_FALSE(puzzle->failed()) << limit;

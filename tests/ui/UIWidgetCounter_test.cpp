@@ -128,8 +128,14 @@ TEST_F(UIWidgetCounterTest, TheWheelsTurnLikeAnOdometerWithMinutesAndSeconds) {
       {"19.5, plain", false, 19.5f, {9.5f, 1.5f, 0.0f}},
       {"199.5, plain", false, 199.5f, {9.5f, 9.5f, 1.5f}},
       {"42, plain", false, 42.0f, {2.0f, 4.0f, 0.0f}},
+      // A wheel between its last two digits carries nothing yet.
+      {"18.5, plain", false, 18.5f, {8.5f, 1.0f, 0.0f}},
+      {"189.5, plain", false, 189.5f, {9.5f, 8.5f, 1.0f}},
       {"59.5 seconds", true, 59.5f, {9.5f, 5.5f, 0.5f, 0.0f}},
       {"9:59.5", true, 599.5f, {9.5f, 5.5f, 9.5f, 0.5f}},
+      {"1:08.5", true, 68.5f, {8.5f, 0.0f, 1.0f, 0.0f}},
+      {"49.5 seconds", true, 49.5f, {9.5f, 4.5f, 0.0f, 0.0f}},
+      {"8:59.5", true, 539.5f, {9.5f, 5.5f, 8.5f, 0.0f}},
       {"1:23", true, 83.0f, {3.0f, 2.0f, 1.0f, 0.0f}},
       {"a negative value", false, -3.0f, {0.0f, 0.0f, 0.0f}},
   };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "ui/UIWidgetIris.h"
 #include "ui/UIWidgetKnob.h"
 #include "ui/WidgetContext.h"
+#include "ui/WidgetPick.h"
 
 namespace {
 
@@ -247,6 +249,52 @@ TEST_F(UIWidgetFrameTest, AFrameAndItsChildrenArePickedInTheFramesSpace) {
   fresh.setChild(0, &front);
   fresh.hitTest(rayTo(0.0f, 0.0f), -1.0f, hit, nullptr);
   EXPECT_EQ(hit, nullptr) << "a new frame is collapsed until its intro";
+}
+
+// Where two boards overlap, the pick keeps the nearest hit whichever board's tree it tries
+// first: a button on the front board is picked through the board behind it, and the board
+// behind only where the front one does not reach.
+TEST_F(UIWidgetFrameTest, WhereTwoBoardsOverlapTheNearestHitIsPickedInEitherOrder) {
+  auto wide = loadRectangle(tempFolder(), "wide", 4.0f, 4.0f);
+  auto board = loadRectangle(tempFolder(), "board", 2.0f, 2.0f);
+  auto small = loadRectangle(tempFolder(), "small", 0.5f, 0.5f);
+  UIWidgetFrame back;
+  back.setIntro(intro.get());
+  back.setMesh(wide.get());
+  back.placement().setPosition({0, 0, 1});
+  frame.setMesh(board.get());
+  frame.placement().setPosition({0, 0, -1});
+  UIWidgetButton button;
+  button.setMesh(small.get());
+  button.placement().setPosition({1, 1, -0.5f});
+  frame.setChildCount(1);
+  frame.setChild(0, &button);
+  for (UIWidgetFrame* opened : {&frame, &back}) {
+    opened->playIntro(false);
+    run(*opened, 500);
+    opened->resetClosed();
+  }
+
+  struct Case {
+    const char* what;
+    float x;
+    float y;
+    UIWidget* expected;
+  };
+  const Case cases[] = {
+      {"the button on the front board", 0.9f, 0.9f, &button},
+      {"the front board", -1.0f, -1.0f, &frame},
+      {"the board behind, beside the front one", 3.0f, 0.0f, &back},
+      {"beside both", 6.0f, 0.0f, nullptr},
+  };
+  const std::array<UIWidget*, 2> orders[] = {{&frame, &back}, {&back, &frame}};
+  for (const auto& roots : orders) {
+    for (const Case& test : cases) {
+      const WidgetPick pick = pickWidgets(roots, rayTo(test.x, test.y));
+      EXPECT_EQ(pick.widget, test.expected)
+          << test.what << (roots[0] == &frame ? ", front board first" : ", back board first");
+    }
+  }
 }
 
 TEST_F(UIWidgetFrameTest, TheIrisClosesAndOpensOverASecondAndReportsWhenShut) {
