@@ -42,6 +42,8 @@ class HintSearch {
   // True when the last search found no solution within its limits, until the next request or
   // move.
   bool noSolutionFound() const { return noSolution_; }
+  // The solution found last, with the layout before each of its clicks; none before one.
+  const SolveResult& solution() const { return solution_; }
   // The search's work since its last start, candidate frames.
   int64_t workDone() const { return solver_ ? solver_->workDone() : 0; }
   // The most work a frame's slice can do.
