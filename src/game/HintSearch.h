@@ -18,8 +18,8 @@ class Puzzle;
 // move.
 class HintSearch {
  public:
-  // The search's work in one frame, candidate frames: about two milliseconds of an optimised
-  // build on the largest board.
+  // The search's work in one frame, candidate frames: a small part of a frame in an optimised
+  // build, whose whole search on the largest board takes about a third of a second.
   static constexpr int64_t WorkPerFrame = 300;
   // How far one search goes: deeper than any level's solution, and few enough layouts that its
   // memory stays a few megabytes.
