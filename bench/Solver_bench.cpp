@@ -16,8 +16,8 @@
 #include "common/PuzzleSession.h"
 #include "common/ToolProcess.h"
 #include "game/GameFlow.h"
+#include "game/Solver.h"
 #include "puzzle/Puzzle.h"
-#include "solve/Solver.h"
 
 namespace {
 
@@ -53,6 +53,13 @@ class FixtureGame {
   ToolProcess& process() { return process_; }
   // The mode's start layout; empty when the puzzle did not load.
   const BoardLayout& start() const { return start_; }
+
+  // A solver of the puzzle in the tools' process.
+  Solver solver(const char* puzzle) {
+    GameFlow& gameFlow = process_.gameFlow();
+    gameFlow.mode = Mode;
+    return Solver(process_.puzzleServices(), gameFlow.rules(), puzzle);
+  }
 
   // The puzzle as read, as the solver reads it for its candidates to copy; null when it
   // fails. Read after every session that loaded it has gone, as those let go of its sounds.
@@ -137,8 +144,8 @@ void copies(benchmark::State& state, bool play) {
 void BM_candidateInSolver(benchmark::State& state) {
   const Board& board = Boards[state.range(0)];
   FixtureGame game(board);
-  Solver solver(game.process(), FixtureGame::Mode, board.puzzle);
-  if (game.start().empty() || !solver.loadStart()) {
+  Solver solver = game.solver(board.puzzle);
+  if (game.start().empty() || !solver.loadStart() || !solver.readCandidateSource()) {
     state.SkipWithError("the fixture did not load");
     return;
   }
@@ -158,14 +165,14 @@ constexpr const char* SearchedPuzzles[] = {
 void BM_search(benchmark::State& state) {
   const char* puzzle = SearchedPuzzles[state.range(0)];
   FixtureGame game({puzzle, 0, 0});
-  Solver solver(game.process(), FixtureGame::Mode, puzzle);
-  if (!solver.loadStart()) {
+  Solver solver = game.solver(puzzle);
+  if (!solver.loadStart() || !solver.readCandidateSource()) {
     state.SkipWithError("the fixture did not load");
     return;
   }
   int64_t layouts = 0;
   for (auto _ : state) {
-    layouts += solver.solve(20).layouts;
+    layouts += solver.solve(20).layoutsTried;
   }
   state.SetLabel(puzzle);
   state.counters["layouts"] =

@@ -76,6 +76,23 @@ void WindowProcedure::character(uint64_t code) {
   }
 }
 
+void WindowProcedure::key(uint64_t code) {
+  if (code == VK_F12 && screenshotHandler_) {
+    screenshotHandler_();
+    return;
+  }
+  Puzzle* puzzle = flow_ != nullptr ? flow_->puzzle() : nullptr;
+  if (puzzle == nullptr || flow_->host().irisShut()) {
+    return;
+  }
+  // The puzzle and the hint refuse help in a challenge.
+  if (code == VK_BACK || (code == VK_Z && window_.controlHeld())) {
+    puzzle->takeBackMove();
+  } else if (code == VK_H && interface_ != nullptr) {
+    interface_->hint().request(*flow_);
+  }
+}
+
 void WindowProcedure::leftPress(const WindowMessage& message) {
   Puzzle* puzzle = flow_ != nullptr ? flow_->puzzle() : nullptr;
   if (puzzle != nullptr && !flow_->host().irisShut()) {
@@ -115,9 +132,7 @@ bool WindowProcedure::handle(const WindowMessage& message) {
       character(message.wParam);
       return false;
     case WM_KEYDOWN:
-      if (message.wParam == VK_F12 && screenshotHandler_) {
-        screenshotHandler_();
-      }
+      key(message.wParam);
       return false;
     case WM_MOUSEMOVE:
       mouseMove(message);

@@ -13,9 +13,9 @@ class SoundManager;
 // Turns the window's messages into game input: every message goes to the interface first; then
 // typed characters, the window's position in the preferences, minimising, closing, the mouse
 // modes, clicks on the puzzle's tiles, turning its camera, the cursor over the game (the hand
-// over a tile a click would move or over a widget of the interface), skipping a finish and the
-// screenshot key. A tile click is a WM_LBUTTONDOWN, which every press brings, the second of a
-// double-click too; the double-click itself moves nothing.
+// over a tile a click would move or over a widget of the interface), skipping a finish, taking
+// back a move, the hint and the screenshot key. A tile click is a WM_LBUTTONDOWN, which every
+// press brings, the second of a double-click too; the double-click itself moves nothing.
 class WindowProcedure {
  public:
   // The camera turns this far for each pixel the mouse moves while turning it, radians.
@@ -75,6 +75,8 @@ class WindowProcedure {
   // Turns the camera of a puzzle in play by the cursor's move; false when no camera can turn.
   bool turnCamera();
   void character(uint64_t code);
+  // The keys: the screenshot, taking back a move (Backspace, Ctrl+Z) and the hint (H).
+  void key(uint64_t code);
   void leftPress(const platform::WindowMessage& message);
 
   platform::Window& window_;

@@ -10,6 +10,7 @@
 
 #include "assets/CustomFont.h"
 #include "core/GameMode.h"
+#include "game/HintSearch.h"
 #include "game/HowtoBoard.h"
 #include "game/InGameDisplay.h"
 #include "game/InterfaceServices.h"
@@ -131,6 +132,8 @@ class Interface3D {
   InGameDisplay& display() { return display_; }
   const InGameDisplay& display() const { return display_; }
   LevelDetails& details() { return details_; }
+  // The Inventor's hint, searched a slice each frame of play.
+  HintSearch& hint() { return hint_; }
   HowtoBoard& howto() { return howto_; }
   // The widget under the cursor, drawn highlighted, and the widget whose press or animation
   // started last; each null when none.
@@ -257,6 +260,7 @@ class Interface3D {
   CustomFont font28_;
   UiAnimationTable animations_{};
   InGameDisplay display_;
+  HintSearch hint_;
   LevelDetails details_;
   HowtoBoard howto_;
   platform::Viewport viewport_{0, 0, 1024, 768};

@@ -258,6 +258,7 @@ void buildIris(const InterfaceTreeBuilder& builder, UIWidgetIris& iris) {
 Interface3D::Interface3D(const InterfaceServices& services)
     : services_(services),
       display_(widgets_.hud, widgets_.iris, services_, *this),
+      hint_({.assets = services_.assets, .strings = services_.strings}),
       details_(widgets_, services_, font18_, font28_, animations_),
       howto_(widgets_.howto, font18_, services_.strings, animations_) {
   widgetContext_.sounds = services_.sounds;

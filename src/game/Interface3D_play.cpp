@@ -140,6 +140,9 @@ void Interface3D::handlePlaying() {
       puzzle->toggleTunePreview();
     }
   }
+  if (services_.puzzleFlow != nullptr) {
+    hint_.frame(*services_.puzzleFlow);
+  }
 }
 
 void Interface3D::handlePaused() {

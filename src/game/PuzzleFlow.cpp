@@ -67,6 +67,7 @@ bool PuzzleFlow::load(const std::string& path, const PuzzleRules& rules,
     }
     return false;
   }
+  path_ = path;
   startPlay(rules);
   return true;
 }

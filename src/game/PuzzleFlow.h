@@ -94,6 +94,8 @@ class PuzzleFlow {
   bool settled() const;
   // The loaded puzzle (borrowed); null before a load or after a failed one.
   Puzzle* puzzle() const { return puzzle_.get(); }
+  // The file of the last load that succeeded; empty before one.
+  const std::string& path() const { return path_; }
   // The display the puzzle reports to, with its iris.
   PuzzleHost& host() const { return host_; }
 
@@ -105,4 +107,5 @@ class PuzzleFlow {
   PuzzleHost& host_;
   PuzzleServices services_;
   std::unique_ptr<Puzzle> puzzle_;
+  std::string path_;
 };

@@ -81,6 +81,8 @@ class Window {
 
   // True while a Shift key is held down.
   virtual bool shiftHeld() const = 0;
+  // True while a Ctrl key is held down.
+  virtual bool controlHeld() const = 0;
 
   // Chooses the cursor shown over the window.
   virtual void setCursor(CursorShape shape) = 0;

@@ -24,7 +24,10 @@ constexpr uint32_t WM_MOUSEWHEEL = 0x020A;
 constexpr uint32_t WM_ENTERSIZEMOVE = 0x0231;
 constexpr uint32_t WM_EXITSIZEMOVE = 0x0232;
 
-// Virtual-key codes, in the wParam of WM_KEYDOWN.
+// Virtual-key codes, in the wParam of WM_KEYDOWN; a letter's code is its capital.
+constexpr uint64_t VK_BACK = 0x08;
+constexpr uint64_t VK_H = 'H';
+constexpr uint64_t VK_Z = 'Z';
 constexpr uint64_t VK_F12 = 0x7B;
 
 // Mouse buttons held, in the wParam of mouse messages.

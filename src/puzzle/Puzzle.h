@@ -151,6 +151,17 @@ class Puzzle : public StrikeEvents {
   // Queues a click on the tile (-1 = no tile) and notes the time of it; a third click while
   // two wait is dropped.
   void click(int32_t tile);
+  // Takes back the newest move of an Inventor game: its tiles slide back to where they stood,
+  // the networks and the steam are recomputed as after any move, the host counts it as a move
+  // (so the counter shows every move made and the awards stay honest) and the win becomes a
+  // helped one. False, with nothing changed, in a challenge, once solved or failed, while a
+  // slide runs or a click waits, or when no move is left to take back (Puzzle_takeBack.cpp).
+  bool takeBackMove();
+  // Lights the tile as the one a hint says to click next (-1 = none), as the hover highlight
+  // lights tiles, until the next move or taken-back move; the win becomes a helped one. False,
+  // with nothing lit, in a challenge, once solved or failed, or for a tile that is not on the
+  // board.
+  bool showHint(int32_t tile);
   // Cuts a running finish sequence short: the iris closes at once and the audio fades out.
   // Nothing unless the puzzle is solved and a host is there.
   void skipFinish();
@@ -187,8 +198,8 @@ class Puzzle : public StrikeEvents {
   // failed, or the viewport is empty. Updates the hovered tile and, when it changes, the
   // highlight of the tiles a click would move.
   int32_t pick(int32_t x, int32_t y, const platform::Viewport& viewport);
-  // True when the index is a tile marked in the current hover group; never once the puzzle
-  // is solved or failed.
+  // True when the index is a tile marked in the current hover group or the one a hint lit;
+  // never once the puzzle is solved or failed.
   bool isHighlighted(int32_t tile) const;
   // The tile the last pick found, or -1.
   int32_t hoveredTile() const { return play_.hoveredTile; }
@@ -237,6 +248,8 @@ class Puzzle : public StrikeEvents {
   Tile* tileAt(int32_t index) const;
   BoardSpace* spaceAt(int32_t index);
   bool moveTile(int32_t fromSpace, int32_t toSpace, bool bumpBack);
+  std::vector<int32_t> tileSpaces() const;
+  bool helpAllowed() const;
   void takeNextMove();
   void playConnectionSounds(int32_t start, int32_t direction, int32_t count, int32_t takenBack);
   void stepTunePreview(int32_t elapsedMs);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "math/Matrix4.h"
+#include "puzzle/MoveHistory.h"
 
 // The state of a puzzle while it is played: the clicks waiting to become moves, the pause
 // between moves, the finish sequence's clock and board placement, and the tune preview.
@@ -19,6 +20,13 @@ struct PuzzlePlayState {
   int32_t hoverStamp = 0;
   // The tile the last pick found; -1 = none.
   int32_t hoveredTile = -1;
+  // The tile a hint lights as the one to click next, until a move or a taken-back move;
+  // -1 = none.
+  int32_t hintTile = -1;
+  // The moves that can be taken back.
+  MoveHistory moves;
+  // True once a move was taken back or a hint was shown: the win is then a helped one.
+  bool helpUsed = false;
   // Milliseconds since the puzzle was solved or failed.
   int32_t finishTimeMs = 0;
   // Milliseconds into the tune preview; -1 = no preview.

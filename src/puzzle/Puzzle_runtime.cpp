@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
@@ -142,6 +143,7 @@ void Puzzle::takeNextMove() {
   play_.slideCooldownMs = static_cast<int32_t>(Tile::SlideMs);
   playTableSound(randomVariant(TableSound::Slide));
 
+  std::vector<int32_t> before = tileSpaces();
   int32_t to = slide->endSpace;
   for (int32_t step = 0; step < count; ++step) {
     const BoardSpace* space = spaceAt(to);
@@ -173,6 +175,8 @@ void Puzzle::takeNextMove() {
     }
   }
   if (count > takenBack) {
+    play_.moves.record(std::move(before));
+    play_.hintTile = -1;
     if (host_) {
       host_->onMove();
     }

@@ -103,7 +103,8 @@ void Puzzle::markHoverGroup() {
 
 bool Puzzle::isHighlighted(int32_t tile) const {
   const Tile* marked = tileAt(tile);
-  return marked != nullptr && !solved_ && !failed_ && marked->highlightMark() == play_.hoverStamp;
+  return marked != nullptr && !solved_ && !failed_ &&
+         (marked->highlightMark() == play_.hoverStamp || tile == play_.hintTile);
 }
 
 void Puzzle::turnCamera(float yawStep, float pitchStep) {

@@ -44,6 +44,7 @@ class FakeWindow : public platform::Window {
   }
   void minimize() override { ++minimized; }
   bool shiftHeld() const override { return shift; }
+  bool controlHeld() const override { return control; }
   void setCursor(platform::CursorShape shape) override { cursors.push_back(shape); }
   void showWarning(std::string_view caption, std::string_view text) override {
     warnings.push_back(std::string(caption) + ": " + std::string(text));
@@ -63,4 +64,5 @@ class FakeWindow : public platform::Window {
   int32_t swapInterval = 1;
   int minimized = 0;
   bool shift = false;
+  bool control = false;
 };

@@ -290,6 +290,33 @@ TEST_F(WindowProcedurePuzzleTest, TwoQuickPressesOnATileMoveItTwice) {
   EXPECT_EQ(puzzle.tiles()[6]->position(), 1) << "out to space 4 and back";
 }
 
+TEST_F(WindowProcedurePuzzleTest, BackspaceAndControlZTakeBackAMoveZAloneDoesNot) {
+  struct Case {
+    uint64_t key;
+    bool control;
+    bool takesBack;
+  };
+  for (const Case test : {Case{VK_BACK, false, true}, Case{VK_Z, true, true},
+                          Case{VK_Z, false, false}, Case{VK_H, false, false}}) {
+    SCOPED_TRACE(test.key);
+    ASSERT_TRUE(flow.load(fixturePath("runtime/shuttle.puzzle"), PuzzleRules{}));
+    const BoardLayout start = flow.layout();
+    flow.click(0);
+    for (int32_t frame = 0; frame < 30; ++frame) {
+      flow.frame(10);
+    }
+    const BoardLayout moved = flow.layout();
+    ASSERT_NE(moved, start);
+    window.control = test.control;
+    send(WM_KEYDOWN, test.key, 1);
+    window.control = false;
+    for (int32_t frame = 0; frame < 30; ++frame) {
+      flow.frame(10);
+    }
+    EXPECT_EQ(flow.layout(), test.takesBack ? start : moved);
+  }
+}
+
 TEST_F(WindowProcedurePuzzleTest, SpaceEscapeAndEnterCutASolvedPuzzlesFinishShort) {
   ASSERT_TRUE(flow.load(fixturePath("runtime/speed.puzzle"), PuzzleRules{}));
   send(WM_CHAR, ' ');

@@ -140,9 +140,27 @@ TEST(WindowMessagesTest, TypingGivesOneCharacterMessagePerUtf16Unit) {
     down.type = SDL_KEYDOWN;
     down.key.keysym.sym = key;
     const auto messages = translated(down);
+    ASSERT_FALSE(messages.empty()) << key;
+    // Backspace takes back a move as a key before it types its character.
+    const std::size_t keyMessages = key == SDLK_BACKSPACE ? 1u : 0u;
+    ASSERT_EQ(messages.size(), keyMessages + 1u) << key;
+    if (keyMessages == 1u) {
+      EXPECT_EQ(messages[0].message, WM_KEYDOWN);
+      EXPECT_EQ(messages[0].wParam, 0x08u);
+    }
+    EXPECT_EQ(messages[keyMessages].message, WM_CHAR);
+    EXPECT_EQ(messages[keyMessages].wParam, character);
+  }
+  // The undo and hint letters also arrive as keys, with their capitals' virtual-key codes; their
+  // text comes on its own.
+  for (const auto& [key, code] : {std::pair<SDL_Keycode, uint64_t>{SDLK_z, 0x5A}, {SDLK_h, 0x48}}) {
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.sym = key;
+    const auto messages = translated(down);
     ASSERT_EQ(messages.size(), 1u) << key;
-    EXPECT_EQ(messages[0].message, WM_CHAR);
-    EXPECT_EQ(messages[0].wParam, character);
+    EXPECT_EQ(messages[0].message, WM_KEYDOWN);
+    EXPECT_EQ(messages[0].wParam, code);
   }
   SDL_Event letter{};
   letter.type = SDL_KEYDOWN;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/SimulatedHud.h"
+#include "game/SimulatedHud.h"
 #include "core/GameMode.h"
 #include "game/PuzzleFlow.h"
 

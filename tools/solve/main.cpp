@@ -8,8 +8,9 @@
 #include "common/JsonWriter.h"
 #include "common/ToolProcess.h"
 #include "common/ToolStart.h"
+#include "game/GameFlow.h"
+#include "game/Solver.h"
 #include "solve/QuietErrors.h"
-#include "solve/Solver.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr const char* Usage =
 constexpr int64_t DefaultMaxMoves = 20;
 // The exit status when no solution exists within the limit.
 constexpr int NoSolutionStatus = 3;
+// The search's work between two clearings of the tool's copy of the log, candidate frames.
+constexpr int64_t CandidateFramesPerStep = 100'000;
 
 }  // namespace
 
@@ -39,7 +42,9 @@ int main(int argc, char** argv) {
   const int64_t maxMoves = options.maxMoves.value_or(DefaultMaxMoves);
   ToolProcess& process = *start.process;
   const auto started = std::chrono::steady_clock::now();
-  Solver solver(process, options.mode, start.puzzlePath);
+  GameFlow& gameFlow = process.gameFlow();
+  gameFlow.mode = options.mode;
+  Solver solver(process.puzzleServices(), gameFlow.rules(), start.puzzlePath);
   if (!solver.loadStart()) {
     for (const std::string& line : process.takeLog()) {
       std::cout << jsonQuoted(line) << '\n';
@@ -49,9 +54,24 @@ int main(int argc, char** argv) {
   }
   process.takeLog();
   SolveResult result;
+  bool sourceRead = false;
   {
+    // The candidates' source repeats the lines of the load above, and every candidate starts
+    // the same puzzle again: their lines were shown once.
     const QuietErrors quiet;
-    result = solver.solve(static_cast<int32_t>(maxMoves));
+    sourceRead = solver.readCandidateSource();
+    if (sourceRead) {
+      solver.begin(solver.startLayout(), 0, {.maxMoves = static_cast<int32_t>(maxMoves)});
+      while (solver.step(CandidateFramesPerStep) == SearchState::Searching) {
+        process.takeLog();
+      }
+      result = solver.result();
+    }
+    process.takeLog();
+  }
+  if (!sourceRead) {
+    std::cout << "{\"loaded\": false}\n";
+    return 1;
   }
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - started);
@@ -68,7 +88,7 @@ int main(int argc, char** argv) {
   } else {
     json.member("maxMoves", maxMoves).member("exhausted", result.exhausted);
   }
-  json.member("layouts", result.layouts)
+  json.member("layouts", result.layoutsTried)
       .member("settleMs", solver.settleMs())
       .member("elapsedMs", static_cast<int64_t>(elapsed.count()))
       .endObject();

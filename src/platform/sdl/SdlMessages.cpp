@@ -38,6 +38,11 @@ void keyMessage(const SDL_KeyboardEvent& key, std::vector<WindowMessage>& messag
     messages.push_back({WM_KEYDOWN, VK_F12, 1});
     return;
   }
+  // Letters the game reads as keys as well as the text they type, which comes on its own.
+  if (key.keysym.sym == SDLK_h || key.keysym.sym == SDLK_z) {
+    messages.push_back({WM_KEYDOWN, key.keysym.sym == SDLK_h ? VK_H : VK_Z, 1});
+    return;
+  }
   // Keys that type a control character rather than text.
   uint64_t character = 0;
   switch (key.keysym.sym) {
@@ -49,6 +54,8 @@ void keyMessage(const SDL_KeyboardEvent& key, std::vector<WindowMessage>& messag
       character = 27;
       break;
     case SDLK_BACKSPACE:
+      // Backspace is a key (taking back a move) before it is the character it types.
+      messages.push_back({WM_KEYDOWN, VK_BACK, 1});
       character = 8;
       break;
     case SDLK_TAB:

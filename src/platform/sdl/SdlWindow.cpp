@@ -183,6 +183,7 @@ class SdlWindow final : public Window {
   }
 
   bool shiftHeld() const override { return videoReady_ && (SDL_GetModState() & KMOD_SHIFT) != 0; }
+  bool controlHeld() const override { return videoReady_ && (SDL_GetModState() & KMOD_CTRL) != 0; }
 
   void setCursor(CursorShape shape) override {
     SDL_Cursor* wanted = shape == CursorShape::Hand ? hand_ : arrow_;

@@ -1,4 +1,4 @@
-#include "common/SimulatedHud.h"
+#include "game/SimulatedHud.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include "core/GameMode.h"
 #include "puzzle/PuzzleHost.h"
 
-// The in-game display as the tools keep it, standing in for the interface: the move counter,
-// the time counter, the challenge clock and the iris, which opens when play starts and shuts a
-// second after it is asked to close, as the game's does. The tools keep a puzzle loaded once
+// The in-game display as the tools and the solver's candidates keep it, standing in for the
+// interface: the move counter, the time counter, the challenge clock and the iris, which opens
+// when play starts and shuts a second after it is asked to close, as the game's does. The tools keep a puzzle loaded once
 // the iris has shut over it, to look at it.
 class SimulatedHud : public PuzzleHost {
  public:
