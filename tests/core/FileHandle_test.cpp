@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -151,11 +152,13 @@ TEST_F(FileHandleTest, TheNewFileIsFlushedBeforeItIsRenamedOverTheOld) {
   struct Case {
     const char* failing;  // the call that fails, or none
     std::vector<std::string> calls;
+    // What the failing call says went wrong, which the log names.
+    int error;
   };
   const Case cases[] = {
-      {"", {"flush " + temporary, "rename " + temporary, "flush " + folder}},
-      {"flush", {"flush " + temporary}},
-      {"rename", {"flush " + temporary, "rename " + temporary}},
+      {"", {"flush " + temporary, "rename " + temporary, "flush " + folder}, 0},
+      {"flush", {"flush " + temporary}, EIO},
+      {"rename", {"flush " + temporary, "rename " + temporary}, EXDEV},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.failing);
@@ -169,7 +172,7 @@ TEST_F(FileHandleTest, TheNewFileIsFlushedBeforeItIsRenamedOverTheOld) {
           const auto open = "/proc/self/fd/" + std::to_string(descriptor);
           calls.push_back("flush " + std::filesystem::read_symlink(open).string());
           if (failing == "flush") {
-            errno = EIO;
+            errno = test.error;
             return -1;
           }
           return system.flushToDisk(descriptor);
@@ -178,7 +181,7 @@ TEST_F(FileHandleTest, TheNewFileIsFlushedBeforeItIsRenamedOverTheOld) {
           calls.push_back(std::string("rename ") + from);
           EXPECT_EQ(to, dataFile("save.dat").string());
           if (failing == "rename") {
-            errno = EXDEV;
+            errno = test.error;
             return -1;
           }
           return system.renameFile(from, to);
@@ -189,7 +192,9 @@ TEST_F(FileHandleTest, TheNewFileIsFlushedBeforeItIsRenamedOverTheOld) {
     EXPECT_EQ(replaced, failing.empty());
     EXPECT_EQ(readFileBytes(dataFile("save.dat")), failing.empty() ? "new" : "old");
     EXPECT_FALSE(std::filesystem::exists(temporary));
-    EXPECT_EQ(loggedText(), failing.empty() ? "" : "Error opening file save.dat for writing\n");
+    EXPECT_EQ(loggedText(), failing.empty() ? std::string()
+                                            : "Error writing file save.dat: " +
+                                                  std::string(std::strerror(test.error)) + "\n");
     ASSERT_TRUE(replaceFile("save.dat", FileLocation::RoamingUserData, bytesOf("old")));
   }
 }
