@@ -124,7 +124,7 @@ int main() {
 
   if (!createGLWindow(*window, "Tarn Vee", core.preferences.width(), core.preferences.height(), 16,
                       core.preferences.fullscreen)) {
-    return 0;
+    return 1;
   }
   SplashScreen splash(*window, platform::readCounter, platform::counterFrequency());
   splash.start();
