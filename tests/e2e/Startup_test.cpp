@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +25,28 @@ class StartupTest : public GameProcessTest {
   std::filesystem::path gameLog() const {
     return tempFolder() / "config" / "Ostrel Studios" / "Tarn Vee" / "log.txt";
   }
+  // A game folder whose data/ links to every file of the build's, less those to leave out and
+  // with those given written in their place.
+  std::string gameFolderWith(const std::string& name, const std::vector<std::string>& leftOut,
+                             const std::vector<std::pair<std::string, std::string>>& written) {
+    namespace fs = std::filesystem;
+    const fs::path folder = tempFolder() / name;
+    const fs::path data = fs::path(GameFolder) / "data";
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+      const fs::path relative = fs::path("data") / fs::relative(entry.path(), data);
+      if (entry.is_directory()) {
+        fs::create_directories(folder / relative);
+      } else if (std::find(leftOut.begin(), leftOut.end(), relative.string()) == leftOut.end()) {
+        fs::create_symlink(entry.path(), folder / relative);
+      }
+    }
+    for (const auto& [file, bytes] : written) {
+      fs::remove(folder / file);
+      std::ofstream(folder / file, std::ios::binary) << bytes;
+    }
+    return folder.string();
+  }
+
   // How often the text holds the part.
   static int countOf(const std::string& text, const std::string& part) {
     int count = 0;
@@ -56,6 +80,82 @@ TEST_F(StartupTest, WithNoDisplayTheGameSaysSoAndEnds) {
     EXPECT_NE(readFileBytes(gameLog()).find("ERROR: No display to show the game on: "),
               std::string::npos);
   }
+}
+
+// A data folder without a file the game cannot run without, or with one that is not what it
+// should be, is named in one message and the game ends with status 1 instead of standing black.
+// Where the check comes before the window, the display is taken away (as the installed game's
+// check does), so that the message box cannot hold the game.
+TEST_F(StartupTest, AMissingOrDamagedGameFileIsNamedOnceAndEndsTheGame) {
+  std::string library = readFileBytes(std::filesystem::path(GameFolder) / "data/assetLibrary.txt");
+  ASSERT_GT(library.size(), 4000u);
+  std::string noise(4096, '\0');
+  for (std::size_t index = 0; index < noise.size(); ++index) {
+    noise[index] = static_cast<char>((index * 7919 + 13) % 251);
+  }
+  struct Case {
+    const char* name;
+    std::vector<std::string> leftOut;
+    std::vector<std::pair<std::string, std::string>> written;
+    bool beforeTheWindow;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no asset library",
+       {"data/assetLibrary.txt"},
+       {},
+       true,
+       "Game data incomplete: FOLDER/data/assetLibrary.txt is missing."},
+      {"an empty asset library",
+       {},
+       {{"data/assetLibrary.txt", ""}},
+       true,
+       "Game data incomplete: FOLDER/data/assetLibrary.txt is empty."},
+      {"no large font",
+       {"data/loc/english/font28black.tga"},
+       {},
+       true,
+       "Game data incomplete: FOLDER/data/loc/english/font28black.tga is missing."},
+      {"no level list",
+       {"data/loc/english/levelInfo.txt"},
+       {},
+       true,
+       "Game data incomplete: FOLDER/data/loc/english/levelInfo.txt is missing."},
+      {"a cut asset library",
+       {},
+       {{"data/assetLibrary.txt", library.substr(0, 3000)}},
+       false,
+       "Game data damaged: FOLDER/data/assetLibrary.txt is cut short"},
+      {"a random asset library",
+       {},
+       {{"data/assetLibrary.txt", noise}},
+       false,
+       "Game data damaged: FOLDER/data/assetLibrary.txt is cut short"},
+  };
+  int number = 0;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::string folder =
+        gameFolderWith("game" + std::to_string(number++), test.leftOut, test.written);
+    start(folder, {}, standardError().string(),
+          test.beforeTheWindow ? std::vector<std::string>{"DISPLAY"} : std::vector<std::string>{});
+    EXPECT_EQ(waitForExit(60s), std::optional<int>(1));
+    std::string message = test.message;
+    message.replace(message.find("FOLDER"), 6, folder);
+    const std::string said = readFileBytes(standardError());
+    EXPECT_EQ(countOf(said, message), 1) << said;
+    EXPECT_EQ(countOf(said, "Game data "), 1) << said;
+  }
+  // The empty data folder of an installation that lost its files.
+  const std::filesystem::path empty = tempFolder() / "empty";
+  std::filesystem::create_directories(empty / "data");
+  start(GameFolder, {{"TARN_DATA", empty.string()}}, standardError().string(), {"DISPLAY"});
+  EXPECT_EQ(waitForExit(60s), std::optional<int>(1));
+  const std::string said = readFileBytes(standardError());
+  EXPECT_EQ(countOf(said, "Game data incomplete: " + empty.string() +
+                              "/data/assetLibrary.txt is missing."),
+            1)
+      << said;
 }
 
 }  // namespace
