@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,26 @@ TEST_F(StartupTest, WithNoDisplayTheGameSaysSoAndEnds) {
     EXPECT_NE(readFileBytes(gameLog()).find("ERROR: No display to show the game on: "),
               std::string::npos);
   }
+}
+
+// With no sound device to open the game plays on, silent: its window comes up and stays, the
+// log says why there is no sound, and a close ends the game as usual.
+TEST_F(StartupTest, WithoutASoundDeviceTheGamePlaysOnSilent) {
+  start(GameFolder, {{"ALSOFT_DRIVERS", "no-such-driver"}}, standardError().string());
+  const auto window = waitForWindow("Tarn Vee");
+  ASSERT_TRUE(window.has_value()) << readFileBytes(standardError());
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (readFileBytes(gameLog()).find("Starting main render loop.") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(100ms);
+  }
+  const std::string log = readFileBytes(gameLog());
+  EXPECT_EQ(countOf(log, "No sound device could be opened: the game plays without sound.\n"), 1)
+      << log;
+  EXPECT_NE(log.find("Starting main render loop."), std::string::npos) << log;
+  EXPECT_EQ(waitForExit(1s), std::nullopt) << "the game ended by itself";
+  closeWindow(*window);
+  EXPECT_EQ(waitForExit(60s), std::optional<int>(0));
 }
 
 // A data folder without a file the game cannot run without, or with one that is not what it
