@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+class Preferences;
 
 // The places the game looks for the folder that holds data/, in the order it looks.
 struct DataFolderPlaces {
@@ -35,3 +39,20 @@ DataFolderChoice chooseDataFolder(const DataFolderPlaces& places);
 // "data/..." path reads from it; logs which folder it is. The choice has an empty folder, with
 // the message logged as an error, when there is none or it cannot be entered.
 DataFolderChoice enterDataFolder();
+
+// The caption of the box that says the game's data is missing or damaged.
+inline constexpr const char* GameDataMissingCaption = "Tarn Vee: Game Data Missing";
+
+// The files of the data folder the game cannot run without, as paths from it: the asset
+// library, and in the preferences' language the string library, the level list and the
+// interface's fonts (images and character maps, the symbol font's too).
+std::vector<std::string> requiredGameFiles(const Preferences& preferences);
+
+// The one message naming the first of the files (paths from the folder) that is missing, is
+// empty or cannot be read; nothing when every one can be read.
+std::optional<std::string> findMissingGameFile(const std::filesystem::path& folder,
+                                               const std::vector<std::string>& files);
+
+// The message naming a required file of the folder that is there but could not be read as what
+// it should be (cut short, or not the game's file at all).
+std::string damagedGameFileMessage(const std::filesystem::path& folder, std::string_view file);

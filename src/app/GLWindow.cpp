@@ -39,9 +39,16 @@ bool createGLWindow(platform::Window& window, std::string_view title, int32_t wi
   switch (creation.failure) {
     case platform::WindowFailure::None:
       break;
+    case platform::WindowFailure::NoDisplay:
+      killGLWindow(window);
+      logError("ERROR: No display to show the game on: %s\n", creation.reason.c_str());
+      return false;
     case platform::WindowFailure::Window:
       killGLWindow(window);
       logError("ERROR: Window Creation Error.\n");
+      if (!creation.reason.empty()) {
+        logError("  %s\n", creation.reason.c_str());
+      }
       return false;
     case platform::WindowFailure::RenderingContext:
       killGLWindow(window);

@@ -23,7 +23,6 @@
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/RandomTable.h"
-#include "core/Text.h"
 #include "core/TypedCommands.h"
 #include "game/GameContent.h"
 #include "game/GameFlow.h"
@@ -39,17 +38,8 @@
 
 namespace {
 
-// The caption of the box shown when no folder holds the game's data.
-constexpr const char* NoDataCaption = "Tarn Vee: Game Data Missing";
-
 // How long the game takes to come up out of black, ms.
 constexpr int32_t StartFadeMs = 300;
-
-// The text of the box shown when no sound device can be used, in the player's language.
-std::string audioStartupErrorText(const StringLibrary& strings) {
-  const std::u16string fallback = utf8ToWide(AudioStartupErrorDefault);
-  return wideToUtf8(strings.getText(AudioStartupErrorKey, fallback));
-}
 
 // A window system cannot tell whether Shift is held before the window has the focus, so the
 // environment variable TARN_VERBOSE=1 asks for verbose mode too.
@@ -112,7 +102,7 @@ int main() {
   // Before anything is read: every later "data/..." path is read from the folder chosen here.
   const DataFolderChoice data = enterDataFolder();
   if (data.folder.empty()) {
-    window->showWarning(NoDataCaption, data.message);
+    window->showWarning(GameDataMissingCaption, data.message);
     return 1;
   }
 
@@ -120,12 +110,20 @@ int main() {
   core.preferences.load();
   core.preferences.keepInstalledLanguage("data/loc");
 
+  // The language comes from the preferences, so its files are looked for only now.
+  if (const std::optional<std::string> missing =
+          findMissingGameFile(data.folder, requiredGameFiles(core.preferences))) {
+    logError("%s\n", missing->c_str());
+    window->showWarning(GameDataMissingCaption, *missing);
+    return 1;
+  }
+
   logInfo("Loading localized strings.\n");
-  core.strings.load(core.preferences.localPath("data/loc/%s/stringLibrary.txt"));
+  core.strings.load(core.preferences.localPath(StringLibraryPattern));
 
   if (!createGLWindow(*window, "Tarn Vee", core.preferences.width(), core.preferences.height(), 16,
                       core.preferences.fullscreen)) {
-    return 0;
+    return 1;
   }
   SplashScreen splash(*window, platform::readCounter, platform::counterFrequency());
   splash.start();
@@ -133,18 +131,26 @@ int main() {
   logInfo("Initializing sound.\n");
   sound = initializeSound(platform::createOpenAlBackend());
   if (!sound) {
-    window->showWarning(AudioStartupErrorCaption, audioStartupErrorText(core.strings));
-    splash.close();
-    killGLWindow(*window);
-    return 0;
+    // The options board tells the player; the dials stay still while there is no sound.
+    logError("No sound device could be opened: the game plays without sound.\n");
   }
+  SoundManager* sounds = sound ? sound->manager.get() : nullptr;
 
   loadGameContent(content, {.assets = core.assets,
                             .gameFlow = *gameFlow,
                             .preferences = core.preferences,
                             .strings = &core.strings,
                             .typedCommands = &core.typedCommands,
-                            .sounds = sound->manager.get()});
+                            .sounds = sounds});
+  // The interface would stand without its boards for good: the player is told instead.
+  if (!content.assetLibraryRead) {
+    const std::string damaged = damagedGameFileMessage(data.folder, AssetLibraryPath);
+    logError("%s\n", damaged.c_str());
+    window->showWarning(GameDataMissingCaption, damaged);
+    splash.close();
+    killGLWindow(*window);
+    return 1;
+  }
   Interface3D* interface3D = content.interface3D.get();
 
   // The puzzle flow joins the holders once it is made.
@@ -157,7 +163,7 @@ int main() {
   WindowProcedure procedure(*window);
   procedure.setInterface(interface3D);
   procedure.setTypedCommands(&core.typedCommands);
-  procedure.setSoundManager(sound->manager.get());
+  procedure.setSoundManager(sounds);
   int32_t quitStatus = 0;
   if (!splash.run([&] { return takeSplashMessages(*window, procedure, quitStatus); })) {
     graphics.releaseGraphics();
@@ -174,11 +180,13 @@ int main() {
     interface3D->startNamedPuzzle(*puzzle);
   } else {
     interface3D->showTitle();
-    playTitleSounds(*sound->manager);
+    if (sounds != nullptr) {
+      playTitleSounds(*sounds);
+    }
   }
 
-  PuzzleServices services{.sounds = sound->manager.get(),
-                          .soundDevice = sound->device.get(),
+  PuzzleServices services{.sounds = sounds,
+                          .soundDevice = sound ? sound->device.get() : nullptr,
                           .particles = content.particleManager.get(),
                           .graphics = &graphics,
                           .mainLoopRunsFrames = true,
@@ -203,7 +211,7 @@ int main() {
   PuzzleHandOff handOff(*interface3D, *gameFlow, flow);
   loop.setPuzzleHandOff(&handOff);
   loop.setInterface(interface3D);
-  loop.setSoundManager(sound->manager.get());
+  loop.setSoundManager(sounds);
   logInfo("Starting main render loop.\n");
   const int32_t exitStatus = loop.run();
 

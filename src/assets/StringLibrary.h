@@ -6,6 +6,9 @@
 
 #include "assets/StringMultiLine.h"
 
+// The string file of a language, with a "%s" where the language folder goes.
+inline constexpr const char* StringLibraryPattern = "data/loc/%s/stringLibrary.txt";
+
 // The table of named, possibly multi-line UTF-8 texts the player reads, loaded once from the
 // current language's string file.
 class StringLibrary {

@@ -8,13 +8,6 @@
 #include "audio/SoundManager.h"
 #include "platform/AudioBackend.h"
 
-// The box start-up shows when no sound device can be used: its caption, the string-library
-// key of its text and the text used when the library has none.
-inline constexpr std::string_view AudioStartupErrorCaption = "Audio Startup Error";
-inline constexpr std::string_view AudioStartupErrorKey = "strErrAudio";
-inline constexpr std::string_view AudioStartupErrorDefault =
-    "Error starting game.  Unable to initialize a DirectX-compatible sound device.";
-
 // The sound device and the manager that plays through it; the manager goes first.
 struct SoundSystem {
   std::unique_ptr<SoundDevice> device;

@@ -239,6 +239,12 @@ void FileHandle::write(const void* buffer, std::size_t elementSize, std::size_t 
   }
 }
 
+void FileHandle::flush() {
+  if (stream_ != nullptr) {
+    std::fflush(stream_);
+  }
+}
+
 void FileHandle::seek(long offset, int origin) {
   if (stream_ != nullptr) {
     std::fseek(stream_, offset, origin);

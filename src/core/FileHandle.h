@@ -46,6 +46,10 @@ class FileHandle {
   // Writes count elements of elementSize bytes; nothing when closed.
   void write(const void* buffer, std::size_t elementSize, std::size_t count);
 
+  // Hands what was written so far to the system, so that it survives the process being
+  // killed; nothing when closed.
+  void flush();
+
   // Moves the read or write position (SEEK_SET, SEEK_CUR or SEEK_END); nothing when closed.
   void seek(long offset, int origin);
 

@@ -37,8 +37,11 @@ void Log::openFile() {
 }
 
 void Log::record(std::string_view message) {
+  // Every message reaches the file at once: a game that hangs or is killed still leaves the
+  // lines that say how far it came.
   if (file_.isOpen()) {
     file_.write(message.data(), 1, message.size());
+    file_.flush();
   }
   if (capturing_) {
     captured_.emplace_back(message);

@@ -7,7 +7,8 @@
 #include "core/FileHandle.h"
 
 // The game's log: an information channel and an error channel, written to "log.txt" in the
-// local user folder and, when open, to the console. The file is opened on the first message.
+// local user folder and, when open, to the console. The file is opened on the first message, and
+// every message is in the file as soon as it is written. Errors always reach the console.
 class Log {
  public:
   // Where the messages go besides the console and the capture.

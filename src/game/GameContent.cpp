@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* AssetLibraryPath = "data/assetLibrary.txt";
-constexpr const char* LevelListPattern = "data/loc/%s/levelInfo.txt";
 // The puzzle ids the level list may use.
 constexpr int32_t LowestPuzzleId = 0;
 constexpr int32_t HighestPuzzleId = 1000;

@@ -15,6 +15,10 @@ class StringLibrary;
 class TypedCommands;
 struct GameFlow;
 
+// The asset library, and the level list with a "%s" where the language folder goes.
+inline constexpr const char* AssetLibraryPath = "data/assetLibrary.txt";
+inline constexpr const char* LevelListPattern = "data/loc/%s/levelInfo.txt";
+
 // What the program has made before its content and lends the start-up: the asset library to
 // read into, the game flow's record and the preferences; and, each null when the program has
 // none, the string library, the typed commands and the sound manager the interface runs with.

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "assets/AssetLibrary.h"
+#include "assets/StringLibrary.h"
 #include "core/Preferences.h"
 #include "game/Interface3D.h"
 
@@ -200,12 +201,15 @@ void buildOptionsTree(const InterfaceTreeBuilder& builder, OptionsWidgets& optio
   options.resolution.transform().setPosition({1.55f, -1.45f, -0.58f});
   builder.assets(options.displayMode, {"meshUIDial", "matUIOptions", "meshButtonCollCentered"});
   options.displayMode.transform().setPosition({-1.7f, -0.76f, -0.7f});
+  // Below the resolution dial, right of Back, where the board is bare.
+  builder.assets(options.soundNotice, {"meshCanvasNotice", nullptr, nullptr});
+  options.soundNotice.transform().setPosition({2.07f, -2.3f, -0.52f});
 
   builder.frame(options.board, {"meshUIOptions", "matUIOptions", nullptr},
                 builder.animation(UiAnimation::HowtoMenuIntro),
                 builder.animation(UiAnimation::HowtoMenuExtro), {0.0f, 4.0f, 0.0f},
                 {&options.back, &options.musicVolume, &options.effectsVolume, &options.resolution,
-                 &options.displayMode});
+                 &options.displayMode, &options.soundNotice});
   builder.frame(options.frame, {"meshUIHowtoMain", "matUIHowto", nullptr},
                 builder.animation(UiAnimation::HowtoIntro),
                 builder.animation(UiAnimation::HowtoExtro), {}, {&options.board});
@@ -255,6 +259,34 @@ void buildIris(const InterfaceTreeBuilder& builder, UIWidgetIris& iris) {
   iris.transform().setPosition({0.0f, 0.0f, 3.0f});
 }
 
+namespace {
+
+// Writes the options board's notice, centred line by line in the player's language, when the
+// game has no sound; hides it when it has.
+void writeSoundNotice(UIWidgetCanvas& notice, const CustomFont& font, const StringLibrary* strings,
+                      bool soundPlays) {
+  notice.clearLines();
+  if (soundPlays) {
+    notice.hide();
+    return;
+  }
+  notice.requestTexture(SoundNoticeWidth, SoundNoticeHeight);
+  const StringMultiLine* text = strings != nullptr ? strings->find(NoSoundKey) : nullptr;
+  if (text == nullptr) {
+    return;
+  }
+  constexpr int32_t LineHeight = 24;
+  constexpr int32_t Centred = 1;
+  int32_t y = (SoundNoticeHeight - LineHeight * static_cast<int32_t>(text->lineCount())) / 2;
+  for (const std::string& line : text->lines()) {
+    notice.addLine(&font, SoundNoticeWidth / 2, y, line, Centred,
+                   font.fitScale(line, SoundNoticeWidth));
+    y += LineHeight;
+  }
+}
+
+}  // namespace
+
 Interface3D::Interface3D(const InterfaceServices& services)
     : services_(services),
       display_(widgets_.hud, widgets_.iris, services_, *this),
@@ -284,6 +316,8 @@ Interface3D::Interface3D(const InterfaceServices& services)
   buildChallengeResultTrees(builder, widgets_.challengeResult);
   buildHudTree(builder, widgets_.hud);
   buildOptionsTree(builder, widgets_.options);
+  writeSoundNotice(widgets_.options.soundNotice, font18_, services_.strings,
+                   services_.sounds != nullptr);
 
   InterfaceWidgets& w = widgets_;
   // The iris goes last: it lies behind every board, so drawn after them its hidden fragments

@@ -95,6 +95,7 @@ void Interface3D::releaseGraphics() {
   // are still held, their names must not be deleted later in the next context.
   widgets_.howto.pageOne.releaseTexture();
   widgets_.howto.pageTwo.releaseTexture();
+  widgets_.options.soundNotice.releaseTexture();
 }
 
 void Interface3D::draw(int32_t pass) {
@@ -115,6 +116,7 @@ void Interface3D::draw(int32_t pass) {
   for (UIWidgetCanvas* notice : notices()) {
     notice->writeLines();
   }
+  widgets_.options.soundNotice.writeLines();
   const Matrix4 parent = identity();
   for (UIWidget* root : roots_) {
     if (root != nullptr) {

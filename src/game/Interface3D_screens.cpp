@@ -486,15 +486,22 @@ void Interface3D::handleOptions() {
     dial.setAngle(volumeDialAngle(volume), justPressed ? DialTurnMs : 0);
     dial.setState(UIWidgetKnob::Handled);
   };
+  // Without sound the volume dials stay where the preferences put them, as the board's notice
+  // says: a volume turned there would change nothing the player hears.
+  if (sounds == nullptr) {
+    for (UIWidgetKnob* dial : {&options.musicVolume, &options.effectsVolume}) {
+      if (dialWantsHandling(*dial)) {
+        dial->setState(UIWidgetKnob::Handled);
+      }
+    }
+  }
   if (dialWantsHandling(options.musicVolume)) {
     const float volume = std::clamp(options.musicVolume.pointer()[0], 0.0f, 1.0f);
-    if (sounds != nullptr) {
-      sounds->setMusicVolume(volume);
-      if (volume > 0.0f) {
-        sounds->playMusic(MusicTrack::Ambient);
-      } else {
-        sounds->stopMusic(MusicTrack::Ambient);
-      }
+    sounds->setMusicVolume(volume);
+    if (volume > 0.0f) {
+      sounds->playMusic(MusicTrack::Ambient);
+    } else {
+      sounds->stopMusic(MusicTrack::Ambient);
     }
     if (preferences != nullptr) {
       preferences->musicVolume = volume;
@@ -504,9 +511,7 @@ void Interface3D::handleOptions() {
   }
   if (dialWantsHandling(options.effectsVolume)) {
     const float volume = std::clamp(options.effectsVolume.pointer()[0], 0.0f, 1.0f);
-    if (sounds != nullptr) {
-      sounds->setEffectsVolume(volume);
-    }
+    sounds->setEffectsVolume(volume);
     if (preferences != nullptr) {
       preferences->effectsVolume = volume;
       preferences->save();

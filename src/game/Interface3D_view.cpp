@@ -147,7 +147,8 @@ class WidgetNames {
   bool options(OptionsWidgets& o) {
     return add("frame", o.frame) || add("board", o.board) || add("back", o.back) ||
            add("musicVolume", o.musicVolume) || add("effectsVolume", o.effectsVolume) ||
-           add("resolution", o.resolution) || add("displayMode", o.displayMode);
+           add("soundNotice", o.soundNotice) || add("resolution", o.resolution) ||
+           add("displayMode", o.displayMode);
   }
 
   Visit visit_;

@@ -52,6 +52,11 @@ struct HowtoWidgets {
   std::array<UIWidgetMesh, 6> stars;
 };
 
+// The drawing area of the options board's sound notice, texels, and the string it shows.
+inline constexpr int32_t SoundNoticeWidth = 224;
+inline constexpr int32_t SoundNoticeHeight = 48;
+inline constexpr const char* NoSoundKey = "strNoSound";
+
 // The options frame and board.
 struct OptionsWidgets {
   UIWidgetFrame frame;
@@ -61,6 +66,8 @@ struct OptionsWidgets {
   UIWidgetKnob effectsVolume;
   UIWidgetKnob resolution;
   UIWidgetKnob displayMode;
+  // The line saying the game plays without sound, shown only when it does.
+  UIWidgetCanvas soundNotice;
 };
 
 // The level-select board.

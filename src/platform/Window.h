@@ -27,6 +27,7 @@ struct WindowRequest {
 // The step at which window creation stopped.
 enum class WindowFailure {
   None,
+  NoDisplay,         // the system offers no display a player could see the window on
   Window,            // the window could not be made
   RenderingContext,  // no OpenGL context for it
   ActivateContext,   // the context could not be made current
@@ -38,6 +39,7 @@ struct WindowCreation {
   bool fullscreenFailed = false;  // fullscreen was asked for and a window was made instead
   bool glewFailed = false;        // the GL extension loader reported an error
   bool iconFailed = false;        // the icon picture could not be read; the window has none
+  std::string reason = {};        // the system's own words on a failure, when it gave any
 };
 
 // The two cursors the game shows.

@@ -17,19 +17,26 @@ TEST_F(GLWindowFailureTest, EachFailedStepIsReportedAndLeavesNoWindow) {
   struct Case {
     WindowFailure failure;
     bool fullscreenFailed;
+    const char* reason;
     const char* log;
   };
   const Case cases[] = {
-      {WindowFailure::Window, false, "ERROR: Window Creation Error.\n"},
-      {WindowFailure::RenderingContext, false, "ERROR: Can't Create A GL Rendering Context.\n"},
-      {WindowFailure::ActivateContext, false, "ERROR: Can't Activate The GL Rendering Context.\n"},
-      {WindowFailure::Window, true,
+      {WindowFailure::Window, false, "", "ERROR: Window Creation Error.\n"},
+      {WindowFailure::Window, false, "Couldn't find matching GLX visual",
+       "ERROR: Window Creation Error.\n  Couldn't find matching GLX visual\n"},
+      {WindowFailure::NoDisplay, false, "the only video driver left shows nothing",
+       "ERROR: No display to show the game on: the only video driver left shows nothing\n"},
+      {WindowFailure::RenderingContext, false, "", "ERROR: Can't Create A GL Rendering Context.\n"},
+      {WindowFailure::ActivateContext, false, "",
+       "ERROR: Can't Activate The GL Rendering Context.\n"},
+      {WindowFailure::Window, true, "",
        "Warning: Fullscreen mode failed.\nERROR: Window Creation Error.\n"},
   };
   for (const auto& testCase : cases) {
     FakeWindow window;
     window.creation.failure = testCase.failure;
     window.creation.fullscreenFailed = testCase.fullscreenFailed;
+    window.creation.reason = testCase.reason;
     const std::size_t before = loggedText().size();
     EXPECT_FALSE(createGLWindow(window, "Tarn Vee", 800, 600, 16, testCase.fullscreenFailed));
     EXPECT_EQ(window.destroyed, 1);

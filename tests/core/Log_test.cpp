@@ -26,6 +26,21 @@ TEST_F(LogTest, FileStartsWithTheHeaderAndHoldsBothChannels) {
             "Loading preferences.\nError 7 here\nafter\n");
 }
 
+// A game that is killed never closes its log, so every line must be in the file as it is
+// written, information and errors alike.
+TEST_F(LogTest, EveryLineIsInTheFileWhileTheLogIsStillOpen) {
+  Log log;
+  processObjects().log = &log;
+  logInfo("Loading preferences.\n");
+  EXPECT_EQ(logFile(),
+            "Log output for Tarn build 110516, TarnVee_Edition01\nLoading preferences.\n");
+  logError("Warning: Couldn't find mesh %s in asset library\n", "meshUIEntry");
+  EXPECT_EQ(logFile(),
+            "Log output for Tarn build 110516, TarnVee_Edition01\nLoading preferences.\n"
+            "Warning: Couldn't find mesh meshUIEntry in asset library\n");
+  processObjects().log = nullptr;
+}
+
 TEST_F(LogTest, UnwritableLogFolderDisablesTheFileAfterOneReport) {
   setenv("XDG_CONFIG_HOME", "/proc/no-such-place", 1);
   Log log;

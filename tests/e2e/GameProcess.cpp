@@ -92,7 +92,8 @@ void GameProcessTest::TearDown() {
 
 void GameProcessTest::start(const std::string& gameFolder,
                             const std::vector<std::pair<std::string, std::string>>& environment,
-                            const std::string& standardError) {
+                            const std::string& standardError,
+                            const std::vector<std::string>& unset) {
   child_ = fork();
   ASSERT_GE(child_, 0);
   if (child_ == 0) {
@@ -107,12 +108,15 @@ void GameProcessTest::start(const std::string& gameFolder,
       close(file);
     }
     unsetenv("TARN_PUZZLE");
+    // The program plays into OpenAL Soft's null output, however the test was started.
+    setenv("ALSOFT_DRIVERS", "null", 1);
     for (const auto& [name, value] : environment) {
       setenv(name.c_str(), value.c_str(), 1);
     }
+    for (const std::string& name : unset) {
+      unsetenv(name.c_str());
+    }
     setenv("LSAN_OPTIONS", "suppressions=" TARN_E2E_LEAK_SUPPRESSIONS, 1);
-    // The program plays into OpenAL Soft's null output, however the test was started.
-    setenv("ALSOFT_DRIVERS", "null", 1);
     execl(TARNVEE_PROGRAM, TARNVEE_PROGRAM, static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -32,10 +32,11 @@ class GameProcessTest : public ProcessObjectsTest {
   void TearDown() override;
 
   // Starts the game from the folder with the environment variables set (and TARN_PUZZLE unset
-  // unless given); its standard error goes to the file when one is named.
+  // unless given) and those named in unset removed; it plays into OpenAL Soft's null output
+  // unless the environment names another. Its standard error goes to the file when one is named.
   void start(const std::string& gameFolder,
              const std::vector<std::pair<std::string, std::string>>& environment,
-             const std::string& standardError = "");
+             const std::string& standardError = "", const std::vector<std::string>& unset = {});
   // The program's viewable window with the title, waited for up to a minute; other tests may
   // show windows at the same time, so the window must belong to the program's process.
   std::optional<Window> waitForWindow(const std::string& title);

@@ -2,8 +2,9 @@
 // that need puzzles a person can see: the hand-written puzzles of this folder and the meshes,
 // textures and particle pictures they use, made here from code. Run as
 //   tarn-fixture-game SOURCE_FOLDER GAME_FOLDER
-// it fills GAME_FOLDER/data/ and exits with 1 after a line on standard error when a file cannot
-// be written.
+// it fills GAME_FOLDER/data/ (the build copies the game's English strings and fonts beside
+// them, which the game cannot start without) and exits with 1 after a line on standard error when a
+// file cannot be written.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -179,6 +180,31 @@ bool writeTextures(const fs::path& textures) {
          writeTga(textures / "particle-fire.tga", 16, 16, true, fire);
 }
 
+bool writeText(const fs::path& path, const std::string& text) {
+  return writeBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// The asset library the game cannot start without: the fixture puzzles name their meshes and
+// textures themselves, so it holds none, and the interface shows no boards over them.
+bool writeAssetLibrary(const fs::path& data) {
+  return writeText(data / "assetLibrary.txt", "MODELCOUNT 0\nTEXTURECOUNT 0\nMATERIALCOUNT 0\n");
+}
+
+// The level list of the fixture puzzles, with thresholds their three-click solution meets.
+bool writeLevelList(const fs::path& language) {
+  return writeText(language / "levelInfo.txt",
+                   "#tarn-levels v1.0\n"
+                   "2\n\n"
+                   "0 0  10 20 30  3 5 8\n"
+                   "\"data/puzzles/gear-bench.puzzle\"\n"
+                   "\"Gear Bench\"\n"
+                   "\"Bring the gears into the\ntop row to turn the\nfixed gear.\"\n\n"
+                   "1 0  10 20 30  3 5 8\n"
+                   "\"data/puzzles/steam-bench.puzzle\"\n"
+                   "\"Steam Bench\"\n"
+                   "\"The same board, with\nsteam to lead to\nthe gauge.\"\n");
+}
+
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
@@ -189,7 +215,7 @@ int main(int argumentCount, char** arguments) {
   const fs::path source = arguments[1];
   const fs::path data = fs::path(arguments[2]) / "data";
   std::error_code failure;
-  for (const char* folder : {"meshes", "textures", "puzzles"}) {
+  for (const char* folder : {"meshes", "textures", "puzzles", "loc/english"}) {
     fs::create_directories(data / folder, failure);
     if (failure) {
       std::cerr << "tarn-fixture-game: cannot make " << data / folder << "\n";
@@ -211,5 +237,8 @@ int main(int argumentCount, char** arguments) {
               << "\n";
     return 1;
   }
-  return writeMeshes(data / "meshes") && writeTextures(data / "textures") ? 0 : 1;
+  return writeMeshes(data / "meshes") && writeTextures(data / "textures") &&
+                 writeAssetLibrary(data) && writeLevelList(data / "loc" / "english")
+             ? 0
+             : 1;
 }

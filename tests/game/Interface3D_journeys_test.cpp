@@ -771,6 +771,55 @@ TEST_F(InterfaceJourneyTest, PauseFadesThePuzzleSoundsOutAndResumeBringsThemBack
   }
 }
 
+// With sound the options board has no notice. Without a sound device it says so in the
+// player's language, below the dials, and the volume dials stay where the preferences put
+// them: a click neither turns them nor changes what is saved.
+TEST_F(InterfaceJourneyTest, WithoutSoundTheOptionsSaySoAndTheVolumeDialsStayStill) {
+  EXPECT_TRUE(ui().widgets().options.soundNotice.hidden());
+  EXPECT_TRUE(ui().widgets().options.soundNotice.lines().empty());
+
+  services().sounds = nullptr;
+  startGame();
+  settle();
+  ASSERT_TRUE(click("title.options"));
+  ASSERT_TRUE(reach(Screen::OptionsScreen, 1000));
+  settle();
+  const UIWidgetCanvas& notice = ui().widgets().options.soundNotice;
+  EXPECT_EQ(ui().namedWidget("options.soundNotice"), &notice);
+  EXPECT_FALSE(notice.hidden());
+  EXPECT_TRUE(notice.textureRequested());
+  const StringMultiLine* text = strings().find("strNoSound");
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(notice.lines().size(), text->lines().size());
+  for (std::size_t line = 0; line < notice.lines().size(); ++line) {
+    EXPECT_EQ(notice.lines()[line].text, text->lines()[line]);
+  }
+  const auto shown = ui().screenPosition(notice);
+  ASSERT_TRUE(shown);
+  EXPECT_GT((*shown)[0], ViewportWidth / 2);
+  EXPECT_LT((*shown)[0], ViewportWidth);
+  EXPECT_GT((*shown)[1], ViewportHeight / 2);
+  EXPECT_LT((*shown)[1], ViewportHeight);
+
+  for (const char* name : {"options.musicVolume", "options.effectsVolume"}) {
+    SCOPED_TRACE(name);
+    const auto* dial = static_cast<const UIWidgetKnob*>(widget(name));
+    const float angle = dial->targetAngle();
+    const auto at = dialPixel(name, 0.1f);
+    ASSERT_TRUE(at);
+    clickAt(*at);
+    pass(FrameMs);
+    EXPECT_EQ(preferences().musicVolume, Preferences().musicVolume);
+    EXPECT_EQ(preferences().effectsVolume, Preferences().effectsVolume);
+    EXPECT_FLOAT_EQ(dial->targetAngle(), angle);
+    Preferences saved;
+    saved.load();
+    EXPECT_EQ(saved.musicVolume, Preferences().musicVolume) << "nothing is saved";
+    EXPECT_EQ(saved.effectsVolume, Preferences().effectsVolume) << "nothing is saved";
+    settle();
+  }
+}
+
 // Quit on the main menu fades the music out for a second and a half before the game ends.
 TEST_F(InterfaceJourneyTest, QuitFadesTheMusicBeforeTheGameEnds) {
   settle();

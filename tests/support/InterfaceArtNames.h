@@ -7,7 +7,7 @@
 // test and the generator's test check the same names.
 
 // Every mesh, the swapped-in ones too.
-inline constexpr std::array<const char*, 66> InterfaceMeshNames = {"meshUIEntry",
+inline constexpr std::array<const char*, 67> InterfaceMeshNames = {"meshUIEntry",
                                                                    "meshUIMenu",
                                                                    "meshUIHowtoMain",
                                                                    "meshUIHowtoMenu",
@@ -52,6 +52,7 @@ inline constexpr std::array<const char*, 66> InterfaceMeshNames = {"meshUIEntry"
                                                                    "meshCanvasLabel",
                                                                    "meshCanvasDetails",
                                                                    "meshCanvasHowto",
+                                                                   "meshCanvasNotice",
                                                                    "meshCounter",
                                                                    "meshClockHand",
                                                                    "meshAwardSmall",

@@ -164,7 +164,7 @@ TEST_F(InterfaceLibraryTest, EveryNameTheInterfaceLooksUpIsInTheLibrary) {
       EXPECT_EQ(std::count(held->begin(), held->end(), name), 1) << name;
     }
   }
-  EXPECT_EQ(MeshNames.size(), 66u);
+  EXPECT_EQ(MeshNames.size(), 67u);
   EXPECT_EQ(MaterialNames.size(), 38u);
   EXPECT_EQ(AnimationNames.size(), 64u);
   // The library log stays clean: no missing mesh file and no unknown keyword.
@@ -301,6 +301,7 @@ TEST_F(InterfaceArtTest, PickedTextureCoordinatesRunAsTheCodeReadsThem) {
       {"canvasLabel", -1.0f, 0.125f, 0.25f, 0.25f},
       {"canvasDetails", 1.0f, -0.75f, 0.75f, 0.75f},
       {"canvasHowto", -3.36f * 0.5f, 2.52f * 0.5f, 0.25f, 0.25f},
+      {"canvasNotice", 0.63f, -0.135f, 0.75f, 0.75f},
   };
   for (const Pick& pick : picks) {
     const Mesh shape = mesh(folder, std::string("data/meshes/ui/") + pick.mesh + ".strip");
@@ -314,12 +315,13 @@ TEST_F(InterfaceArtTest, PickedTextureCoordinatesRunAsTheCodeReadsThem) {
     }
   }
   // The list and the canvases keep their windows' shapes: the list square, the label 8:1,
-  // the details and the how-to pages 4:3.
+  // the details and the how-to pages 4:3, the options board's notice 224:48.
   for (const auto& [name, aspect] :
        std::vector<std::pair<const char*, float>>{{"scroller", 1.0f},
                                                   {"canvasLabel", 8.0f},
                                                   {"canvasDetails", 4.0f / 3.0f},
-                                                  {"canvasHowto", 4.0f / 3.0f}}) {
+                                                  {"canvasHowto", 4.0f / 3.0f},
+                                                  {"canvasNotice", 224.0f / 48.0f}}) {
     const Mesh shape = mesh(folder, std::string("data/meshes/ui/") + name + ".strip");
     const Vector3 size = shape.boundsMax() - shape.boundsMin();
     EXPECT_NEAR(size.x / size.y, aspect, 0.01f) << name;

@@ -13,12 +13,6 @@
 #include "core/RandomTable.h"
 #include "platform/AudioBackend.h"
 
-namespace {
-
-constexpr const char* StringLibraryPattern = "data/loc/%s/stringLibrary.txt";
-
-}  // namespace
-
 ToolProcess::ToolProcess() {
   std::error_code error;
   startFolder_ = std::filesystem::current_path(error);

@@ -382,6 +382,10 @@ void addInterfaceControls(Catalogue& catalogue) {
   catalogue.addMesh("meshCanvasHowto", MeshFolder + "canvasHowto.strip", [] {
     return facingPlane(-3.36f, -2.52f, 3.36f, 2.52f, 0.0f, 0, 0, 1, 1, 8, 6);
   });
+  // The options board's line that says the game plays without sound: 224 x 48 texels.
+  catalogue.addMesh("meshCanvasNotice", MeshFolder + "canvasNotice.strip", [] {
+    return facingPlane(-1.26f, -0.27f, 1.26f, 0.27f, 0.0f, 0, 0, 1, 1, 5, 1);
+  });
   catalogue.addMesh("meshCounter", MeshFolder + "counterWheel.strip", digitWheel);
   catalogue.addMesh("meshClockHand", MeshFolder + "clockHand.strip", clockHand);
   catalogue.addMesh("meshAwardSmall", MeshFolder + "medalSmall.strip", [] { return medal(0.22f); });

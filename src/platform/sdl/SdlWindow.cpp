@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/VideoDriver.h"
 #include "platform/sdl/SdlMessages.h"
 
 namespace platform {
@@ -24,6 +25,15 @@ class SdlWindow final : public Window {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoReady_) {
+      videoFailure_ = SDL_GetError();
+    } else if (const auto refusal =
+                   refusedVideoDriver(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+      // Without a display SDL falls back on a driver that draws nowhere, and the game would
+      // run on unseen; the window then fails to be made instead.
+      videoReady_ = false;
+      videoFailure_ = *refusal;
+    }
     if (videoReady_) {
       arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
       hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -45,7 +55,8 @@ class SdlWindow final : public Window {
   WindowCreation create(const WindowRequest& request) override {
     WindowCreation result;
     if (!videoReady_) {
-      result.failure = WindowFailure::Window;
+      result.failure = WindowFailure::NoDisplay;
+      result.reason = videoFailure_;
       return result;
     }
     destroy();
@@ -87,6 +98,7 @@ class SdlWindow final : public Window {
     }
     if (window_ == nullptr) {
       result.failure = WindowFailure::Window;
+      result.reason = SDL_GetError();
       return result;
     }
     result.iconFailed = !request.iconPath.empty() && !setIcon(request.iconPath);
@@ -253,6 +265,7 @@ class SdlWindow final : public Window {
   }
 
   bool videoReady_ = false;
+  std::string videoFailure_;  // why the video could not start or was refused
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool fullscreen_ = false;
