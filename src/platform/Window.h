@@ -75,8 +75,12 @@ class Window {
   virtual void present() = 0;
 
   // How many display refreshes a present waits for, 0 for none (a benchmark draws as fast as it
-  // can); false when the driver refuses, and presenting then goes on as before.
+  // can), -1 for adaptive sync (a late frame shows at once); false when the driver refuses, and
+  // presenting then goes on as before.
   virtual bool setSwapInterval(int32_t refreshes) = 0;
+
+  // The refreshes per second of the display the window shows on; 0 when it does not say.
+  virtual int32_t refreshRate() const = 0;
 
   // Iconifies the window; nothing when there is no window.
   virtual void minimize() = 0;

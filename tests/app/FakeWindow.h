@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,14 @@ class FakeWindow : public platform::Window {
   }
   void present() override { ++presented; }
   bool setSwapInterval(int32_t refreshes) override {
+    swapIntervals.push_back(refreshes);
+    if (!swapIntervalTaken(refreshes)) {
+      return false;
+    }
     swapInterval = refreshes;
     return true;
   }
+  int32_t refreshRate() const override { return refreshRateValue; }
   void minimize() override { ++minimized; }
   bool shiftHeld() const override { return shift; }
   bool controlHeld() const override { return control; }
@@ -62,6 +68,10 @@ class FakeWindow : public platform::Window {
   int destroyed = 0;
   int presented = 0;
   int32_t swapInterval = 1;
+  std::vector<int32_t> swapIntervals;  // every interval asked for, in order
+  // Whether the driver takes an interval; every one by default.
+  std::function<bool(int32_t)> swapIntervalTaken = [](int32_t) { return true; };
+  int32_t refreshRateValue = 0;
   int minimized = 0;
   bool shift = false;
   bool control = false;

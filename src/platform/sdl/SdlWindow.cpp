@@ -188,6 +188,14 @@ class SdlWindow final : public Window {
     return context_ != nullptr && SDL_GL_SetSwapInterval(refreshes) == 0;
   }
 
+  int32_t refreshRate() const override {
+    SDL_DisplayMode mode{};
+    if (window_ == nullptr || SDL_GetWindowDisplayMode(window_, &mode) != 0) {
+      return 0;
+    }
+    return mode.refresh_rate;
+  }
+
   void minimize() override {
     if (window_ != nullptr) {
       SDL_MinimizeWindow(window_);
