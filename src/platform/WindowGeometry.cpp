@@ -4,15 +4,6 @@
 
 namespace platform {
 
-Viewport fullscreenViewport(int32_t screenWidth, int32_t screenHeight) {
-  const int32_t width43 = 4 * screenHeight / 3;
-  if (screenWidth >= width43) {
-    return {(screenWidth - width43) / 2, 0, width43, screenHeight};
-  }
-  const int32_t height34 = 3 * screenWidth / 4;
-  return {0, (screenHeight - height34) / 2, screenWidth, height34};
-}
-
 WindowPlacement placeWindow(const PlacementRequest& request) {
   WindowPlacement placement;
   if (request.fullscreen) {
@@ -20,7 +11,7 @@ WindowPlacement placeWindow(const PlacementRequest& request) {
     placement.clientHeight = request.screenHeight;
     placement.outerWidth = request.screenWidth;
     placement.outerHeight = request.screenHeight;
-    placement.viewport = fullscreenViewport(request.screenWidth, request.screenHeight);
+    placement.viewport = {0, 0, request.screenWidth, request.screenHeight};
     return placement;
   }
 
@@ -29,15 +20,17 @@ WindowPlacement placeWindow(const PlacementRequest& request) {
   const int32_t frameHeight = frame.top + frame.bottom;
   int32_t width = request.clientWidth;
   int32_t height = request.clientHeight;
-  // A window taller than the screen shrinks to the screen's height at 4:3, and then one wider
-  // than the screen to its width.
-  if (height + frameHeight > request.screenHeight) {
-    height = request.screenHeight - frameHeight;
-    width = 4 * height / 3;
+  // A window taller than the screen shrinks to the screen's height at its own shape, and then
+  // one wider than the screen to its width.
+  if (height + frameHeight > request.screenHeight && height > 0) {
+    const int32_t fitted = request.screenHeight - frameHeight;
+    width = static_cast<int32_t>(int64_t{width} * fitted / height);
+    height = fitted;
   }
-  if (width + frameWidth > request.screenWidth) {
-    width = request.screenWidth - frameWidth;
-    height = 3 * width / 4;
+  if (width + frameWidth > request.screenWidth && width > 0) {
+    const int32_t fitted = request.screenWidth - frameWidth;
+    height = static_cast<int32_t>(int64_t{height} * fitted / width);
+    width = fitted;
   }
   placement.clientWidth = width;
   placement.clientHeight = height;

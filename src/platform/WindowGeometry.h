@@ -46,12 +46,8 @@ struct WindowPlacement {
   Viewport viewport;
 };
 
-// Sizes the window to fit the screen at 4:3, keeps it on the screen and picks the viewport:
-// the whole client area in a window, a centred 4:3 area with bars in fullscreen.
+// Sizes the window to fit the screen, shrinking it at the shape it was asked for, keeps it on
+// the screen and picks the viewport: the whole client area, the whole screen in fullscreen.
 WindowPlacement placeWindow(const PlacementRequest& request);
-
-// The centred 4:3 viewport of a fullscreen display: bars left and right on a wide screen,
-// above and below on a tall one.
-Viewport fullscreenViewport(int32_t screenWidth, int32_t screenHeight);
 
 }  // namespace platform

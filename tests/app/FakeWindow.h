@@ -25,7 +25,7 @@ class FakeWindow : public platform::Window {
     return true;
   }
   bool exists() const override { return false; }
-  bool isFullscreen() const override { return false; }
+  bool isFullscreen() const override { return fullscreen; }
   platform::Viewport viewport() const override { return viewportValue; }
   std::optional<platform::WindowMessage> nextMessage() override {
     if (queue.empty()) {
@@ -73,6 +73,7 @@ class FakeWindow : public platform::Window {
   std::function<bool(int32_t)> swapIntervalTaken = [](int32_t) { return true; };
   int32_t refreshRateValue = 0;
   int minimized = 0;
+  bool fullscreen = false;
   bool shift = false;
   bool control = false;
 };

@@ -79,14 +79,14 @@ TEST_F(GLWindowTest, AWindowGetsItsSizeProjectionAndGLState) {
   EXPECT_FALSE(checkGLError());
 }
 
-TEST_F(GLWindowTest, FullscreenCoversTheDesktopWithAFourByThreeViewport) {
+TEST_F(GLWindowTest, FullscreenCoversTheDesktopAndDrawsOnAllOfIt) {
   ASSERT_TRUE(createGLWindow(*window, "window test", 640, 480, 16, true)) << loggedText();
   SDL_DisplayMode desktop{};
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
   if (!window->isFullscreen()) {
     GTEST_SKIP() << "this display offers no fullscreen window";
   }
-  EXPECT_EQ(window->viewport(), platform::fullscreenViewport(desktop.w, desktop.h));
+  EXPECT_EQ(window->viewport(), (platform::Viewport{0, 0, desktop.w, desktop.h}));
 }
 
 TEST_F(GLWindowTest, ThePostedQuitComesBackWithItsStatus) {

@@ -74,16 +74,22 @@ TEST(WindowGeometryTest, ASavedPositionOffTheScreenIsBroughtBackToItsEdges) {
   }
 }
 
-TEST(WindowGeometryTest, FullscreenCoversTheScreenWithAFourByThreeViewport) {
+TEST(WindowGeometryTest, AWideWindowTooLargeForTheScreenShrinksAtItsOwnShape) {
+  const auto placement = placeWindow(windowed(1920, 1080, 1280, 1024));
+  EXPECT_EQ(placement.clientWidth, 1280 - 6);
+  EXPECT_EQ(placement.clientHeight, 1080 * 1274 / 1920);
+}
+
+TEST(WindowGeometryTest, FullscreenCoversTheScreenAndDrawsOnAllOfIt) {
   struct Case {
     int32_t screenWidth;
     int32_t screenHeight;
     Viewport viewport;
   };
   const Case cases[] = {
-      {1920, 1080, {240, 0, 1440, 1080}},  // wide: bars left and right
-      {1024, 768, {0, 0, 1024, 768}},      // exactly 4:3
-      {1280, 1024, {0, 32, 1280, 960}},    // tall: bars above and below
+      {1920, 1080, {0, 0, 1920, 1080}},  // wide
+      {1024, 768, {0, 0, 1024, 768}},    // exactly 4:3
+      {1280, 1024, {0, 0, 1280, 1024}},  // tall
   };
   for (const auto& testCase : cases) {
     auto request = windowed(640, 480, testCase.screenWidth, testCase.screenHeight);

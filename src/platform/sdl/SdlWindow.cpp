@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-// How long the window must stay still after a move before the move counts as finished, ms.
+// How long the window must stay still after a move or resize before it counts as finished, ms.
 constexpr uint32_t MoveSettleMs = 500;
 
 class SdlWindow final : public Window {
@@ -91,10 +91,11 @@ class SdlWindow final : public Window {
     }
     // The decoration is known only once the window manager has framed the window, so the
     // window is placed without it first and moved again below when it turns out to have one.
-    WindowPlacement placement = placeWindow(placementRequest);
+    const WindowPlacement placement = placeWindow(placementRequest);
     if (window_ == nullptr) {
       window_ = SDL_CreateWindow(request.title.c_str(), placement.outerX, placement.outerY,
-                                 placement.clientWidth, placement.clientHeight, common);
+                                 placement.clientWidth, placement.clientHeight,
+                                 common | SDL_WINDOW_RESIZABLE);
     }
     if (window_ == nullptr) {
       result.failure = WindowFailure::Window;
@@ -116,12 +117,7 @@ class SdlWindow final : public Window {
 
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
-    if (fullscreen_) {
-      int width = desktop.w;
-      int height = desktop.h;
-      SDL_GL_GetDrawableSize(window_, &width, &height);
-      viewport_ = fullscreenViewport(width, height);
-    } else {
+    if (!fullscreen_) {
       placementRequest.frame = frameExtents();
       const WindowPlacement framed = placeWindow(placementRequest);
       if (framed.clientWidth != placement.clientWidth ||
@@ -130,9 +126,8 @@ class SdlWindow final : public Window {
       }
       SDL_SetWindowPosition(window_, framed.outerX + placementRequest.frame.left,
                             framed.outerY + placementRequest.frame.top);
-      placement = framed;
-      viewport_ = placement.viewport;
     }
+    viewport_ = drawableViewport();
     currentCursor_ = nullptr;
     setCursor(CursorShape::Arrow);
     SDL_StartTextInput();
@@ -232,6 +227,14 @@ class SdlWindow final : public Window {
     return true;
   }
 
+  // The whole of what GL draws into.
+  Viewport drawableViewport() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {0, 0, width, height};
+  }
+
   FrameExtents frameExtents() const {
     int top = 0;
     int left = 0;
@@ -243,10 +246,10 @@ class SdlWindow final : public Window {
     return {left, top, right, bottom};
   }
 
-  // Moves the waiting SDL events into the message queue. A window being dragged sends a
-  // stream of moves with nothing to say when the drag ends, so the first move of a series
-  // opens it with WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE follows once the window has stayed
-  // still for MoveSettleMs.
+  // Moves the waiting SDL events into the message queue. A window being dragged or resized
+  // sends a stream of moves and sizes with nothing to say when the drag ends, so the first of a
+  // series opens it with WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE follows once the window has
+  // stayed still for MoveSettleMs.
   void takeEvents() {
     std::vector<WindowMessage> messages;
     SDL_Event event;
@@ -256,7 +259,12 @@ class SdlWindow final : public Window {
       messages.clear();
       translateEvent(event, mouse, messages);
       for (const WindowMessage& message : messages) {
-        if (message.message == WM_MOVE) {
+        // The viewport follows the size before anyone is told of it.
+        if (message.message == WM_SIZE && message.lParam != 0) {
+          viewport_ = drawableViewport();
+        }
+        if (message.message == WM_MOVE ||
+            (message.message == WM_SIZE && message.lParam != 0 && !fullscreen_)) {
           if (!moving_) {
             queue_.push_back({WM_ENTERSIZEMOVE, 0, 0});
             moving_ = true;
