@@ -79,7 +79,8 @@ class SdlWindow final : public Window {
     placementRequest.savedClientX = request.savedClientX;
     placementRequest.savedClientY = request.savedClientY;
 
-    const uint32_t common = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    // A high-density display gets a drawable of its own pixels, larger than the window.
+    const uint32_t common = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (request.fullscreen) {
       window_ = SDL_CreateWindow(request.title.c_str(), 0, 0, desktop.w, desktop.h,
                                  common | SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -256,6 +257,15 @@ class SdlWindow final : public Window {
     while (SDL_PollEvent(&event) != 0) {
       MouseSnapshot mouse;
       mouse.buttons = SDL_GetMouseState(&mouse.x, &mouse.y);
+      int windowWidth = 0;
+      int windowHeight = 0;
+      SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+      if (windowWidth > 0 && windowHeight > 0) {
+        mouse.pixelsPerUnitX =
+            static_cast<float>(viewport_.width) / static_cast<float>(windowWidth);
+        mouse.pixelsPerUnitY =
+            static_cast<float>(viewport_.height) / static_cast<float>(windowHeight);
+      }
       messages.clear();
       translateEvent(event, mouse, messages);
       for (const WindowMessage& message : messages) {
