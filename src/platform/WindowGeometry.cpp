@@ -1,8 +1,25 @@
 #include "platform/WindowGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace platform {
+
+float verticalFieldOfView(float fourByThreeDegrees, const Viewport& viewport) {
+  constexpr float FourByThree = 4.0f / 3.0f;
+  if (viewport.width <= 0 || viewport.height <= 0) {
+    return fourByThreeDegrees;
+  }
+  const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+  if (aspect >= FourByThree) {
+    return fourByThreeDegrees;
+  }
+  // The half-width of the 4:3 view one unit before the eye stays; the half-height grows.
+  constexpr float DegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
+  const float halfHeight = std::tan(fourByThreeDegrees / DegreesPerRadian / 2.0f);
+  return 2.0f * std::atan(halfHeight * FourByThree / aspect) * DegreesPerRadian;
+}
 
 WindowPlacement placeWindow(const PlacementRequest& request) {
   WindowPlacement placement;

@@ -50,4 +50,10 @@ struct WindowPlacement {
 // the screen and picks the viewport: the whole client area, the whole screen in fullscreen.
 WindowPlacement placeWindow(const PlacementRequest& request);
 
+// The vertical field of view, degrees, that a viewport is seen with so that it shows at least
+// what a 4:3 one seen with fourByThreeDegrees shows: the same field on a wider viewport (more
+// shows at the sides), a wider one on a taller viewport (more shows above and below). A
+// viewport without area keeps the field.
+float verticalFieldOfView(float fourByThreeDegrees, const Viewport& viewport);
+
 }  // namespace platform
