@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -53,18 +54,38 @@ class SdlWindow final : public Window {
   }
 
   WindowCreation create(const WindowRequest& request) override {
-    WindowCreation result;
     if (!videoReady_) {
+      WindowCreation result;
       result.failure = WindowFailure::NoDisplay;
       result.reason = videoFailure_;
       return result;
     }
+    // A driver without the samples asked for refuses the window or its context; each refusal
+    // tries again with half as many.
+    int32_t samples = std::max(request.antialiasingSamples, 0);
+    for (;;) {
+      WindowCreation result = createWithSamples(request, samples);
+      const bool refused = result.failure == WindowFailure::Window ||
+                           result.failure == WindowFailure::RenderingContext;
+      if (!refused || samples == 0) {
+        return result;
+      }
+      samples /= 2;
+    }
+  }
+
+  // One attempt at the window with the samples per pixel.
+  WindowCreation createWithSamples(const WindowRequest& request, int32_t samples) {
+    WindowCreation result;
+    result.antialiasingSamples = samples;
     destroy();
     // The colour depth is left to the display: every desktop offers at least the 16 bits asked
     // for, and demanding them would refuse the 8-bit virtual displays tests may run on.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
