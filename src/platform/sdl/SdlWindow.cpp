@@ -74,6 +74,85 @@ class SdlWindow final : public Window {
     }
   }
 
+  bool destroy() override {
+    bool released = true;
+    if (context_ != nullptr) {
+      released = SDL_GL_MakeCurrent(window_, nullptr) == 0;
+      SDL_GL_DeleteContext(context_);
+      context_ = nullptr;
+    }
+    if (window_ != nullptr) {
+      SDL_DestroyWindow(window_);
+      window_ = nullptr;
+    }
+    fullscreen_ = false;
+    moving_ = false;
+    return released;
+  }
+
+  bool exists() const override { return window_ != nullptr; }
+  bool isFullscreen() const override { return fullscreen_; }
+  Viewport viewport() const override { return viewport_; }
+
+  std::optional<WindowMessage> nextMessage() override {
+    if (queue_.empty()) {
+      takeEvents();
+    }
+    if (queue_.empty()) {
+      return std::nullopt;
+    }
+    const WindowMessage message = queue_.front();
+    queue_.pop_front();
+    return message;
+  }
+
+  void postQuit(int32_t exitStatus) override {
+    queue_.push_back({WM_QUIT, static_cast<uint64_t>(static_cast<uint32_t>(exitStatus)), 0});
+  }
+
+  void present() override {
+    if (window_ != nullptr) {
+      SDL_GL_SwapWindow(window_);
+    }
+  }
+
+  bool setSwapInterval(int32_t refreshes) override {
+    return context_ != nullptr && SDL_GL_SetSwapInterval(refreshes) == 0;
+  }
+
+  int32_t refreshRate() const override {
+    SDL_DisplayMode mode{};
+    if (window_ == nullptr || SDL_GetWindowDisplayMode(window_, &mode) != 0) {
+      return 0;
+    }
+    return mode.refresh_rate;
+  }
+
+  void minimize() override {
+    if (window_ != nullptr) {
+      SDL_MinimizeWindow(window_);
+    }
+  }
+
+  bool shiftHeld() const override { return videoReady_ && (SDL_GetModState() & KMOD_SHIFT) != 0; }
+  bool controlHeld() const override { return videoReady_ && (SDL_GetModState() & KMOD_CTRL) != 0; }
+
+  void setCursor(CursorShape shape) override {
+    SDL_Cursor* wanted = shape == CursorShape::Hand ? hand_ : arrow_;
+    if (wanted != nullptr && wanted != currentCursor_) {
+      SDL_SetCursor(wanted);
+      currentCursor_ = wanted;
+    }
+  }
+
+  void showWarning(std::string_view caption, std::string_view text) override {
+    const std::string captionText(caption);
+    const std::string bodyText(text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, captionText.c_str(), bodyText.c_str(),
+                             window_);
+  }
+
+ private:
   // One attempt at the window with the samples per pixel.
   WindowCreation createWithSamples(const WindowRequest& request, int32_t samples) {
     WindowCreation result;
@@ -159,85 +238,6 @@ class SdlWindow final : public Window {
     return result;
   }
 
-  bool destroy() override {
-    bool released = true;
-    if (context_ != nullptr) {
-      released = SDL_GL_MakeCurrent(window_, nullptr) == 0;
-      SDL_GL_DeleteContext(context_);
-      context_ = nullptr;
-    }
-    if (window_ != nullptr) {
-      SDL_DestroyWindow(window_);
-      window_ = nullptr;
-    }
-    fullscreen_ = false;
-    moving_ = false;
-    return released;
-  }
-
-  bool exists() const override { return window_ != nullptr; }
-  bool isFullscreen() const override { return fullscreen_; }
-  Viewport viewport() const override { return viewport_; }
-
-  std::optional<WindowMessage> nextMessage() override {
-    if (queue_.empty()) {
-      takeEvents();
-    }
-    if (queue_.empty()) {
-      return std::nullopt;
-    }
-    const WindowMessage message = queue_.front();
-    queue_.pop_front();
-    return message;
-  }
-
-  void postQuit(int32_t exitStatus) override {
-    queue_.push_back({WM_QUIT, static_cast<uint64_t>(static_cast<uint32_t>(exitStatus)), 0});
-  }
-
-  void present() override {
-    if (window_ != nullptr) {
-      SDL_GL_SwapWindow(window_);
-    }
-  }
-
-  bool setSwapInterval(int32_t refreshes) override {
-    return context_ != nullptr && SDL_GL_SetSwapInterval(refreshes) == 0;
-  }
-
-  int32_t refreshRate() const override {
-    SDL_DisplayMode mode{};
-    if (window_ == nullptr || SDL_GetWindowDisplayMode(window_, &mode) != 0) {
-      return 0;
-    }
-    return mode.refresh_rate;
-  }
-
-  void minimize() override {
-    if (window_ != nullptr) {
-      SDL_MinimizeWindow(window_);
-    }
-  }
-
-  bool shiftHeld() const override { return videoReady_ && (SDL_GetModState() & KMOD_SHIFT) != 0; }
-  bool controlHeld() const override { return videoReady_ && (SDL_GetModState() & KMOD_CTRL) != 0; }
-
-  void setCursor(CursorShape shape) override {
-    SDL_Cursor* wanted = shape == CursorShape::Hand ? hand_ : arrow_;
-    if (wanted != nullptr && wanted != currentCursor_) {
-      SDL_SetCursor(wanted);
-      currentCursor_ = wanted;
-    }
-  }
-
-  void showWarning(std::string_view caption, std::string_view text) override {
-    const std::string captionText(caption);
-    const std::string bodyText(text);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, captionText.c_str(), bodyText.c_str(),
-                             window_);
-  }
-
- private:
   // Shown by the window manager before the window is mapped, so it is set right after creation.
   bool setIcon(const std::string& path) {
     SDL_Surface* icon = SDL_LoadBMP(path.c_str());
