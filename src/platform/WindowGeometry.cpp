@@ -28,7 +28,6 @@ WindowPlacement placeWindow(const PlacementRequest& request) {
     placement.clientHeight = request.screenHeight;
     placement.outerWidth = request.screenWidth;
     placement.outerHeight = request.screenHeight;
-    placement.viewport = {0, 0, request.screenWidth, request.screenHeight};
     return placement;
   }
 
@@ -65,7 +64,6 @@ WindowPlacement placeWindow(const PlacementRequest& request) {
   }
   placement.outerX = std::max(x, 0);
   placement.outerY = std::max(y, 0);
-  placement.viewport = {0, 0, width, height};
   return placement;
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// Where the game window goes and where its 3D image is drawn: the arithmetic of window
-// creation, kept apart from the window system so it can be checked on its own.
+// Where the game window goes and how its 3D image is seen: the arithmetic of window creation
+// and of the field of view, kept apart from the window system so it can be checked on its own.
 namespace platform {
 
 // Where the 3D image is drawn inside the client area, in pixels.
@@ -43,11 +43,11 @@ struct WindowPlacement {
   int32_t outerY = 0;
   int32_t outerWidth = 0;
   int32_t outerHeight = 0;
-  Viewport viewport;
 };
 
-// Sizes the window to fit the screen, shrinking it at the shape it was asked for, keeps it on
-// the screen and picks the viewport: the whole client area, the whole screen in fullscreen.
+// Sizes the window to fit the screen, shrinking it at the shape it was asked for, and keeps it
+// on the screen; a fullscreen window covers the screen. The 3D image is drawn on the whole of
+// the client area.
 WindowPlacement placeWindow(const PlacementRequest& request);
 
 // The vertical field of view, degrees, that a viewport is seen with so that it shows at least

@@ -31,7 +31,6 @@ TEST(WindowGeometryTest, AWindowTallerThanTheScreenShrinksAtFourByThree) {
   EXPECT_EQ(placement.clientHeight, 768 - 29);
   EXPECT_EQ(placement.clientWidth, 4 * (768 - 29) / 3);
   EXPECT_EQ(placement.outerHeight, 768);
-  EXPECT_EQ(placement.viewport, (Viewport{0, 0, 985, 739}));
 }
 
 TEST(WindowGeometryTest, AWindowWiderThanTheScreenShrinksAtFourByThree) {
@@ -51,7 +50,6 @@ TEST(WindowGeometryTest, AWindowThatFitsKeepsItsSizeAndSavedPosition) {
   // The saved position is the client area's origin; the decoration lies around it.
   EXPECT_EQ(placement.outerX, 97);
   EXPECT_EQ(placement.outerY, 174);
-  EXPECT_EQ(placement.viewport, (Viewport{0, 0, 640, 480}));
 }
 
 TEST(WindowGeometryTest, ASavedPositionOffTheScreenIsBroughtBackToItsEdges) {
@@ -111,16 +109,15 @@ TEST(WindowGeometryTest, TheFieldOfViewKeepsTheFourByThreeViewWhole) {
   EXPECT_FLOAT_EQ(platform::verticalFieldOfView(30.0f, Viewport{0, 0, 0, 0}), 30.0f);
 }
 
-TEST(WindowGeometryTest, FullscreenCoversTheScreenAndDrawsOnAllOfIt) {
+TEST(WindowGeometryTest, FullscreenCoversTheScreenAtAnyShape) {
   struct Case {
     int32_t screenWidth;
     int32_t screenHeight;
-    Viewport viewport;
   };
   const Case cases[] = {
-      {1920, 1080, {0, 0, 1920, 1080}},  // wide
-      {1024, 768, {0, 0, 1024, 768}},    // exactly 4:3
-      {1280, 1024, {0, 0, 1280, 1024}},  // tall
+      {1920, 1080},  // wide
+      {1024, 768},   // exactly 4:3
+      {1280, 1024},  // tall
   };
   for (const auto& testCase : cases) {
     auto request = windowed(640, 480, testCase.screenWidth, testCase.screenHeight);
@@ -131,7 +128,6 @@ TEST(WindowGeometryTest, FullscreenCoversTheScreenAndDrawsOnAllOfIt) {
     EXPECT_EQ(placement.clientHeight, testCase.screenHeight);
     EXPECT_EQ(placement.outerX, 0);
     EXPECT_EQ(placement.outerY, 0);
-    EXPECT_EQ(placement.viewport, testCase.viewport) << testCase.screenWidth;
   }
 }
 
