@@ -256,6 +256,8 @@ class Interface3D {
   std::array<UIWidget*, RootCount> roots_{};
   CustomFont font18_;
   CustomFont font18Selected_;
+  // The notices' pale lettering, which reads against the dark workshop under the boards.
+  CustomFont font18Light_;
   CustomFont fontSymbols_;
   CustomFont font28_;
   UiAnimationTable animations_{};

@@ -1,6 +1,7 @@
 // Interface3D: the notices, a line or two on a board that tells the player what the game could
 // not do with its files: a level that did not start, a result that was not saved, a damaged
 // progress file and where its copy is. The log says why; the notice says what it means.
+#include <cstdlib>
 #include <string>
 
 #include "assets/StringLibrary.h"
@@ -39,8 +40,8 @@ void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key,
       break;
     }
     const std::string line = replacePlaceholder(pattern, detail);
-    notice.addLine(&font18_, NoticeCentreX, y, line, Centred,
-                   font18_.fitScale(line, NoticeFitWidth));
+    notice.addLine(&font18Light_, NoticeCentreX, y, line, Centred,
+                   font18Light_.fitScale(line, NoticeFitWidth));
     y += NoticeLineHeight;
   }
 }
@@ -65,6 +66,12 @@ void Interface3D::writeDamagedProgressNotice() {
   const std::string copyName =
       std::string(PlayerProgress::FileName) + PlayerProgress::DamagedSuffix;
   const auto copyPath = resolveFilePath(copyName, FileLocation::RoamingUserData);
-  writeNotice(widgets_.title.notice, "strNoticeProgressDamaged",
-              copyPath ? copyPath->string() : copyName);
+  std::string shown = copyPath ? copyPath->string() : copyName;
+  // The home folder is written as a player types it, so the line stays short enough to read.
+  const char* home = std::getenv("HOME");
+  const std::string homeFolder = home != nullptr ? std::string(home) + "/" : std::string();
+  if (homeFolder.size() > 1 && shown.starts_with(homeFolder)) {
+    shown = "~/" + shown.substr(homeFolder.size());
+  }
+  writeNotice(widgets_.title.notice, "strNoticeProgressDamaged", shown);
 }

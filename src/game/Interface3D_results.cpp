@@ -17,6 +17,10 @@ namespace {
 
 // The turn of a prism before it plays: about its vertical axis.
 constexpr Vector3 PrismAxis{0.0f, 1.0f, 0.0f};
+// Where the debrief's notice stands under the board, by the board's height.
+constexpr float NoticeY = -2.5f;
+constexpr float TripleGoldNoticeY = -3.45f;
+constexpr float NoticeZ = -1.75f;
 
 }  // namespace
 
@@ -87,6 +91,9 @@ void Interface3D::scoreAndRecordWin() {
         debrief.tripleGoldStar.hide();
       }
       debrief.continueButton.placement().setPosition(plan.continuePosition);
+      // The notice stands under the board, which is taller with the triple gold's star.
+      debrief.notice.transform().setPosition(
+          {0.0f, plan.tripleGold ? TripleGoldNoticeY : NoticeY, NoticeZ});
       if (progress != nullptr) {
         progress->recordCompletion(level, seconds, moves);
       }
