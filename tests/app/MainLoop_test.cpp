@@ -71,14 +71,8 @@ class BoundedCounter {
   int32_t readings_ = 0;
 };
 
-class MainLoopTest : public ProcessObjectsTest {
- protected:
-  void SetUp() override {
-    ProcessObjectsTest::SetUp();
-    processObjects().preferences = &preferences;
-  }
-
-  Preferences preferences;
+// The main loop as a test drives it, over a fake window, with a clock that stops a stuck loop.
+struct MainLoopRig {
   FakeWindow window;
   WindowProcedure procedure{window};
   BoundedCounter counter{window};
@@ -89,6 +83,16 @@ class MainLoopTest : public ProcessObjectsTest {
   ScreenFade fade{[this] { return counter.now(); }, 1000000};
   FrameRenderer renderer{graphics.background(), fade, drawSettings, holders};
   MainLoop loop{window, procedure, clock, graphics, renderer};
+};
+
+class MainLoopTest : public ProcessObjectsTest, protected MainLoopRig {
+ protected:
+  void SetUp() override {
+    ProcessObjectsTest::SetUp();
+    processObjects().preferences = &preferences;
+  }
+
+  Preferences preferences;
 };
 
 TEST_F(MainLoopTest, ClosingTheWindowEndsTheLoopWithStatusZero) {
@@ -188,7 +192,7 @@ TEST_F(MainLoopTest, WhenNoWindowCanBeMadeAgainTheGameEnds) {
 // The main loop around the game's interface, built from the build tree's data folder: the
 // interface asks for puzzles and is told of their ends. The fake window draws nothing, so the
 // frames the game would draw are passed by the test, the puzzle and the interface moving on.
-class MainLoopInterfaceTest : public InterfaceTest {
+class MainLoopInterfaceTest : public InterfaceTest, protected MainLoopRig {
  protected:
   void SetUp() override {
     InterfaceTest::SetUp();
@@ -236,16 +240,6 @@ class MainLoopInterfaceTest : public InterfaceTest {
     ASSERT_TRUE(gameFlow().pendingPuzzleName.has_value());
   }
 
-  FakeWindow window;
-  WindowProcedure procedure{window};
-  BoundedCounter counter{window};
-  FrameClock clock{[this] { return counter.read(); }, 1000000, [](int32_t) {}};
-  const DrawSettings drawSettings;
-  GraphicsHolders holders;
-  GameGraphics graphics{window, drawSettings, holders};
-  ScreenFade fade{[this] { return counter.now(); }, 1000000};
-  FrameRenderer renderer{graphics.background(), fade, drawSettings, holders};
-  MainLoop loop{window, procedure, clock, graphics, renderer};
   RecordedGraphics recorded;
   std::optional<PuzzleFlow> flow;
   std::optional<PuzzleHandOff> handOff;
