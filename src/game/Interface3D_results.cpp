@@ -12,11 +12,15 @@
 #include "game/Interface3D.h"
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
+#include "puzzle/Puzzle.h"
 
 namespace {
 
 // The turn of a prism before it plays: about its vertical axis.
 constexpr Vector3 PrismAxis{0.0f, 1.0f, 0.0f};
+
+// The award tracking's level of a run past every threshold: no award.
+constexpr int32_t EveryThresholdPassed = 3;
 
 }  // namespace
 
@@ -43,6 +47,8 @@ void Interface3D::scoreAndRecordWin() {
   const HudWidgets& hud = widgets_.hud;
   const int32_t seconds = secondsFromTimeCounter(hud.timeCounter.getShown());
   const int32_t moves = hud.moveCounter.target();
+  const Puzzle* puzzle = services_.puzzle();
+  const bool helped = puzzle != nullptr && puzzle->playState().helpUsed;
 
   switch (mode) {
     case GameMode::Inventor: {
@@ -60,9 +66,12 @@ void Interface3D::scoreAndRecordWin() {
         }
         return nullptr;
       };
+      // A helped run passed every threshold, as one earning no award did.
+      const HudAwardTracking& tracking = display_.awardTracking();
+      const int32_t timeAwardLevel = helped ? EveryThresholdPassed : tracking.timeAwardLevel;
+      const int32_t moveAwardLevel = helped ? EveryThresholdPassed : tracking.moveAwardLevel;
       const DebriefPlan plan = planDebrief(
-          previousFlags, display_.awardTracking().timeAwardLevel,
-          display_.awardTracking().moveAwardLevel, [&animationNamed](std::string_view name) {
+          previousFlags, timeAwardLevel, moveAwardLevel, [&animationNamed](std::string_view name) {
             const Animation* found = animationNamed(name);
             return found != nullptr ? std::max(found->lastKeyTimeMs(), 0) : 0;
           });
@@ -87,7 +96,9 @@ void Interface3D::scoreAndRecordWin() {
         debrief.tripleGoldStar.hide();
       }
       debrief.continueButton.placement().setPosition(plan.continuePosition);
-      if (progress != nullptr) {
+      if (progress != nullptr && helped) {
+        progress->recordHelpedCompletion(level.puzzleId, seconds);
+      } else if (progress != nullptr) {
         progress->recordCompletion(level, seconds, moves);
       }
       break;
