@@ -35,6 +35,8 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
   builder.counter(hud.nextMovesThreshold, 3, false, false, true, "matCounterDark",
                   {-1.08f, -1.1f, -0.4f});
   awardWheel(builder, hud.moveAwardWheel, "matCounterMoves", {-1.88f, -0.8f, -0.4f});
+  // Below the counter plate, clear of the quit plate under it.
+  builder.notice(hud.hintNotice, {-1.22f, -2.1f, -0.4f});
   builder.assets(hud.clockHand, {"meshClockHand", "matClockHand", nullptr});
   hud.clockHand.transform().setPosition({-1.3f, -0.03f, 0.0f});
 
@@ -45,7 +47,7 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
                 {&hud.timeCounter, &hud.nextTimeThreshold, &hud.timeAwardWheel});
   builder.frame(hud.counterFrame, {"meshUIHudCounter", "matHudCounter", nullptr}, counterIntro,
                 counterIntro, {3.3662f, -0.0842f, 0.0369f},
-                {&hud.moveCounter, &hud.nextMovesThreshold, &hud.moveAwardWheel});
+                {&hud.moveCounter, &hud.nextMovesThreshold, &hud.moveAwardWheel, &hud.hintNotice});
   builder.frame(hud.clockFrame, {"meshUIHudClock", "matClockTime", nullptr}, timerIntro, nullptr,
                 {3.3679f, 0.0843f, 0.0369f}, {&hud.clockHand});
   builder.frame(hud.upperShaft, {"meshUIHudUpperShaft", "matHudUpperShaft", nullptr},

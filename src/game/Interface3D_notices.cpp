@@ -1,6 +1,7 @@
 // Interface3D: the notices, a line or two on a board that tells the player what the game could
 // not do with its files: a level that did not start, a result that was not saved, a damaged
-// progress file and where its copy is. The log says why; the notice says what it means.
+// progress file and where its copy is; and what help a win had, and a hint that found no way.
+// The log says why; the notice says what it means.
 #include <string>
 
 #include "assets/StringLibrary.h"
@@ -20,9 +21,14 @@ constexpr int32_t Centred = 1;
 
 }  // namespace
 
-std::array<UIWidgetCanvas*, 5> Interface3D::notices() {
-  return {&widgets_.title.notice, &widgets_.levelSelect.notice, &widgets_.debrief.notice,
-          &widgets_.challengeResult.successNotice, &widgets_.challengeResult.failureNotice};
+std::array<UIWidgetCanvas*, 7> Interface3D::notices() {
+  return {&widgets_.title.notice,
+          &widgets_.hud.hintNotice,
+          &widgets_.levelSelect.notice,
+          &widgets_.debrief.helpNote,
+          &widgets_.debrief.notice,
+          &widgets_.challengeResult.successNotice,
+          &widgets_.challengeResult.failureNotice};
 }
 
 void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key,
@@ -67,4 +73,14 @@ void Interface3D::writeDamagedProgressNotice() {
   const auto copyPath = resolveFilePath(copyName, FileLocation::RoamingUserData);
   writeNotice(widgets_.title.notice, "strNoticeProgressDamaged",
               copyPath ? copyPath->string() : copyName);
+}
+
+void Interface3D::showHintNotice() {
+  UIWidgetCanvas& notice = widgets_.hud.hintNotice;
+  const bool shown = !notice.lines().empty();
+  if (hint_.noSolutionFound() && !shown) {
+    writeNotice(notice, "strHintNoSolution");
+  } else if (!hint_.noSolutionFound() && shown) {
+    notice.clearLines();
+  }
 }

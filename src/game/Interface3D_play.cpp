@@ -143,6 +143,7 @@ void Interface3D::handlePlaying() {
   if (services_.puzzleFlow != nullptr) {
     hint_.frame(*services_.puzzleFlow);
   }
+  showHintNotice();
 }
 
 void Interface3D::handlePaused() {

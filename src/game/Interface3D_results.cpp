@@ -96,6 +96,11 @@ void Interface3D::scoreAndRecordWin() {
         debrief.tripleGoldStar.hide();
       }
       debrief.continueButton.placement().setPosition(plan.continuePosition);
+      if (helped) {
+        writeNotice(debrief.helpNote, "strDebriefHelpUsed");
+      } else {
+        debrief.helpNote.clearLines();
+      }
       if (progress != nullptr && helped) {
         progress->recordHelpedCompletion(level.puzzleId, seconds);
       } else if (progress != nullptr) {

@@ -150,6 +150,9 @@ struct DebriefWidgets {
   DebriefPrismWidgets timePrism;
   DebriefPrismWidgets movesPrism;
   UIWidgetMesh tripleGoldStar;
+  // The run was helped by a hint or a taken-back move; blank otherwise. It takes the place of
+  // the triple-gold star, which a helped run never shows.
+  UIWidgetCanvas helpNote;
   // The result was not saved; blank otherwise.
   UIWidgetCanvas notice;
 };
@@ -197,6 +200,8 @@ struct HudWidgets {
   UIWidgetButton quit;
   UIWidgetButton preview;
   std::array<UIWidgetTuneIndicator, 6> tuneIndicators;
+  // Under the counters: the hint found no solution within its search; blank otherwise.
+  UIWidgetCanvas hintNotice;
 };
 
 // Every widget of the interface.

@@ -1063,6 +1063,23 @@ TEST_F(InterfaceJourneyTest, PreviewPlaysTheTuneOfTheLevel) {
   EXPECT_EQ(puzzles().puzzle()->playState().tunePreviewTimeMs, -1);
 }
 
+// A hint asked for on a board no solution can be found from says so under the counters, in
+// the player's language, until the board changes.
+TEST_F(InterfaceJourneyTest, AHintWithNoSolutionSaysSoUntilTheNextMove) {
+  useLevels({{fixturePath("runtime/shuttle.puzzle"), 0}});
+  startPlaying(GameMode::Inventor);
+  const UIWidgetCanvas& notice = ui().widgets().hud.hintNotice;
+  EXPECT_TRUE(notice.lines().empty());
+  ASSERT_TRUE(ui().hint().request(puzzles()));
+  ASSERT_TRUE(playUntil([&] { return ui().hint().noSolutionFound(); }, 5000));
+  play(FrameMs);
+  EXPECT_EQ(noticeTexts(notice), (std::vector<std::string>{"No way to solve it found from here.",
+                                                           "Try taking a move back."}));
+  EXPECT_EQ(puzzles().puzzle()->playState().hintTile, -1);
+  clickTile(1);
+  EXPECT_TRUE(notice.lines().empty());
+}
+
 // The wheel scrolls the level list on the level select, and nothing elsewhere.
 TEST_F(InterfaceJourneyTest, TheWheelScrollsTheListOnlyOnTheLevelSelect) {
   const UIWidgetScroller& list = ui().widgets().levelSelect.list;

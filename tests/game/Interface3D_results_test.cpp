@@ -161,7 +161,8 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
 }
 
 // A win after a hint completes the level, turning the completion prism, but earns nothing for
-// its gold time and moves; the same run without help then earns them all.
+// its gold time and moves, and the debrief says why; the same run without help then earns them
+// all.
 TEST_F(InterfaceResultsTest, AHelpedWinIsCompletedWithoutTimeOrMovesAwards) {
   useLevels({DisplayTestLevel{}});
   useSounds();
@@ -174,6 +175,12 @@ TEST_F(InterfaceResultsTest, AHelpedWinIsCompletedWithoutTimeOrMovesAwards) {
   EXPECT_EQ(debrief().movesPrism.holder.custom(), assets().findAnimation("animDebriefRot0"));
   EXPECT_EQ(debrief().board.mesh(), assets().findMesh("meshUIDebrief"));
   EXPECT_TRUE(debrief().tripleGoldStar.hidden());
+  const StringMultiLine* helpText = strings().find("strDebriefHelpUsed");
+  ASSERT_NE(helpText, nullptr);
+  ASSERT_EQ(debrief().helpNote.lines().size(), helpText->lines().size());
+  for (std::size_t line = 0; line < helpText->lines().size(); ++line) {
+    EXPECT_EQ(debrief().helpNote.lines()[line].text, helpText->lines()[line]);
+  }
   const auto heard = debriefSoundsHeard(4000);
   ASSERT_EQ(heard.size(), 2u) << "the completion's turn and chime only";
   EXPECT_EQ(heard[0], std::make_pair(TableSound::AwardRotate90, 1200));
@@ -186,6 +193,7 @@ TEST_F(InterfaceResultsTest, AHelpedWinIsCompletedWithoutTimeOrMovesAwards) {
 
   dropPuzzle();
   winInventorRun(5000, 2);
+  EXPECT_TRUE(debrief().helpNote.lines().empty());
   EXPECT_EQ(debrief().timePrism.holder.custom(), assets().findAnimation("animDebriefRotTime270"));
   EXPECT_EQ(debrief().board.mesh(), assets().findMesh("meshUIDebriefTripleGold"));
   EXPECT_EQ(progress().record(0).flags, Completed | TimeGold | MovesGold | TripleGold);
