@@ -65,11 +65,15 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
                 {1.8788f, -4.761f, -0.3809f}, {&hud.pauseButtonFrame});
 
   // The quit frame shows Restart and Quit once the pause pose has turned it over; Preview and
-  // the tune indicators wait for a puzzle with a tune.
+  // the tune indicators wait for a puzzle with a tune, Undo and Hint for Inventor mode.
   hudButton(builder, hud.restart, {{-1.94f, -0.7f, 0.95f}, XAxis, Pi});
   hudButton(builder, hud.quit, {{-1.94f, 0.67f, 0.95f}, XAxis, Pi});
   hudButton(builder, hud.preview, {{-1.947f, -0.67f, -0.95f}});
   hud.preview.hide();
+  hudButton(builder, hud.undo, {{-1.947f, 0.7f, -0.95f}});
+  hud.undo.hide();
+  hudButton(builder, hud.hint, {{-0.75f, 0.7f, -0.95f}});
+  hud.hint.hide();
   for (UIWidgetTuneIndicator& indicator : hud.tuneIndicators) {
     builder.assets(indicator, {"meshUITuneIndicator", "matUITuneIndicator", nullptr});
     indicator.setBase(builder.mesh("meshUITuneBase"), builder.material("matHudQuit"));
@@ -77,9 +81,9 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
   }
   builder.frame(hud.quitFrame, {"meshUIHudQuit", "matHudQuit", nullptr}, nullptr, nullptr,
                 {3.1522f, -3.6893f, -0.0691f},
-                {&hud.restart, &hud.quit, &hud.preview, &hud.tuneIndicators[0],
-                 &hud.tuneIndicators[1], &hud.tuneIndicators[2], &hud.tuneIndicators[3],
-                 &hud.tuneIndicators[4], &hud.tuneIndicators[5]});
+                {&hud.restart, &hud.quit, &hud.preview, &hud.undo, &hud.hint,
+                 &hud.tuneIndicators[0], &hud.tuneIndicators[1], &hud.tuneIndicators[2],
+                 &hud.tuneIndicators[3], &hud.tuneIndicators[4], &hud.tuneIndicators[5]});
   builder.frame(hud.counterweight, {"meshUIHudCounterweight", "matHudCounterweight", nullptr},
                 nullptr, nullptr, {3.1522f, -4.3357f, -0.0691f}, {});
   builder.frame(hud.lowerShaft, {"meshUIHudLowerShaft", "matHudLowerShaft", nullptr},

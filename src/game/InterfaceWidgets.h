@@ -173,7 +173,7 @@ struct ChallengeResultWidgets {
 
 // The in-game display: the frame of shafts and wheels that swings in from the top with the
 // Inventor counters and award wheels or the challenge clock, the pause button and the quit
-// frame with Restart, Quit, Preview and the tune indicators.
+// frame with Restart, Quit, Preview, the Inventor's Undo and Hint and the tune indicators.
 struct HudWidgets {
   UIWidgetFrame root;
   UIWidgetMesh swingArm;
@@ -199,6 +199,9 @@ struct HudWidgets {
   UIWidgetButton restart;
   UIWidgetButton quit;
   UIWidgetButton preview;
+  // Take back a move and light the tile to click next; in Inventor mode only.
+  UIWidgetButton undo;
+  UIWidgetButton hint;
   std::array<UIWidgetTuneIndicator, 6> tuneIndicators;
   // Under the counters: the hint found no solution within its search; blank otherwise.
   UIWidgetCanvas hintNotice;
