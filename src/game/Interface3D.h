@@ -226,9 +226,10 @@ class Interface3D {
   // Every board's notice canvas.
   std::array<UIWidgetCanvas*, 7> notices();
   // Writes the string of the key on the notice, centred, one canvas line per line of the
-  // string, with the detail in place of a "%s"; a key the library lacks leaves the notice
-  // blank after the library's warning.
-  void writeNotice(UIWidgetCanvas& notice, std::string_view key, std::string_view detail = {});
+  // string, with the detail in place of a "%s", in the font (the 18-point black ink when null);
+  // a key the library lacks leaves the notice blank after the library's warning.
+  void writeNotice(UIWidgetCanvas& notice, std::string_view key, std::string_view detail = {},
+                   const CustomFont* font = nullptr);
   // Saves the progress; when it cannot be saved the notice says so (the log says why), and
   // when it can the notice is blank again.
   void saveProgress(UIWidgetCanvas& notice);

@@ -35,8 +35,6 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
   builder.counter(hud.nextMovesThreshold, 3, false, false, true, "matCounterDark",
                   {-1.08f, -1.1f, -0.4f});
   awardWheel(builder, hud.moveAwardWheel, "matCounterMoves", {-1.88f, -0.8f, -0.4f});
-  // Below the counter plate, clear of the quit plate under it.
-  builder.notice(hud.hintNotice, {-1.22f, -2.1f, -0.4f});
   builder.assets(hud.clockHand, {"meshClockHand", "matClockHand", nullptr});
   hud.clockHand.transform().setPosition({-1.3f, -0.03f, 0.0f});
 
@@ -47,7 +45,7 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
                 {&hud.timeCounter, &hud.nextTimeThreshold, &hud.timeAwardWheel});
   builder.frame(hud.counterFrame, {"meshUIHudCounter", "matHudCounter", nullptr}, counterIntro,
                 counterIntro, {3.3662f, -0.0842f, 0.0369f},
-                {&hud.moveCounter, &hud.nextMovesThreshold, &hud.moveAwardWheel, &hud.hintNotice});
+                {&hud.moveCounter, &hud.nextMovesThreshold, &hud.moveAwardWheel});
   builder.frame(hud.clockFrame, {"meshUIHudClock", "matClockTime", nullptr}, timerIntro, nullptr,
                 {3.3679f, 0.0843f, 0.0369f}, {&hud.clockHand});
   builder.frame(hud.upperShaft, {"meshUIHudUpperShaft", "matHudUpperShaft", nullptr},
@@ -70,9 +68,9 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
   hudButton(builder, hud.quit, {{-1.94f, 0.67f, 0.95f}, XAxis, Pi});
   hudButton(builder, hud.preview, {{-1.947f, -0.67f, -0.95f}});
   hud.preview.hide();
-  hudButton(builder, hud.undo, {{-1.947f, 0.7f, -0.95f}});
+  hudButton(builder, hud.undo, {{-2.0f, 0.7f, -0.95f}});
   hud.undo.hide();
-  hudButton(builder, hud.hint, {{-0.75f, 0.7f, -0.95f}});
+  hudButton(builder, hud.hint, {{-0.28f, 0.7f, -0.95f}});
   hud.hint.hide();
   for (UIWidgetTuneIndicator& indicator : hud.tuneIndicators) {
     builder.assets(indicator, {"meshUITuneIndicator", "matUITuneIndicator", nullptr});
@@ -86,10 +84,12 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
                  &hud.tuneIndicators[3], &hud.tuneIndicators[4], &hud.tuneIndicators[5]});
   builder.frame(hud.counterweight, {"meshUIHudCounterweight", "matHudCounterweight", nullptr},
                 nullptr, nullptr, {3.1522f, -4.3357f, -0.0691f}, {});
+  // Between the counter plate and the quit plate, over the shaft's rods between them.
+  builder.notice(hud.hintNotice, {2.15f, -2.2f, -0.4f});
   builder.frame(hud.lowerShaft, {"meshUIHudLowerShaft", "matHudLowerShaft", nullptr},
                 builder.animation("animUIFrameHudLowerIntro"),
                 builder.animation("animUIFrameHudLowerExtro"), {1.0642f, 1.6029f, -5.0541f},
-                {&hud.quitFrame, &hud.pauseFrame, &hud.counterweight});
+                {&hud.quitFrame, &hud.pauseFrame, &hud.counterweight, &hud.hintNotice});
   // These four have no intro: they show with the shaft that carries them, in the unpaused pose,
   // until the pause poses turn them.
   for (UIWidgetFrame* frame :

@@ -31,8 +31,9 @@ std::array<UIWidgetCanvas*, 7> Interface3D::notices() {
           &widgets_.challengeResult.failureNotice};
 }
 
-void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key,
-                              std::string_view detail) {
+void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key, std::string_view detail,
+                              const CustomFont* font) {
+  const CustomFont& ink = font != nullptr ? *font : font18_;
   notice.clearLines();
   const StringMultiLine* text =
       services_.strings != nullptr ? services_.strings->find(key) : nullptr;
@@ -45,8 +46,7 @@ void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key,
       break;
     }
     const std::string line = replacePlaceholder(pattern, detail);
-    notice.addLine(&font18_, NoticeCentreX, y, line, Centred,
-                   font18_.fitScale(line, NoticeFitWidth));
+    notice.addLine(&ink, NoticeCentreX, y, line, Centred, ink.fitScale(line, NoticeFitWidth));
     y += NoticeLineHeight;
   }
 }
@@ -79,7 +79,8 @@ void Interface3D::showHintNotice() {
   UIWidgetCanvas& notice = widgets_.hud.hintNotice;
   const bool shown = !notice.lines().empty();
   if (hint_.noSolutionFound() && !shown) {
-    writeNotice(notice, "strHintNoSolution");
+    // It floats over the workshop, not on a board: the gilt-edged ink reads on the dark.
+    writeNotice(notice, "strHintNoSolution", {}, &font18Selected_);
   } else if (!hint_.noSolutionFound() && shown) {
     notice.clearLines();
   }

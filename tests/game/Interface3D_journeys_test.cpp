@@ -1109,8 +1109,7 @@ TEST_F(InterfaceJourneyTest, AHintWithNoSolutionSaysSoUntilTheNextMove) {
   ASSERT_TRUE(ui().hint().request(puzzles()));
   ASSERT_TRUE(playUntil([&] { return ui().hint().noSolutionFound(); }, 5000));
   play(FrameMs);
-  EXPECT_EQ(noticeTexts(notice), (std::vector<std::string>{"No way to solve it found from here.",
-                                                           "Try taking a move back."}));
+  EXPECT_EQ(noticeTexts(notice), (std::vector<std::string>{"No solution found from here."}));
   EXPECT_EQ(puzzles().puzzle()->playState().hintTile, -1);
   clickTile(1);
   EXPECT_TRUE(notice.lines().empty());

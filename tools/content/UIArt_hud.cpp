@@ -140,11 +140,13 @@ BoardSpec quitPlate(const BoardWords& words, bool preview, bool help) {
     plate.front.sockets = {{-1.947f, -0.67f, 0.3f}};
     plate.front.recesses = {{0.3f, 0.62f, 2.3f, 0.98f}};
   }
+  // The two buttons share the row above Preview, one at each end with its name towards the
+  // middle, as small as the counters' names.
   if (help) {
-    plate.front.labels.push_back(smallLabel(words.undo, -1.56f, 0.7f, 0.17f));
-    plate.front.labels.push_back(smallLabel(words.hint, -0.37f, 0.7f, 0.17f));
-    plate.front.sockets.push_back({-1.947f, 0.7f, 0.3f});
-    plate.front.sockets.push_back({-0.75f, 0.7f, 0.3f});
+    plate.front.labels.push_back(smallLabel(words.undo, -1.64f, 0.7f, 0.11f));
+    plate.front.labels.push_back({words.hint, -0.64f, 0.7f, 0.11f, 2, {}});
+    plate.front.sockets.push_back({-2.0f, 0.7f, 0.3f});
+    plate.front.sockets.push_back({-0.28f, 0.7f, 0.3f});
   }
   plate.back.labels = {smallLabel(words.restart, -1.56f, 0.7f, 0.2f),
                        smallLabel(words.quit, -1.56f, -0.67f, 0.2f)};
