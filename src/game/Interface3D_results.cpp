@@ -19,9 +19,6 @@ namespace {
 // The turn of a prism before it plays: about its vertical axis.
 constexpr Vector3 PrismAxis{0.0f, 1.0f, 0.0f};
 
-// The award tracking's level of a run past every threshold: no award.
-constexpr int32_t EveryThresholdPassed = 3;
-
 }  // namespace
 
 const Interface3D::DebriefMeshes& Interface3D::debriefMeshes() {
@@ -66,15 +63,13 @@ void Interface3D::scoreAndRecordWin() {
         }
         return nullptr;
       };
-      // A helped run passed every threshold, as one earning no award did.
-      const HudAwardTracking& tracking = display_.awardTracking();
-      const int32_t timeAwardLevel = helped ? EveryThresholdPassed : tracking.timeAwardLevel;
-      const int32_t moveAwardLevel = helped ? EveryThresholdPassed : tracking.moveAwardLevel;
-      const DebriefPlan plan = planDebrief(
-          previousFlags, timeAwardLevel, moveAwardLevel, [&animationNamed](std::string_view name) {
-            const Animation* found = animationNamed(name);
-            return found != nullptr ? std::max(found->lastKeyTimeMs(), 0) : 0;
-          });
+      const DebriefPlan plan =
+          planDebrief(previousFlags, display_.awardTracking().timeAwardLevel,
+                      display_.awardTracking().moveAwardLevel, helped,
+                      [&animationNamed](std::string_view name) {
+                        const Animation* found = animationNamed(name);
+                        return found != nullptr ? std::max(found->lastKeyTimeMs(), 0) : 0;
+                      });
       const std::pair<DebriefPrismWidgets*, const DebriefPrism*> prisms[] = {
           {&debrief.completion, &plan.completion},
           {&debrief.timePrism, &plan.time},
@@ -89,14 +84,15 @@ void Interface3D::scoreAndRecordWin() {
         delayedSounds_[slot] =
             sound ? DelayedSound{sound->soundId, sound->delayMs} : DelayedSound{};
       }
-      debrief.board.setMesh(plan.tripleGold ? debriefMeshes().tripleGold : debriefMeshes().debrief);
+      const bool tallBoard = plan.tripleGold || plan.helpLine;
+      debrief.board.setMesh(tallBoard ? debriefMeshes().tripleGold : debriefMeshes().debrief);
       if (plan.tripleGold) {
         debrief.tripleGoldStar.show();
       } else {
         debrief.tripleGoldStar.hide();
       }
       debrief.continueButton.placement().setPosition(plan.continuePosition);
-      if (helped) {
+      if (plan.helpLine) {
         writeNotice(debrief.helpNote, "strDebriefHelpUsed");
       } else {
         debrief.helpNote.clearLines();

@@ -150,8 +150,8 @@ struct DebriefWidgets {
   DebriefPrismWidgets timePrism;
   DebriefPrismWidgets movesPrism;
   UIWidgetMesh tripleGoldStar;
-  // The run was helped by a hint or a taken-back move; blank otherwise. It takes the place of
-  // the triple-gold star, which a helped run never shows.
+  // The run was helped by a hint or a taken-back move; blank otherwise. One line, where the
+  // triple-gold star stands on the tall board, which a helped run never earns.
   UIWidgetCanvas helpNote;
   // The result was not saved; blank otherwise.
   UIWidgetCanvas notice;

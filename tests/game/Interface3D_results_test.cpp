@@ -173,7 +173,7 @@ TEST_F(InterfaceResultsTest, AHelpedWinIsCompletedWithoutTimeOrMovesAwards) {
   EXPECT_EQ(debrief().completion.holder.custom(), assets().findAnimation("animDebriefRotDone90"));
   EXPECT_EQ(debrief().timePrism.holder.custom(), assets().findAnimation("animDebriefRot0"));
   EXPECT_EQ(debrief().movesPrism.holder.custom(), assets().findAnimation("animDebriefRot0"));
-  EXPECT_EQ(debrief().board.mesh(), assets().findMesh("meshUIDebrief"));
+  EXPECT_EQ(debrief().board.mesh(), assets().findMesh("meshUIDebriefTripleGold"));
   EXPECT_TRUE(debrief().tripleGoldStar.hidden());
   const StringMultiLine* helpText = strings().find("strDebriefHelpUsed");
   ASSERT_NE(helpText, nullptr);

@@ -89,7 +89,7 @@ TEST_F(LocalizedTextsTest, EveryLanguageHoldsEveryStringWithinItsRoom) {
       {"strNoSound", 224, 2}, {"strLocked", 250, 8},          {"strChallengeLocked", 250, 8},
       {"strHowto1", 155, 9},  {"strHowto2", 155, 9},          {"strHowto3", 155, 9},
       {"strHowto4", 155, 7},  {"strHowto5", 155, 9},          {"strHowto6", 155, 9},
-      {"strHowto7", 155, 9},  {"strDebriefHelpUsed", 340, 2}, {"strHintNoSolution", 340, 1}};
+      {"strHowto7", 155, 9},  {"strDebriefHelpUsed", 340, 1}, {"strHintNoSolution", 340, 1}};
   for (const std::string& language : languages()) {
     SCOPED_TRACE(language);
     StringLibrary strings;
