@@ -1,6 +1,7 @@
 // Interface3D: the notices, a line or two on a board that tells the player what the game could
 // not do with its files: a level that did not start, a result that was not saved, a damaged
-// progress file and where its copy is. The log says why; the notice says what it means.
+// progress file and where its copy is; and what help a win had, and a hint that found no way.
+// The log says why; the notice says what it means.
 #include <cstdlib>
 #include <string>
 
@@ -21,13 +22,19 @@ constexpr int32_t Centred = 1;
 
 }  // namespace
 
-std::array<UIWidgetCanvas*, 5> Interface3D::notices() {
-  return {&widgets_.title.notice, &widgets_.levelSelect.notice, &widgets_.debrief.notice,
-          &widgets_.challengeResult.successNotice, &widgets_.challengeResult.failureNotice};
+std::array<UIWidgetCanvas*, 7> Interface3D::notices() {
+  return {&widgets_.title.notice,
+          &widgets_.hud.hintNotice,
+          &widgets_.levelSelect.notice,
+          &widgets_.debrief.helpNote,
+          &widgets_.debrief.notice,
+          &widgets_.challengeResult.successNotice,
+          &widgets_.challengeResult.failureNotice};
 }
 
-void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key,
-                              std::string_view detail) {
+void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key, std::string_view detail,
+                              const CustomFont* font) {
+  const CustomFont& ink = font != nullptr ? *font : font18Light_;
   notice.clearLines();
   const StringMultiLine* text =
       services_.strings != nullptr ? services_.strings->find(key) : nullptr;
@@ -40,8 +47,7 @@ void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key,
       break;
     }
     const std::string line = replacePlaceholder(pattern, detail);
-    notice.addLine(&font18Light_, NoticeCentreX, y, line, Centred,
-                   font18Light_.fitScale(line, NoticeFitWidth));
+    notice.addLine(&ink, NoticeCentreX, y, line, Centred, ink.fitScale(line, NoticeFitWidth));
     y += NoticeLineHeight;
   }
 }
@@ -74,4 +80,15 @@ void Interface3D::writeDamagedProgressNotice() {
     shown = "~/" + shown.substr(homeFolder.size());
   }
   writeNotice(widgets_.title.notice, "strNoticeProgressDamaged", shown);
+}
+
+void Interface3D::showHintNotice() {
+  UIWidgetCanvas& notice = widgets_.hud.hintNotice;
+  const bool shown = !notice.lines().empty();
+  if (hint_.noSolutionFound() && !shown) {
+    // It floats over the workshop, not on a board: the gilt-edged ink reads on the dark.
+    writeNotice(notice, "strHintNoSolution", {}, &font18Selected_);
+  } else if (!hint_.noSolutionFound() && shown) {
+    notice.clearLines();
+  }
 }

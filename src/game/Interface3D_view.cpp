@@ -143,8 +143,8 @@ class WidgetNames {
            add("nextMovesThreshold", h.nextMovesThreshold) ||
            add("moveAwardWheel", h.moveAwardWheel) || add("clockHand", h.clockHand) ||
            add("pause", h.pause) || add("resume", h.resume) || add("restart", h.restart) ||
-           add("quit", h.quit) || add("preview", h.preview) ||
-           add("tuneIndicators", h.tuneIndicators);
+           add("quit", h.quit) || add("preview", h.preview) || add("undo", h.undo) ||
+           add("hint", h.hint) || add("tuneIndicators", h.tuneIndicators);
   }
   bool options(OptionsWidgets& o) {
     return add("frame", o.frame) || add("board", o.board) || add("back", o.back) ||
