@@ -227,8 +227,7 @@ class Interface3D {
   std::array<UIWidgetCanvas*, 7> notices();
   // Writes the string of the key on the notice, centred, one canvas line per line of the
   // string, with the detail in place of a "%s", in the font (the notices' pale lettering when
-  // null);
-  // a key the library lacks leaves the notice blank after the library's warning.
+  // null); a key the library lacks leaves the notice blank after the library's warning.
   void writeNotice(UIWidgetCanvas& notice, std::string_view key, std::string_view detail = {},
                    const CustomFont* font = nullptr);
   // Saves the progress; when it cannot be saved the notice says so (the log says why), and
