@@ -16,6 +16,8 @@
 void FrameRenderer::render(const platform::Viewport& viewport, PuzzleHost* display,
                            int32_t elapsedMs) {
   const bool shaderEffects = settings_.shaderEffects;
+  // The window may have been resized since the last frame.
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   clearFrame();
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);

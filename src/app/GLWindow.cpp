@@ -1,5 +1,6 @@
 #include "app/GLWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GlState.h"
@@ -11,6 +12,8 @@ namespace {
 
 // The window's icon, which the content generator paints beside the installed icons.
 constexpr const char* WindowIconPath = "data/icons/tarnvee-64.bmp";
+// The most samples per pixel the Antialiasing setting asks for.
+constexpr int32_t MostSamples = 8;
 
 }  // namespace
 
@@ -25,6 +28,7 @@ bool createGLWindow(platform::Window& window, std::string_view title, int32_t wi
   if (const Preferences* preferences = processObjects().preferences) {
     request.savedClientX = preferences->windowX;
     request.savedClientY = preferences->windowY;
+    request.antialiasingSamples = std::clamp(preferences->antialiasing, 0, MostSamples);
   }
 
   request.iconPath = WindowIconPath;
@@ -60,6 +64,10 @@ bool createGLWindow(platform::Window& window, std::string_view title, int32_t wi
       return false;
   }
 
+  if (creation.antialiasingSamples != request.antialiasingSamples) {
+    logError("Warning: Antialiasing has %d samples per pixel: the driver gives no %d.\n",
+             creation.antialiasingSamples, request.antialiasingSamples);
+  }
   setupProjection(window.viewport());
   initGLState();
   if (creation.glewFailed) {

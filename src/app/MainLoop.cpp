@@ -22,6 +22,8 @@ constexpr int32_t MinimizedSleepMs = 100;
 }  // namespace
 
 int32_t MainLoop::run() {
+  const Preferences* preferences = processObjects().preferences;
+  pacer_.start(preferences != nullptr && preferences->intervalImmediate);
   clock_.restart();
   while (runPass()) {
   }
@@ -34,6 +36,7 @@ bool MainLoop::runPass() {
     return false;
   }
   frameTimeMs_ = clock_.measure();
+  pacer_.watch(frameTimeMs_);
   if (handOff_ != nullptr && handOff_->runPass()) {
     // The time the load took is not the game's: the pass goes on with none.
     clock_.restart();
@@ -42,7 +45,8 @@ bool MainLoop::runPass() {
   if (interface_ != nullptr && interface_->quitRequested()) {
     return false;
   }
-  if (procedure_.minimized()) {
+  const bool minimized = procedure_.minimized();
+  if (minimized) {
     platform::sleepMs(MinimizedSleepMs);
   } else if (window_.exists()) {
     renderer_.render(window_.viewport(), interface_ != nullptr ? &interface_->display() : nullptr,
@@ -54,8 +58,9 @@ bool MainLoop::runPass() {
   if (!takeMessages()) {
     return false;
   }
-  // Only a window that exists has a context to ask and to present.
-  if (window_.exists()) {
+  // Only a window that exists has a context to ask and to present; a minimised one shows
+  // nothing.
+  if (window_.exists() && !minimized) {
     checkGLError();
     window_.present();
   }
@@ -86,6 +91,7 @@ bool MainLoop::recreateWindow() {
     return false;
   }
   windowSettings_ = {preferences.resolution, preferences.fullscreen};
+  pacer_.start(preferences.intervalImmediate);
   graphics_.initGraphics();
   if (sounds_ != nullptr) {
     sounds_->resumeMusic();

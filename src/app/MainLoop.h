@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/FrameClock.h"
+#include "app/FramePacer.h"
 #include "app/WindowProcedure.h"
 #include "platform/Window.h"
 
@@ -19,7 +20,8 @@ struct WindowSettings {
   bool fullscreen = false;
 };
 
-// The main loop: one pass per frame re-creates the window when the options asked for it,
+// The main loop: it paces the frames to the display (FramePacer) from its start and again for
+// each window it makes; one pass per frame re-creates the window when the options asked for it,
 // measures the frame time, loads the puzzle the game flow asked for once the interface's iris
 // has shut, unloads a solved, failed or abandoned one and tells the interface, draws, ticks the
 // sound, takes the window's messages and presents the frame, until a quit message arrives or
@@ -36,7 +38,8 @@ class MainLoop {
         clock_(clock),
         graphics_(graphics),
         renderer_(renderer),
-        windowSettings_(windowSettings) {}
+        windowSettings_(windowSettings),
+        pacer_(window, clock) {}
 
   // The hand-off that loads and unloads the game flow's puzzles each pass (borrowed); without
   // one no puzzle is loaded.
@@ -62,6 +65,8 @@ class MainLoop {
   int32_t exitStatus() const { return exitStatus_; }
   // The frame time of the last pass, ms; 0 in the pass that loaded a puzzle.
   uint32_t frameTimeMs() const { return frameTimeMs_; }
+  // How the frames are paced to the display.
+  const FramePacer& pacer() const { return pacer_; }
 
  private:
   // Makes the window again with the preferences, or with the previous settings when those
@@ -77,6 +82,7 @@ class MainLoop {
   GameGraphics& graphics_;
   FrameRenderer& renderer_;
   WindowSettings windowSettings_;
+  FramePacer pacer_;
   PuzzleHandOff* handOff_ = nullptr;
   Interface3D* interface_ = nullptr;
   SoundManager* sounds_ = nullptr;

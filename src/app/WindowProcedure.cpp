@@ -93,6 +93,18 @@ void WindowProcedure::key(uint64_t code) {
   }
 }
 
+void WindowProcedure::resize(const WindowMessage& message) {
+  if (interface_ != nullptr) {
+    interface_->setViewport(window_.viewport());
+  }
+  // A fullscreen window takes the screen's size, which is not the window's to remember.
+  Preferences* preferences = processObjects().preferences;
+  if (preferences != nullptr && !window_.isFullscreen()) {
+    preferences->windowWidth = lowWord(message.lParam);
+    preferences->windowHeight = highWord(message.lParam);
+  }
+}
+
 void WindowProcedure::leftPress(const WindowMessage& message) {
   Puzzle* puzzle = flow_ != nullptr ? flow_->puzzle() : nullptr;
   if (puzzle != nullptr && !flow_->host().irisShut()) {
@@ -119,6 +131,9 @@ bool WindowProcedure::handle(const WindowMessage& message) {
       return false;
     case WM_SIZE:
       minimized_ = message.wParam == SIZE_MINIMIZED;
+      if (!minimized_ && message.lParam != 0) {
+        resize(message);
+      }
       return false;
     case WM_KILLFOCUS:
       if (preferences != nullptr && preferences->fullscreen) {

@@ -11,7 +11,8 @@ class PuzzleFlow;
 class SoundManager;
 
 // Turns the window's messages into game input: every message goes to the interface first; then
-// typed characters, the window's position in the preferences, minimising, closing, the mouse
+// typed characters, the window's position and size in the preferences, a new size for the
+// interface's camera, minimising, closing, the mouse
 // modes, clicks on the puzzle's tiles, turning its camera, the cursor over the game (the hand
 // over a tile a click would move or over a widget of the interface), skipping a finish, taking
 // back a move, the hint and the screenshot key. A tile click is a WM_LBUTTONDOWN, which every
@@ -78,6 +79,9 @@ class WindowProcedure {
   // The keys: the screenshot, taking back a move (Backspace, Ctrl+Z) and the hint (H).
   void key(uint64_t code);
   void leftPress(const platform::WindowMessage& message);
+  // A window of a new size: the interface's camera takes its viewport, and a window that is not
+  // fullscreen is remembered at that size for the next start.
+  void resize(const platform::WindowMessage& message);
 
   platform::Window& window_;
   PuzzleFlow* flow_ = nullptr;

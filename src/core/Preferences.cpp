@@ -33,6 +33,17 @@ bool readInteger(const std::string& word, int32_t& field) {
   return true;
 }
 
+// 0 for no remembered size, or a size a window can be made at.
+bool readWindowSize(const std::string& word, int32_t& field) {
+  int32_t value = 0;
+  if (!readInteger(word, value) || (value != 0 && (value < Preferences::MinimumWindowSize ||
+                                                   value > Preferences::LargestWindowSize))) {
+    return false;
+  }
+  field = value;
+  return true;
+}
+
 bool readVolume(const std::string& word, float& field) {
   std::size_t taken = 0;
   float value = 0.0f;
@@ -80,6 +91,12 @@ bool Preferences::readSetting(const std::string& key, const std::string& value) 
   }
   if (key == "WindowPosY") {
     return readInteger(value, windowY);
+  }
+  if (key == "WindowWidth") {
+    return readWindowSize(value, windowWidth);
+  }
+  if (key == "WindowHeight") {
+    return readWindowSize(value, windowHeight);
   }
   if (key == "Antialiasing") {
     return readInteger(value, antialiasing);
@@ -147,6 +164,8 @@ bool Preferences::save() const {
   file.print("Resolution %d\n", resolution);
   file.print("WindowPosX %d\n", windowX);
   file.print("WindowPosY %d\n", windowY);
+  file.print("WindowWidth %d\n", windowWidth);
+  file.print("WindowHeight %d\n", windowHeight);
   file.print("Antialiasing %d\n", antialiasing);
   file.print("Language %s\n", language_.c_str());
   for (const std::string& line : unknownLines_) {
@@ -156,7 +175,14 @@ bool Preferences::save() const {
   return true;
 }
 
+bool Preferences::hasWindowSize() const {
+  return windowWidth > 0 && windowHeight > 0;
+}
+
 int32_t Preferences::width() const {
+  if (hasWindowSize()) {
+    return windowWidth;
+  }
   switch (resolution) {
     case 0:
       return 640;
@@ -168,6 +194,9 @@ int32_t Preferences::width() const {
 }
 
 int32_t Preferences::height() const {
+  if (hasWindowSize()) {
+    return windowHeight;
+  }
   switch (resolution) {
     case 0:
       return 480;
@@ -179,10 +208,10 @@ int32_t Preferences::height() const {
 }
 
 bool Preferences::isKnownSetting(std::string_view key) {
-  constexpr std::array<std::string_view, 11> Keys = {
-      "VolumeMusic", "VolumeEffects",     "EnableShadows", "EnableFilters",
-      "Fullscreen",  "IntervalImmediate", "Resolution",    "WindowPosX",
-      "WindowPosY",  "Antialiasing",      "Language"};
+  constexpr std::array<std::string_view, 13> Keys = {
+      "VolumeMusic",       "VolumeEffects", "EnableShadows", "EnableFilters", "Fullscreen",
+      "IntervalImmediate", "Resolution",    "WindowPosX",    "WindowPosY",    "WindowWidth",
+      "WindowHeight",      "Antialiasing",  "Language"};
   return std::find(Keys.begin(), Keys.end(), key) != Keys.end();
 }
 

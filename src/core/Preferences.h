@@ -12,6 +12,11 @@
 // file restores the defaults.
 class Preferences {
  public:
+  // The range of a remembered window width and height, pixels: one outside it (a hand-edited or
+  // damaged file) is reported as a bad value and not used.
+  static constexpr int32_t MinimumWindowSize = 64;
+  static constexpr int32_t LargestWindowSize = 16384;
+
   // The longest language name the file may hold, in characters.
   static constexpr std::size_t MaxLanguageCharacters = 19;
 
@@ -31,7 +36,8 @@ class Preferences {
   // that is there.
   void keepInstalledLanguage(const std::filesystem::path& languagesFolder);
 
-  // The client width and height of the Resolution setting, in pixels.
+  // The client width and height the window is made at, in pixels: the remembered window size
+  // when there is one, else the Resolution setting's.
   int32_t width() const;
   int32_t height() const;
 
@@ -52,14 +58,20 @@ class Preferences {
   bool filters = true;
   bool fullscreen = false;
   bool intervalImmediate = false;
-  int32_t resolution = 0;  // 0: 640 x 480, 1: 800 x 600, 2: 1024 x 768
-  int32_t antialiasing = 0;
-  int32_t windowX = 0;  // client-area origin on the screen, pixels
+  int32_t resolution = 0;    // 0: 640 x 480, 1: 800 x 600, 2: 1024 x 768
+  int32_t antialiasing = 0;  // samples per pixel: 0 (none), 2, 4 or 8
+  int32_t windowX = 0;       // client-area origin on the screen, pixels
   int32_t windowY = 0;
+  // The client size the player dragged or maximised the window to, pixels; 0 by 0 for none, and
+  // choosing a Resolution forgets it.
+  int32_t windowWidth = 0;
+  int32_t windowHeight = 0;
   // Set by the options screen; the main loop re-creates the window and clears it. Never saved.
   bool recreateRequest = false;
 
  private:
+  // Whether a remembered window size is there to be used.
+  bool hasWindowSize() const;
   // Whether the key names a setting the game reads.
   static bool isKnownSetting(std::string_view key);
   // Sets the known setting from its value word; false, changing nothing, for a value that is

@@ -526,6 +526,8 @@ void Interface3D::handleOptions() {
         pointer < SmallResolutionBelow ? 0 : (pointer <= LargeResolutionAbove ? 1 : 2);
     if (preferences != nullptr && setting != preferences->resolution) {
       preferences->resolution = setting;
+      preferences->windowWidth = 0;
+      preferences->windowHeight = 0;
       preferences->recreateRequest = true;
       options.resolution.setAngle(ResolutionAngles[setting], 0);
     }

@@ -21,7 +21,8 @@ struct WindowRequest {
   bool fullscreen = false;
   int32_t savedClientX = 0;  // the client-area origin kept in the preferences
   int32_t savedClientY = 0;
-  std::string iconPath;  // a BMP picture the window shows as its icon; none when empty
+  std::string iconPath;             // a BMP picture the window shows as its icon; none when empty
+  int32_t antialiasingSamples = 0;  // samples per pixel asked for; 0 for none
 };
 
 // The step at which window creation stopped.
@@ -36,10 +37,11 @@ enum class WindowFailure {
 // How window creation went.
 struct WindowCreation {
   WindowFailure failure = WindowFailure::None;
-  bool fullscreenFailed = false;  // fullscreen was asked for and a window was made instead
-  bool glewFailed = false;        // the GL extension loader reported an error
-  bool iconFailed = false;        // the icon picture could not be read; the window has none
-  std::string reason = {};        // the system's own words on a failure, when it gave any
+  bool fullscreenFailed = false;    // fullscreen was asked for and a window was made instead
+  bool glewFailed = false;          // the GL extension loader reported an error
+  bool iconFailed = false;          // the icon picture could not be read; the window has none
+  std::string reason = {};          // the system's own words on a failure, when it gave any
+  int32_t antialiasingSamples = 0;  // samples per pixel the window was made with
 };
 
 // The two cursors the game shows.
@@ -50,7 +52,9 @@ class Window {
   virtual ~Window() = default;
 
   // Makes the window and its context current, with a 16-bit depth buffer and double buffering,
-  // fullscreen at the desktop's size when asked. Leaves nothing behind on failure.
+  // fullscreen at the desktop's size when asked, multisampled with the samples asked for or,
+  // when the driver refuses them, the most of half as many, a quarter and so on down to none.
+  // Leaves nothing behind on failure.
   virtual WindowCreation create(const WindowRequest& request) = 0;
 
   // Destroys the context and the window; false when the context could not be released.
@@ -75,8 +79,12 @@ class Window {
   virtual void present() = 0;
 
   // How many display refreshes a present waits for, 0 for none (a benchmark draws as fast as it
-  // can); false when the driver refuses, and presenting then goes on as before.
+  // can), -1 for adaptive sync (a late frame shows at once); false when the driver refuses, and
+  // presenting then goes on as before.
   virtual bool setSwapInterval(int32_t refreshes) = 0;
+
+  // The refreshes per second of the display the window shows on; 0 when it does not say.
+  virtual int32_t refreshRate() const = 0;
 
   // Iconifies the window; nothing when there is no window.
   virtual void minimize() = 0;

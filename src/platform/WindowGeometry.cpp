@@ -1,16 +1,24 @@
 #include "platform/WindowGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace platform {
 
-Viewport fullscreenViewport(int32_t screenWidth, int32_t screenHeight) {
-  const int32_t width43 = 4 * screenHeight / 3;
-  if (screenWidth >= width43) {
-    return {(screenWidth - width43) / 2, 0, width43, screenHeight};
+float verticalFieldOfView(float fourByThreeDegrees, const Viewport& viewport) {
+  constexpr float FourByThree = 4.0f / 3.0f;
+  if (viewport.width <= 0 || viewport.height <= 0) {
+    return fourByThreeDegrees;
   }
-  const int32_t height34 = 3 * screenWidth / 4;
-  return {0, (screenHeight - height34) / 2, screenWidth, height34};
+  const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+  if (aspect >= FourByThree) {
+    return fourByThreeDegrees;
+  }
+  // The half-width of the 4:3 view one unit before the eye stays; the half-height grows.
+  constexpr float DegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
+  const float halfHeight = std::tan(fourByThreeDegrees / DegreesPerRadian / 2.0f);
+  return 2.0f * std::atan(halfHeight * FourByThree / aspect) * DegreesPerRadian;
 }
 
 WindowPlacement placeWindow(const PlacementRequest& request) {
@@ -20,7 +28,7 @@ WindowPlacement placeWindow(const PlacementRequest& request) {
     placement.clientHeight = request.screenHeight;
     placement.outerWidth = request.screenWidth;
     placement.outerHeight = request.screenHeight;
-    placement.viewport = fullscreenViewport(request.screenWidth, request.screenHeight);
+    placement.viewport = {0, 0, request.screenWidth, request.screenHeight};
     return placement;
   }
 
@@ -29,15 +37,17 @@ WindowPlacement placeWindow(const PlacementRequest& request) {
   const int32_t frameHeight = frame.top + frame.bottom;
   int32_t width = request.clientWidth;
   int32_t height = request.clientHeight;
-  // A window taller than the screen shrinks to the screen's height at 4:3, and then one wider
-  // than the screen to its width.
-  if (height + frameHeight > request.screenHeight) {
-    height = request.screenHeight - frameHeight;
-    width = 4 * height / 3;
+  // A window taller than the screen shrinks to the screen's height at its own shape, and then
+  // one wider than the screen to its width.
+  if (height + frameHeight > request.screenHeight && height > 0) {
+    const int32_t fitted = request.screenHeight - frameHeight;
+    width = static_cast<int32_t>(int64_t{width} * fitted / height);
+    height = fitted;
   }
-  if (width + frameWidth > request.screenWidth) {
-    width = request.screenWidth - frameWidth;
-    height = 3 * width / 4;
+  if (width + frameWidth > request.screenWidth && width > 0) {
+    const int32_t fitted = request.screenWidth - frameWidth;
+    height = static_cast<int32_t>(int64_t{height} * fitted / width);
+    width = fitted;
   }
   placement.clientWidth = width;
   placement.clientHeight = height;

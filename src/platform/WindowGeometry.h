@@ -46,12 +46,14 @@ struct WindowPlacement {
   Viewport viewport;
 };
 
-// Sizes the window to fit the screen at 4:3, keeps it on the screen and picks the viewport:
-// the whole client area in a window, a centred 4:3 area with bars in fullscreen.
+// Sizes the window to fit the screen, shrinking it at the shape it was asked for, keeps it on
+// the screen and picks the viewport: the whole client area, the whole screen in fullscreen.
 WindowPlacement placeWindow(const PlacementRequest& request);
 
-// The centred 4:3 viewport of a fullscreen display: bars left and right on a wide screen,
-// above and below on a tall one.
-Viewport fullscreenViewport(int32_t screenWidth, int32_t screenHeight);
+// The vertical field of view, degrees, that a viewport is seen with so that it shows at least
+// what a 4:3 one seen with fourByThreeDegrees shows: the same field on a wider viewport (more
+// shows at the sides), a wider one on a taller viewport (more shows above and below). A
+// viewport without area keeps the field.
+float verticalFieldOfView(float fourByThreeDegrees, const Viewport& viewport);
 
 }  // namespace platform

@@ -187,7 +187,8 @@ class Puzzle : public StrikeEvents {
   // Where the finish sequence has moved the whole board this frame.
   const Matrix4& finishTransform() const { return play_.finishTransform; }
 
-  // The camera's vertical field of view, degrees.
+  // The camera's vertical field of view on a 4:3 or wider viewport, degrees; a taller one keeps
+  // the horizontal field of that 4:3 view instead.
   float fieldOfView() const { return fieldOfView_; }
   // Fills projection, view and cameraRotation from CAMERA, LOOKAT, the camera angles and the
   // viewport's aspect (field of view 45 degrees, near 0.5, far 30, x mirrored). A viewport

@@ -25,7 +25,7 @@ Matrix4 mirroredView(Vector3 eye, Vector3 target) {
 
 void Puzzle::computeCameraMatrices(const platform::Viewport& viewport) {
   if (viewport.width > 0 && viewport.height > 0) {
-    perspective(fieldOfView_,
+    perspective(platform::verticalFieldOfView(fieldOfView_, viewport),
                 static_cast<float>(viewport.width) / static_cast<float>(viewport.height), NearPlane,
                 FarPlane, projection_);
   }

@@ -30,11 +30,12 @@ WidgetCamera WidgetCamera::forInterface(const platform::Viewport& viewport) {
       viewport.width > 0 && viewport.height > 0
           ? static_cast<float>(viewport.width) / static_cast<float>(viewport.height)
           : 4.0f / 3.0f;
-  perspective(FieldOfViewDegrees, aspect, NearPlane, FarPlane, camera.projection);
+  const float fieldOfView = platform::verticalFieldOfView(FieldOfViewDegrees, viewport);
+  perspective(fieldOfView, aspect, NearPlane, FarPlane, camera.projection);
 
   // The eye looks along -z of its own space; a point is inside when |x| <= tx * -z and
   // |y| <= ty * -z.
-  const float halfHeight = std::tan(FieldOfViewDegrees * std::numbers::pi_v<float> / 360.0f);
+  const float halfHeight = std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
   const float halfWidth = halfHeight * aspect;
   const std::array<std::array<float, 4>, 4> eyePlanes = {{
       {1.0f, 0.0f, -halfWidth, 0.0f},

@@ -46,8 +46,9 @@ struct WidgetCamera {
   std::optional<HidingBoard> hidingBoard;
 
   // The interface's camera for the viewport: from (0, 0, -10) toward the origin with +y up,
-  // seen mirrored in x, with a 45 degree vertical field at the viewport's aspect from 3 to 20.
-  // A viewport without area keeps an aspect of 4:3.
+  // seen mirrored in x, from 3 to 20, with a 45 degree vertical field on a 4:3 or wider
+  // viewport and the horizontal field of that 4:3 view on a taller one, so the boards stay
+  // whole and centred at any shape. A viewport without area keeps an aspect of 4:3.
   static WidgetCamera forInterface(const platform::Viewport& viewport);
 
   // True when the box from low to high, placed by the world matrix, lies wholly on the outer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ class FakeWindow : public platform::Window {
     return true;
   }
   bool exists() const override { return false; }
-  bool isFullscreen() const override { return false; }
+  bool isFullscreen() const override { return fullscreen; }
   platform::Viewport viewport() const override { return viewportValue; }
   std::optional<platform::WindowMessage> nextMessage() override {
     if (queue.empty()) {
@@ -39,9 +40,14 @@ class FakeWindow : public platform::Window {
   }
   void present() override { ++presented; }
   bool setSwapInterval(int32_t refreshes) override {
+    swapIntervals.push_back(refreshes);
+    if (!swapIntervalTaken(refreshes)) {
+      return false;
+    }
     swapInterval = refreshes;
     return true;
   }
+  int32_t refreshRate() const override { return refreshRateValue; }
   void minimize() override { ++minimized; }
   bool shiftHeld() const override { return shift; }
   bool controlHeld() const override { return control; }
@@ -62,7 +68,12 @@ class FakeWindow : public platform::Window {
   int destroyed = 0;
   int presented = 0;
   int32_t swapInterval = 1;
+  std::vector<int32_t> swapIntervals;  // every interval asked for, in order
+  // Whether the driver takes an interval; every one by default.
+  std::function<bool(int32_t)> swapIntervalTaken = [](int32_t) { return true; };
+  int32_t refreshRateValue = 0;
   int minimized = 0;
+  bool fullscreen = false;
   bool shift = false;
   bool control = false;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "FakeWindow.h"
 #include "app/GLWindow.h"
 #include "app/GlState.h"
 #include "assets/GlErrorCheck.h"
@@ -79,14 +80,53 @@ TEST_F(GLWindowTest, AWindowGetsItsSizeProjectionAndGLState) {
   EXPECT_FALSE(checkGLError());
 }
 
-TEST_F(GLWindowTest, FullscreenCoversTheDesktopWithAFourByThreeViewport) {
+TEST_F(GLWindowTest, FullscreenCoversTheDesktopAndDrawsOnAllOfIt) {
   ASSERT_TRUE(createGLWindow(*window, "window test", 640, 480, 16, true)) << loggedText();
   SDL_DisplayMode desktop{};
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
   if (!window->isFullscreen()) {
     GTEST_SKIP() << "this display offers no fullscreen window";
   }
-  EXPECT_EQ(window->viewport(), platform::fullscreenViewport(desktop.w, desktop.h));
+  EXPECT_EQ(window->viewport(), (platform::Viewport{0, 0, desktop.w, desktop.h}));
+}
+
+// The display's driver may or may not have multisampled windows: whatever it gives, the window
+// is made and has at least the samples the creation reports.
+TEST_F(GLWindowTest, AnAntialiasedWindowIsMadeWithTheSamplesTheDriverGives) {
+  preferences.antialiasing = 8;
+  ASSERT_TRUE(createGLWindow(*window, "window test", 640, 480, 16, false)) << loggedText();
+  GLint buffers = 0;
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &buffers);
+  glGetIntegerv(GL_SAMPLES, &samples);
+  if (logged("Warning: Antialiasing has 0 samples per pixel: the driver gives no 8.\n")) {
+    EXPECT_EQ(buffers, 0);
+  } else {
+    EXPECT_EQ(buffers, 1) << loggedText();
+    EXPECT_GE(samples, 2) << loggedText();
+  }
+}
+
+// A driver that gives fewer samples than asked for is reported once, and the window is kept.
+TEST_F(GLWindowTest, FewerSamplesThanAskedForAreReportedOnce) {
+  const struct {
+    int32_t asked;
+    int32_t given;
+    const char* log;
+  } cases[] = {
+      {8, 2, "Warning: Antialiasing has 2 samples per pixel: the driver gives no 8.\n"},
+      {4, 0, "Warning: Antialiasing has 0 samples per pixel: the driver gives no 4.\n"},
+      {4, 4, ""},
+  };
+  for (const auto& testCase : cases) {
+    clearLogged();
+    preferences.antialiasing = testCase.asked;
+    FakeWindow stand;
+    stand.creation.antialiasingSamples = testCase.given;
+    EXPECT_TRUE(createGLWindow(stand, "window test", 640, 480, 16, false));
+    EXPECT_EQ(loggedText(), testCase.log) << testCase.asked;
+    EXPECT_EQ(stand.destroyed, 0);
+  }
 }
 
 TEST_F(GLWindowTest, ThePostedQuitComesBackWithItsStatus) {

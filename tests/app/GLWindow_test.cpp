@@ -63,4 +63,18 @@ TEST_F(GLWindowFailureTest, TheWindowIsAskedForAtTheSavedPosition) {
   EXPECT_EQ(request.savedClientY, -4);
 }
 
+TEST_F(GLWindowFailureTest, TheWindowIsAskedForWithTheAntialiasingSettingsSamples) {
+  const std::pair<int32_t, int32_t> cases[] = {{0, 0}, {2, 2}, {4, 4}, {8, 8}, {64, 8}, {-4, 0}};
+  Preferences preferences;
+  processObjects().preferences = &preferences;
+  for (const auto& [setting, samples] : cases) {
+    preferences.antialiasing = setting;
+    FakeWindow window;
+    window.creation.failure = WindowFailure::Window;
+    createGLWindow(window, "Tarn Vee", 640, 480, 16, false);
+    ASSERT_EQ(window.requests.size(), 1u);
+    EXPECT_EQ(window.requests[0].antialiasingSamples, samples) << setting;
+  }
+}
+
 }  // namespace

@@ -192,6 +192,16 @@ TEST_F(MainLoopTest, WhenNoWindowCanBeMadeAgainTheGameEnds) {
   EXPECT_EQ(saved.resolution, 0);
 }
 
+TEST_F(MainLoopTest, TheLoopPacesItsWindowAndEveryWindowItMakesAgain) {
+  window.queue.push_back({WM_CLOSE, 0, 0});
+  EXPECT_EQ(loop.run(), 0);
+  EXPECT_EQ(window.swapIntervals, (std::vector<int32_t>{-1}));
+  preferences.intervalImmediate = true;
+  preferences.recreateRequest = true;
+  EXPECT_TRUE(loop.runPass());
+  EXPECT_EQ(window.swapIntervals, (std::vector<int32_t>{-1, 0}));
+}
+
 // The main loop around the game's interface, built from the build tree's data folder: the
 // interface asks for puzzles and is told of their ends. The fake window draws nothing, so the
 // frames the game would draw are passed by the test, the puzzle and the interface moving on.

@@ -46,9 +46,8 @@ TEST_F(PuzzleBackgroundTest, ThePictureFillsTheViewportWithItsTopThreeQuartersAn
   };
   const Case cases[] = {
       {"a 640 x 480 window", 640, 480, {0, 0, 640, 480}},
-      {"fullscreen on a wide screen", 1920, 1080, platform::fullscreenViewport(1920, 1080)},
+      {"a 4:3 viewport inside a wide frame", 1920, 1080, {240, 0, 1440, 1080}},
   };
-  ASSERT_EQ(cases[1].viewport, (platform::Viewport{240, 0, 1440, 1080}));
 
   PuzzleBackground background;
   EXPECT_FALSE(background.hasBackground());

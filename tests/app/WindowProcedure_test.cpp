@@ -73,6 +73,19 @@ TEST_F(WindowProcedureTest, SizeMessagesTrackMinimising) {
   EXPECT_FALSE(procedure.minimized());
 }
 
+TEST_F(WindowProcedureTest, AResizedWindowIsRememberedAtItsSizeButAFullscreenOneIsNot) {
+  send(WM_SIZE, SIZE_RESTORED, packLowHigh(1600, 900));
+  EXPECT_EQ(preferences.windowWidth, 1600);
+  EXPECT_EQ(preferences.windowHeight, 900);
+  // A restore that gives no size changes none.
+  send(WM_SIZE, SIZE_RESTORED, 0);
+  EXPECT_EQ(preferences.width(), 1600);
+  window.fullscreen = true;
+  send(WM_SIZE, SIZE_RESTORED, packLowHigh(1920, 1080));
+  EXPECT_EQ(preferences.width(), 1600);
+  EXPECT_EQ(preferences.height(), 900);
+}
+
 TEST_F(WindowProcedureTest, FocusLossMinimisesOnlyInFullscreen) {
   send(WM_KILLFOCUS);
   EXPECT_EQ(window.minimized, 0);
@@ -377,6 +390,20 @@ TEST_F(WindowProcedureInterfaceTest, TheInterfaceTakesTheMouseFirstAndTheHandSho
   sendAt(WM_LBUTTONUP, 0, *play);
   advance(1000);
   EXPECT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+}
+
+TEST_F(WindowProcedureInterfaceTest, AResizedWindowGivesTheInterfaceItsNewViewport) {
+  ui().showTitle();
+  advance(4000);
+  const auto small = positionOf("title.play");
+  ASSERT_TRUE(small.has_value());
+  window.viewportValue = {0, 0, 1600, 900};
+  sendAt(WM_SIZE, SIZE_RESTORED, {1600, 900});
+  const auto large = positionOf("title.play");
+  ASSERT_TRUE(large.has_value());
+  EXPECT_NE(*large, *small);
+  EXPECT_FALSE(sendAt(WM_MOUSEMOVE, 0, *large));
+  EXPECT_EQ(ui().widgetContext().hoverWidget, widget("title.play"));
 }
 
 TEST_F(WindowProcedureInterfaceTest, TypedWordsForTheInterfaceReachTheirHandlerWhileItExists) {

@@ -31,6 +31,8 @@ constexpr const char* DefaultFile =
     "Resolution 0\n"
     "WindowPosX 0\n"
     "WindowPosY 0\n"
+    "WindowWidth 0\n"
+    "WindowHeight 0\n"
     "Antialiasing 0\n"
     "Language english\n";
 
@@ -44,7 +46,7 @@ TEST_F(PreferencesTest, MissingFileKeepsTheDefaultsSilently) {
   EXPECT_EQ(loggedText(), "");
 }
 
-TEST_F(PreferencesTest, SavingTheDefaultsWritesElevenLinesAndCreatesTheFolders) {
+TEST_F(PreferencesTest, SavingTheDefaultsWritesThirteenLinesAndCreatesTheFolders) {
   const Preferences preferences;
   ASSERT_TRUE(preferences.save());
   EXPECT_EQ(readIni(), DefaultFile);
@@ -142,6 +144,8 @@ TEST_F(PreferencesTest, AnUnknownSettingIsReportedAndItsLineKeptForTheNextSave) 
             "Resolution 1\n"
             "WindowPosX 40\n"
             "WindowPosY 7\n"
+            "WindowWidth 0\n"
+            "WindowHeight 0\n"
             "Antialiasing 0\n"
             "Language english\n"
             "Gamma 2.2  curve\n");
@@ -165,6 +169,9 @@ TEST_F(PreferencesTest, ABadValueSkipsItsLineAndTheReadingGoesOn) {
       {"Antialiasing 4x Fullscreen true", "4x", "Antialiasing"},
       {"VolumeMusic 0.5.5", "0.5.5", "VolumeMusic"},
       {"VolumeEffects loud", "loud", "VolumeEffects"},
+      {"WindowWidth 63", "63", "WindowWidth"},
+      {"WindowHeight -480", "-480", "WindowHeight"},
+      {"WindowWidth 16385", "16385", "WindowWidth"},
   };
   for (const Case& testCase : cases) {
     clearLogged();
@@ -182,7 +189,62 @@ TEST_F(PreferencesTest, ABadValueSkipsItsLineAndTheReadingGoesOn) {
     EXPECT_FLOAT_EQ(preferences.effectsVolume, 0.75f) << testCase.line;
     EXPECT_EQ(preferences.language(), "german") << testCase.line;
     EXPECT_EQ(preferences.windowY, 31) << testCase.line;
+    EXPECT_EQ(preferences.width(), 640) << testCase.line;
+    EXPECT_EQ(preferences.height(), 480) << testCase.line;
   }
+}
+
+TEST_F(PreferencesTest, ARememberedWindowSizeReadsBackAndTakesTheResolutionsPlace) {
+  struct Case {
+    const char* name;
+    int32_t windowWidth;
+    int32_t windowHeight;
+    int32_t width;  // the size the window is made at
+    int32_t height;
+  };
+  const Case cases[] = {
+      {"a dragged window", 1600, 900, 1600, 900},
+      {"the smallest", 64, 64, 64, 64},
+      {"none remembered", 0, 0, 800, 600},
+      // Half a size is no size: the Resolution setting's stands.
+      {"only a width", 1280, 0, 800, 600},
+  };
+  for (const Case& testCase : cases) {
+    clearLogged();
+    Preferences preferences;
+    preferences.resolution = 1;
+    preferences.windowWidth = testCase.windowWidth;
+    preferences.windowHeight = testCase.windowHeight;
+    ASSERT_TRUE(preferences.save());
+    Preferences reread;
+    reread.load();
+    EXPECT_EQ(loggedText(), "") << testCase.name;
+    EXPECT_EQ(reread.windowWidth, testCase.windowWidth) << testCase.name;
+    EXPECT_EQ(reread.windowHeight, testCase.windowHeight) << testCase.name;
+    EXPECT_EQ(reread.width(), testCase.width) << testCase.name;
+    EXPECT_EQ(reread.height(), testCase.height) << testCase.name;
+  }
+}
+
+// A file written before the window kept its size has no size lines: it loads as it always did,
+// its Resolution choosing the window, and is written back with the new lines.
+TEST_F(PreferencesTest, AFileWithoutAWindowSizeLoadsAsBefore) {
+  writeIni(
+      "VolumeMusic 0.500000\nVolumeEffects 0.750000\nEnableShadows true\nEnableFilters true\n"
+      "Fullscreen false\nIntervalImmediate false\nResolution 2\nWindowPosX 30\nWindowPosY 40\n"
+      "Antialiasing 0\nLanguage english\n");
+  Preferences preferences;
+  preferences.load();
+  EXPECT_EQ(loggedText(), "");
+  EXPECT_EQ(preferences.resolution, 2);
+  EXPECT_EQ(preferences.width(), 1024);
+  EXPECT_EQ(preferences.height(), 768);
+  EXPECT_EQ(preferences.windowX, 30);
+  EXPECT_FLOAT_EQ(preferences.musicVolume, 0.5f);
+  ASSERT_TRUE(preferences.save());
+  EXPECT_NE(readIni().find("Resolution 2\nWindowPosX 30\nWindowPosY 40\nWindowWidth 0\n"
+                           "WindowHeight 0\n"),
+            std::string::npos);
 }
 
 // A language with no folder under data/loc ("klingon", or "German" where the folder is
@@ -229,6 +291,8 @@ TEST_F(PreferencesTest, SavedSettingsReadBackInAnyOrderWithTheLastOneWinning) {
             "Resolution 0\n"
             "WindowPosX 310\n"
             "WindowPosY -20\n"
+            "WindowWidth 0\n"
+            "WindowHeight 0\n"
             "Antialiasing 4\n"
             "Language german\n");
 }

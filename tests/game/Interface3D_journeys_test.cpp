@@ -422,6 +422,32 @@ TEST_F(InterfaceJourneyTest, ThePlayerWalksEveryScreenAndBack) {
 
 // Quitting in the middle of a level and restarting it count as attempts of the mode, with the
 // seconds played; each one is saved at once.
+// The window dragged to a wide size and back: at each size the cursor over each button of the
+// title and of the level select picks that button, and the level select is reached at the wide
+// size.
+TEST_F(InterfaceJourneyTest, EveryButtonStaysPickableAsTheWindowIsResizedAndBack) {
+  const std::vector<std::string_view> title = {"title.play", "title.challenge", "title.howto",
+                                               "title.options", "title.quit"};
+  const std::vector<std::string_view> levelSelect = {"levelSelect.play", "levelSelect.back"};
+  const platform::Viewport sizes[] = {
+      {0, 0, 640, 480}, {0, 0, 1600, 900}, {0, 0, 640, 480}, {0, 0, 1600, 900}};
+  settle();
+  bool onTitle = true;
+  for (const platform::Viewport& size : sizes) {
+    ui().setViewport(size);
+    for (const std::string_view name : onTitle ? title : levelSelect) {
+      ASSERT_TRUE(moveTo(name)) << name << " at " << size.width;
+      EXPECT_EQ(ui().widgetContext().hoverWidget, widget(name)) << name << " at " << size.width;
+    }
+    if (size.width == 1600) {
+      ASSERT_TRUE(click(onTitle ? "title.play" : "levelSelect.back")) << size.width;
+      ASSERT_TRUE(reach(onTitle ? Screen::LevelSelect : Screen::MainMenu, 3000)) << size.width;
+      onTitle = !onTitle;
+      settle();
+    }
+  }
+}
+
 TEST_F(InterfaceJourneyTest, RestartAndQuitRecordTheirAttempts) {
   startPlaying(GameMode::Inventor);
   const BoardLayout start = puzzles().layout();

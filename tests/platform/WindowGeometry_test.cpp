@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 using platform::FrameExtents;
@@ -74,16 +77,50 @@ TEST(WindowGeometryTest, ASavedPositionOffTheScreenIsBroughtBackToItsEdges) {
   }
 }
 
-TEST(WindowGeometryTest, FullscreenCoversTheScreenWithAFourByThreeViewport) {
+TEST(WindowGeometryTest, AWideWindowTooLargeForTheScreenShrinksAtItsOwnShape) {
+  const auto placement = placeWindow(windowed(1920, 1080, 1280, 1024));
+  EXPECT_EQ(placement.clientWidth, 1280 - 6);
+  EXPECT_EQ(placement.clientHeight, 1080 * 1274 / 1920);
+}
+
+// What a 4:3 view shows stays in view at every shape: a wider viewport keeps the vertical
+// field, a taller one the horizontal.
+TEST(WindowGeometryTest, TheFieldOfViewKeepsTheFourByThreeViewWhole) {
+  struct Case {
+    Viewport viewport;
+    bool keepsVertical;
+  };
+  const Case cases[] = {
+      {{0, 0, 640, 480}, true},    {{0, 0, 1920, 1080}, true}, {{0, 0, 2560, 1080}, true},
+      {{0, 0, 1280, 1024}, false}, {{0, 0, 480, 640}, false},
+  };
+  const float halfHeight43 = std::tan(45.0f * std::numbers::pi_v<float> / 360.0f);
+  for (const Case& testCase : cases) {
+    const float degrees = platform::verticalFieldOfView(45.0f, testCase.viewport);
+    const float aspect =
+        static_cast<float>(testCase.viewport.width) / static_cast<float>(testCase.viewport.height);
+    const float halfHeight = std::tan(degrees * std::numbers::pi_v<float> / 360.0f);
+    EXPECT_GE(halfHeight, halfHeight43 * 0.9999f) << testCase.viewport.width;
+    EXPECT_GE(halfHeight * aspect, halfHeight43 * 4.0f / 3.0f * 0.9999f) << testCase.viewport.width;
+    if (testCase.keepsVertical) {
+      EXPECT_FLOAT_EQ(degrees, 45.0f) << testCase.viewport.width;
+    } else {
+      EXPECT_FLOAT_EQ(halfHeight * aspect, halfHeight43 * 4.0f / 3.0f) << testCase.viewport.width;
+    }
+  }
+  EXPECT_FLOAT_EQ(platform::verticalFieldOfView(30.0f, Viewport{0, 0, 0, 0}), 30.0f);
+}
+
+TEST(WindowGeometryTest, FullscreenCoversTheScreenAndDrawsOnAllOfIt) {
   struct Case {
     int32_t screenWidth;
     int32_t screenHeight;
     Viewport viewport;
   };
   const Case cases[] = {
-      {1920, 1080, {240, 0, 1440, 1080}},  // wide: bars left and right
-      {1024, 768, {0, 0, 1024, 768}},      // exactly 4:3
-      {1280, 1024, {0, 32, 1280, 960}},    // tall: bars above and below
+      {1920, 1080, {0, 0, 1920, 1080}},  // wide
+      {1024, 768, {0, 0, 1024, 768}},    // exactly 4:3
+      {1280, 1024, {0, 0, 1280, 1024}},  // tall
   };
   for (const auto& testCase : cases) {
     auto request = windowed(640, 480, testCase.screenWidth, testCase.screenHeight);

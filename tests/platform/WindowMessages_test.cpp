@@ -88,6 +88,35 @@ TEST(WindowMessagesTest, MouseEventsBecomeMouseMessagesWithButtonsAndPosition) {
   EXPECT_EQ(messages[0].lParam, packLowHigh(12, 34));
 }
 
+// On a high-density display the window's units cover more than one drawn pixel each; every
+// position reaches the game in drawn pixels, the ones its viewport and pictures are made of.
+TEST(WindowMessagesTest, MousePositionsAreScaledToDrawnPixels) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 100;
+  motion.motion.y = 50;
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  struct Case {
+    const char* name;
+    SDL_Event event;
+    int64_t position;
+  };
+  const Case cases[] = {
+      {"a move", motion, packLowHigh(200, 75)},
+      {"a press", buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1), packLowHigh(200, 75)},
+      {"a release", buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1), packLowHigh(200, 75)},
+      {"a wheel turn, where the mouse is", wheel, packLowHigh(24, 51)},
+  };
+  for (const Case& testCase : cases) {
+    std::vector<WindowMessage> messages;
+    translateEvent(testCase.event, MouseSnapshot{0, 12, 34, 2.0f, 1.5f}, messages);
+    ASSERT_FALSE(messages.empty()) << testCase.name;
+    EXPECT_EQ(messages[0].lParam, testCase.position) << testCase.name;
+  }
+}
+
 // Every left press of a quick series is a press; each second one is a double-click as well,
 // right after its press.
 TEST(WindowMessagesTest, EveryLeftPressIsAPressAndEachSecondOfASeriesADoubleClickToo) {

@@ -92,6 +92,9 @@ TEST_F(PuzzleViewTest, CameraMatricesFollowCameraLookAtAndTheAnglesForTheViewpor
     const char* rotate;
     platform::Viewport viewport;
     float aspect;
+    // cot of half the vertical field: the 45 degrees' on 4:3 and wider, more on a taller
+    // viewport, which keeps the horizontal field of the 4:3 view.
+    float verticalScale;
     std::array<float, 16> view;
     std::array<float, 16> rotation;
   };
@@ -102,6 +105,7 @@ TEST_F(PuzzleViewTest, CameraMatricesFollowCameraLookAtAndTheAnglesForTheViewpor
        "CAMERAROTATE 0 0",
        {0, 0, 640, 480},
        4.0f / 3.0f,
+       cot,
        {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, -10, 1},
        unturned},
       {"CAMERA 4 0 -10",
@@ -109,13 +113,23 @@ TEST_F(PuzzleViewTest, CameraMatricesFollowCameraLookAtAndTheAnglesForTheViewpor
        "CAMERAROTATE 0 0",
        {0, 0, 1440, 1080},
        4.0f / 3.0f,
+       cot,
        {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 4, 0, -10, 1},
+       unturned},
+      {"CAMERA 0 0 -10",
+       "LOOKAT 0 0 0",
+       "CAMERAROTATE 0 0",
+       {0, 0, 1920, 1080},
+       16.0f / 9.0f,
+       cot,
+       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, -10, 1},
        unturned},
       {"CAMERA 0 0 -10",
        "LOOKAT 10 0 0",
        "CAMERAROTATE 1.5707964 1.5707964",
        {0, 0, 800, 800},
        1.0f,
+       cot * 3.0f / 4.0f,
        {a, 0, -a, 0, 0, 1, 0, 0, -a, 0, -a, 0, -10 * a, 0, -10 * a, 1},
        {0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}},
   };
@@ -127,8 +141,8 @@ TEST_F(PuzzleViewTest, CameraMatricesFollowCameraLookAtAndTheAnglesForTheViewpor
     puzzle->computeCameraMatrices(test.viewport);
     EXPECT_EQ(puzzle->fieldOfView(), 45.0f);
     expectMatrixNear(puzzle->projection(),
-                     {cot / test.aspect, 0, 0, 0, 0, cot, 0, 0, 0, 0, -30.5f / 29.5f, -1, 0, 0,
-                      -30.0f / 29.5f, 0},
+                     {test.verticalScale / test.aspect, 0, 0, 0, 0, test.verticalScale, 0, 0, 0, 0,
+                      -30.5f / 29.5f, -1, 0, 0, -30.0f / 29.5f, 0},
                      what + " projection");
     expectMatrixNear(puzzle->view(), test.view, what + " view");
     expectMatrixNear(puzzle->cameraRotation(), test.rotation, what + " rotation");

@@ -18,8 +18,9 @@ namespace {
 // interface's screens and on the tools' fixture puzzles for the tiles.
 class ScreenPositionsTest : public ToolTest {
  protected:
-  ToolOutput positions(const std::vector<std::string>& options) {
-    std::vector<std::string> arguments{"--data", TARN_GAME_FOLDER, "--size", "640x480"};
+  ToolOutput positions(const std::vector<std::string>& options,
+                       const std::string& size = "640x480") {
+    std::vector<std::string> arguments{"--data", TARN_GAME_FOLDER, "--size", size};
     arguments.insert(arguments.end(), options.begin(), options.end());
     return run(TARN_INSPECT_PROGRAM, arguments);
   }
@@ -48,7 +49,7 @@ class ScreenPositionsTest : public ToolTest {
   }
 };
 
-TEST_F(ScreenPositionsTest, EachWidgetShowsOnItsScreenWhereAClickReachesIt) {
+TEST_F(ScreenPositionsTest, EachWidgetShowsOnItsScreenWhereAClickReachesItAtEveryShape) {
   const struct {
     const char* screen;
     std::vector<std::string> widgets;
@@ -63,20 +64,33 @@ TEST_F(ScreenPositionsTest, EachWidgetShowsOnItsScreenWhereAClickReachesIt) {
       {"paused", {"hud.resume", "hud.restart", "hud.quit"}},
       {"debrief", {"debrief.continueButton"}},
   };
-  for (const auto& [screen, widgets] : cases) {
-    std::vector<std::string> options{"--screen", screen};
-    options.insert(options.end(), widgets.begin(), widgets.end());
-    const ToolOutput output = positions(options);
-    EXPECT_EQ(output.status, 0) << screen << ": " << output.text();
-    const std::vector<std::string> lines = placed(output);
-    ASSERT_EQ(lines.size(), widgets.size()) << screen << ": " << output.text();
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-      const std::string& line = lines[index];
-      EXPECT_EQ(jsonField(line, "widget"), ::quoted(widgets[index])) << line;
-      EXPECT_EQ(jsonField(line, "picked"), "true") << line;
-      const int x = std::stoi(jsonField(line, "x"));
-      const int y = std::stoi(jsonField(line, "y"));
-      EXPECT_TRUE(x >= 0 && x < 640 && y >= 0 && y < 480) << line;
+  // 4:3, 5:4, 16:9 and 21:9.
+  const struct {
+    const char* size;
+    int width;
+    int height;
+  } sizes[] = {
+      {"640x480", 640, 480},
+      {"1280x1024", 1280, 1024},
+      {"1920x1080", 1920, 1080},
+      {"2560x1080", 2560, 1080},
+  };
+  for (const auto& [size, width, height] : sizes) {
+    for (const auto& [screen, widgets] : cases) {
+      std::vector<std::string> options{"--screen", screen};
+      options.insert(options.end(), widgets.begin(), widgets.end());
+      const ToolOutput output = positions(options, size);
+      EXPECT_EQ(output.status, 0) << size << " " << screen << ": " << output.text();
+      const std::vector<std::string> lines = placed(output);
+      ASSERT_EQ(lines.size(), widgets.size()) << size << " " << screen << ": " << output.text();
+      for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string& line = lines[index];
+        EXPECT_EQ(jsonField(line, "widget"), ::quoted(widgets[index])) << size << " " << line;
+        EXPECT_EQ(jsonField(line, "picked"), "true") << size << " " << line;
+        const int x = std::stoi(jsonField(line, "x"));
+        const int y = std::stoi(jsonField(line, "y"));
+        EXPECT_TRUE(x >= 0 && x < width && y >= 0 && y < height) << size << " " << line;
+      }
     }
   }
 }

@@ -11,24 +11,32 @@ uint64_t heldButtons(uint32_t sdlButtons) {
   return held;
 }
 
+// The position in the window's units as drawn pixels.
+int64_t drawnPosition(const MouseSnapshot& mouse, int32_t x, int32_t y) {
+  return packLowHigh(static_cast<int32_t>(static_cast<float>(x) * mouse.pixelsPerUnitX),
+                     static_cast<int32_t>(static_cast<float>(y) * mouse.pixelsPerUnitY));
+}
+
 void mouseMessage(uint32_t code, uint32_t sdlButtons, int32_t x, int32_t y,
-                  std::vector<WindowMessage>& messages) {
-  messages.push_back({code, heldButtons(sdlButtons), packLowHigh(x, y)});
+                  const MouseSnapshot& mouse, std::vector<WindowMessage>& messages) {
+  messages.push_back({code, heldButtons(sdlButtons), drawnPosition(mouse, x, y)});
 }
 
 void buttonMessage(const SDL_MouseButtonEvent& button, const MouseSnapshot& mouse,
                    std::vector<WindowMessage>& messages) {
   const bool down = button.type == SDL_MOUSEBUTTONDOWN;
   if (button.button == SDL_BUTTON_LEFT) {
-    mouseMessage(down ? WM_LBUTTONDOWN : WM_LBUTTONUP, mouse.buttons, button.x, button.y, messages);
+    mouseMessage(down ? WM_LBUTTONDOWN : WM_LBUTTONUP, mouse.buttons, button.x, button.y, mouse,
+                 messages);
     // Every second click of a series is a double-click as well, as on a window that asks for
     // them; unlike such a window the press still comes first, so that a quick second click on
     // a tile or a button is not lost to whoever reads only presses.
     if (down && button.clicks % 2 == 0) {
-      mouseMessage(WM_LBUTTONDBLCLK, mouse.buttons, button.x, button.y, messages);
+      mouseMessage(WM_LBUTTONDBLCLK, mouse.buttons, button.x, button.y, mouse, messages);
     }
   } else if (button.button == SDL_BUTTON_RIGHT) {
-    mouseMessage(down ? WM_RBUTTONDOWN : WM_RBUTTONUP, mouse.buttons, button.x, button.y, messages);
+    mouseMessage(down ? WM_RBUTTONDOWN : WM_RBUTTONUP, mouse.buttons, button.x, button.y, mouse,
+                 messages);
   }
 }
 
@@ -140,7 +148,8 @@ void translateEvent(const SDL_Event& event, const MouseSnapshot& mouse,
                     std::vector<WindowMessage>& messages) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      mouseMessage(WM_MOUSEMOVE, event.motion.state, event.motion.x, event.motion.y, messages);
+      mouseMessage(WM_MOUSEMOVE, event.motion.state, event.motion.x, event.motion.y, mouse,
+                   messages);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -152,7 +161,7 @@ void translateEvent(const SDL_Event& event, const MouseSnapshot& mouse,
         notches = -notches;
       }
       messages.push_back({WM_MOUSEWHEEL, packWheel(notches * 120, heldButtons(mouse.buttons)),
-                          packLowHigh(mouse.x, mouse.y)});
+                          drawnPosition(mouse, mouse.x, mouse.y)});
       break;
     }
     case SDL_TEXTINPUT:

@@ -11,18 +11,22 @@
 namespace platform {
 
 // The mouse as SDL reports it when an event is taken: buttons held and position in the
-// client area.
+// client area, in the window's units, and how many drawn pixels each unit covers (more than 1
+// on a high-density display).
 struct MouseSnapshot {
   uint32_t buttons = 0;  // SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, ...
   int32_t x = 0;
   int32_t y = 0;
+  float pixelsPerUnitX = 1.0f;
+  float pixelsPerUnitY = 1.0f;
 };
 
 // Appends the window messages an SDL event stands for (none for events the game does not
 // read). Every left press gives WM_LBUTTONDOWN, and the second of each pair of quick clicks
 // WM_LBUTTONDBLCLK right after it: a double-click comes as down, up, down, double-click, up.
 // A typed text gives one WM_CHAR per UTF-16 unit; Enter, Escape, Backspace and Tab give their
-// control characters, F12 a key-down of its virtual-key code.
+// control characters, F12 a key-down of its virtual-key code. Mouse positions are given in
+// drawn pixels, the window's units scaled by the snapshot's pixels per unit.
 void translateEvent(const SDL_Event& event, const MouseSnapshot& mouse,
                     std::vector<WindowMessage>& messages);
 

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace platform {
 
 namespace {
 
-// How long the window must stay still after a move before the move counts as finished, ms.
+// How long the window must stay still after a move or resize before it counts as finished, ms.
 constexpr uint32_t MoveSettleMs = 500;
 
 class SdlWindow final : public Window {
@@ -53,18 +54,38 @@ class SdlWindow final : public Window {
   }
 
   WindowCreation create(const WindowRequest& request) override {
-    WindowCreation result;
     if (!videoReady_) {
+      WindowCreation result;
       result.failure = WindowFailure::NoDisplay;
       result.reason = videoFailure_;
       return result;
     }
+    // A driver without the samples asked for refuses the window or its context; each refusal
+    // tries again with half as many.
+    int32_t samples = std::max(request.antialiasingSamples, 0);
+    for (;;) {
+      WindowCreation result = createWithSamples(request, samples);
+      const bool refused = result.failure == WindowFailure::Window ||
+                           result.failure == WindowFailure::RenderingContext;
+      if (!refused || samples == 0) {
+        return result;
+      }
+      samples /= 2;
+    }
+  }
+
+  // One attempt at the window with the samples per pixel.
+  WindowCreation createWithSamples(const WindowRequest& request, int32_t samples) {
+    WindowCreation result;
+    result.antialiasingSamples = samples;
     destroy();
     // The colour depth is left to the display: every desktop offers at least the 16 bits asked
     // for, and demanding them would refuse the 8-bit virtual displays tests may run on.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
@@ -79,7 +100,8 @@ class SdlWindow final : public Window {
     placementRequest.savedClientX = request.savedClientX;
     placementRequest.savedClientY = request.savedClientY;
 
-    const uint32_t common = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    // A high-density display gets a drawable of its own pixels, larger than the window.
+    const uint32_t common = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (request.fullscreen) {
       window_ = SDL_CreateWindow(request.title.c_str(), 0, 0, desktop.w, desktop.h,
                                  common | SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -91,10 +113,11 @@ class SdlWindow final : public Window {
     }
     // The decoration is known only once the window manager has framed the window, so the
     // window is placed without it first and moved again below when it turns out to have one.
-    WindowPlacement placement = placeWindow(placementRequest);
+    const WindowPlacement placement = placeWindow(placementRequest);
     if (window_ == nullptr) {
       window_ = SDL_CreateWindow(request.title.c_str(), placement.outerX, placement.outerY,
-                                 placement.clientWidth, placement.clientHeight, common);
+                                 placement.clientWidth, placement.clientHeight,
+                                 common | SDL_WINDOW_RESIZABLE);
     }
     if (window_ == nullptr) {
       result.failure = WindowFailure::Window;
@@ -116,12 +139,7 @@ class SdlWindow final : public Window {
 
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
-    if (fullscreen_) {
-      int width = desktop.w;
-      int height = desktop.h;
-      SDL_GL_GetDrawableSize(window_, &width, &height);
-      viewport_ = fullscreenViewport(width, height);
-    } else {
+    if (!fullscreen_) {
       placementRequest.frame = frameExtents();
       const WindowPlacement framed = placeWindow(placementRequest);
       if (framed.clientWidth != placement.clientWidth ||
@@ -130,9 +148,8 @@ class SdlWindow final : public Window {
       }
       SDL_SetWindowPosition(window_, framed.outerX + placementRequest.frame.left,
                             framed.outerY + placementRequest.frame.top);
-      placement = framed;
-      viewport_ = placement.viewport;
     }
+    viewport_ = drawableViewport();
     currentCursor_ = nullptr;
     setCursor(CursorShape::Arrow);
     SDL_StartTextInput();
@@ -188,6 +205,14 @@ class SdlWindow final : public Window {
     return context_ != nullptr && SDL_GL_SetSwapInterval(refreshes) == 0;
   }
 
+  int32_t refreshRate() const override {
+    SDL_DisplayMode mode{};
+    if (window_ == nullptr || SDL_GetWindowDisplayMode(window_, &mode) != 0) {
+      return 0;
+    }
+    return mode.refresh_rate;
+  }
+
   void minimize() override {
     if (window_ != nullptr) {
       SDL_MinimizeWindow(window_);
@@ -224,6 +249,14 @@ class SdlWindow final : public Window {
     return true;
   }
 
+  // The whole of what GL draws into.
+  Viewport drawableViewport() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {0, 0, width, height};
+  }
+
   FrameExtents frameExtents() const {
     int top = 0;
     int left = 0;
@@ -235,20 +268,34 @@ class SdlWindow final : public Window {
     return {left, top, right, bottom};
   }
 
-  // Moves the waiting SDL events into the message queue. A window being dragged sends a
-  // stream of moves with nothing to say when the drag ends, so the first move of a series
-  // opens it with WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE follows once the window has stayed
-  // still for MoveSettleMs.
+  // Moves the waiting SDL events into the message queue. A window being dragged or resized
+  // sends a stream of moves and sizes with nothing to say when the drag ends, so the first of a
+  // series opens it with WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE follows once the window has
+  // stayed still for MoveSettleMs.
   void takeEvents() {
     std::vector<WindowMessage> messages;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
       MouseSnapshot mouse;
       mouse.buttons = SDL_GetMouseState(&mouse.x, &mouse.y);
+      int windowWidth = 0;
+      int windowHeight = 0;
+      SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+      if (windowWidth > 0 && windowHeight > 0) {
+        mouse.pixelsPerUnitX =
+            static_cast<float>(viewport_.width) / static_cast<float>(windowWidth);
+        mouse.pixelsPerUnitY =
+            static_cast<float>(viewport_.height) / static_cast<float>(windowHeight);
+      }
       messages.clear();
       translateEvent(event, mouse, messages);
       for (const WindowMessage& message : messages) {
-        if (message.message == WM_MOVE) {
+        // The viewport follows the size before anyone is told of it.
+        if (message.message == WM_SIZE && message.lParam != 0) {
+          viewport_ = drawableViewport();
+        }
+        if (message.message == WM_MOVE ||
+            (message.message == WM_SIZE && message.lParam != 0 && !fullscreen_)) {
           if (!moving_) {
             queue_.push_back({WM_ENTERSIZEMOVE, 0, 0});
             moving_ = true;
