@@ -51,6 +51,8 @@ inline constexpr FontFiles Font18Files = {"data/loc/%s/font18black.tga", "data/l
                                           true};
 inline constexpr FontFiles Font18SelectedFiles = {"data/loc/%s/font18black-selected.tga",
                                                   "data/loc/%s/font18.txt", true};
+inline constexpr FontFiles Font18LightFiles = {"data/loc/%s/font18light.tga",
+                                               "data/loc/%s/font18.txt", true};
 inline constexpr FontFiles Font28Files = {"data/loc/%s/font28black.tga", "data/loc/%s/font28.txt",
                                           true};
 inline constexpr FontFiles FontSymbolFiles = {"data/textures/fontSymbols.tga",

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float QuarterTurn = std::numbers::pi_v<float> / 2.0f;
 
+// The award level of a run past every threshold: no award.
+constexpr int32_t EveryThresholdPassed = 3;
+
 // The animations of a turn by 1, 2 or 3 quarters.
 struct TurnAnimations {
   const char* byQuarters[3];
@@ -51,8 +54,13 @@ DebriefPrism planAwardPrism(int32_t previousLevel, int32_t runLevel, const TurnA
 }  // namespace
 
 DebriefPlan planDebrief(int32_t previousFlags, int32_t timeAwardLevel, int32_t moveAwardLevel,
+                        bool helped,
                         const std::function<int32_t(std::string_view)>& animationLengthMs) {
   DebriefPlan plan;
+  if (helped) {
+    timeAwardLevel = EveryThresholdPassed;
+    moveAwardLevel = EveryThresholdPassed;
+  }
   const int32_t runTimeLevel = 3 - std::clamp(timeAwardLevel, 0, 3);
   const int32_t runMovesLevel = 3 - std::clamp(moveAwardLevel, 0, 3);
 
@@ -77,8 +85,10 @@ DebriefPlan planDebrief(int32_t previousFlags, int32_t timeAwardLevel, int32_t m
                      delayMs, plan.sounds[4], plan.sounds[5], animationLengthMs);
 
   plan.tripleGold = timeAwardLevel == 0 && moveAwardLevel == 0;
-  plan.boardMesh = plan.tripleGold ? "meshUIDebriefTripleGold" : "meshUIDebrief";
+  plan.helpLine = helped;
+  const bool tallBoard = plan.tripleGold || plan.helpLine;
+  plan.boardMesh = tallBoard ? "meshUIDebriefTripleGold" : "meshUIDebrief";
   plan.continuePosition =
-      plan.tripleGold ? Vector3{-0.96f, -2.6f, -1.75f} : Vector3{-0.96f, -1.5f, -1.75f};
+      tallBoard ? Vector3{-0.96f, -2.6f, -1.75f} : Vector3{-0.96f, -1.5f, -1.75f};
   return plan;
 }

@@ -42,6 +42,9 @@ struct DebriefPlan {
   std::array<std::optional<DebriefSound>, 6> sounds;
   // Gold time and gold moves in this run: the triple-gold board with its star.
   bool tripleGold = false;
+  // A run helped by a hint or a taken-back move: its line stands where the star would, on the
+  // same tall board, and no award prism turns.
+  bool helpLine = false;
   std::string boardMesh;
   Vector3 continuePosition;
 };
@@ -51,9 +54,11 @@ struct DebriefPlan {
 inline constexpr int32_t DebriefFirstTurnMs = 1200;
 inline constexpr int32_t DebriefTurnSpacingMs = 750;
 
-// The debrief of a win from the puzzle's flags before it was recorded (0 without progress) and
-// the HUD's award levels of the run (thresholds passed, 0 to 3). animationLengthMs gives an
-// animation's length from its name. A prism never turns backwards: a run below the award held
-// before shows the run's award without turning.
+// The debrief of a win from the puzzle's flags before it was recorded (0 without progress),
+// the HUD's award levels of the run (thresholds passed, 0 to 3) and whether help was used, which
+// earns what a run past every threshold earns. animationLengthMs gives an animation's length
+// from its name. A prism never turns backwards: a run below the award held before shows the
+// run's award without turning.
 DebriefPlan planDebrief(int32_t previousFlags, int32_t timeAwardLevel, int32_t moveAwardLevel,
+                        bool helped,
                         const std::function<int32_t(std::string_view)>& animationLengthMs);

@@ -1,6 +1,7 @@
 #include "game/InGameDisplay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/AssetLibrary.h"
 #include "audio/SoundIds.h"
@@ -45,6 +46,8 @@ const InGameDisplay::SwappedContent& InGameDisplay::swappedContent() {
   if (AssetLibrary* library = services_.assets) {
     content.hudQuit = library->findMesh("meshUIHudQuit");
     content.hudPreview = library->findMesh("meshUIHudPreview");
+    content.hudQuitHelp = library->findMesh("meshUIHudQuitHelp");
+    content.hudPreviewHelp = library->findMesh("meshUIHudPreviewHelp");
     content.clockTime = library->findMaterial("matClockTime");
     content.clockMoves = library->findMaterial("matClockMoves");
   }
@@ -124,12 +127,22 @@ void InGameDisplay::setupTuneIndicators() {
     }
   }
   const bool playTune = puzzle != nullptr && puzzle->hasPlayTune();
-  if (playTune) {
-    hud.preview.show();
-  } else {
-    hud.preview.hide();
+  // Help is the Inventor's: a challenge measures the player alone.
+  const bool help = services_.gameMode() == GameMode::Inventor;
+  for (const auto& [button, shown] : {std::pair{&hud.preview, playTune}, std::pair{&hud.undo, help},
+                                      std::pair{&hud.hint, help}}) {
+    if (shown) {
+      button->show();
+    } else {
+      button->hide();
+    }
   }
-  hud.quitFrame.setMesh(playTune ? swappedContent().hudPreview : swappedContent().hudQuit);
+  const SwappedContent& content = swappedContent();
+  if (help) {
+    hud.quitFrame.setMesh(playTune ? content.hudPreviewHelp : content.hudQuitHelp);
+  } else {
+    hud.quitFrame.setMesh(playTune ? content.hudPreview : content.hudQuit);
+  }
 }
 
 void InGameDisplay::lightTuneIndicator(int32_t index) {

@@ -34,7 +34,7 @@ class InGameDisplay : public PuzzleHost {
   // notice paused with the last puzzle is stopped.
   void resetCounters();
   // The loaded puzzle's row of tune indicators, centred on the quit frame, and its Preview
-  // button; none without a puzzle.
+  // button, none without a puzzle; and in Inventor mode the Undo and Hint buttons.
   void setupTuneIndicators();
   // Pulses one indicator; nothing for an index outside the row.
   void lightTuneIndicator(int32_t index);
@@ -76,6 +76,8 @@ class InGameDisplay : public PuzzleHost {
   struct SwappedContent {
     Mesh* hudQuit = nullptr;
     Mesh* hudPreview = nullptr;
+    Mesh* hudQuitHelp = nullptr;
+    Mesh* hudPreviewHelp = nullptr;
     Material* clockTime = nullptr;
     Material* clockMoves = nullptr;
   };

@@ -224,14 +224,17 @@ class Interface3D {
 
   // Interface3D_notices.cpp: the notices on the boards.
   // Every board's notice canvas.
-  std::array<UIWidgetCanvas*, 5> notices();
+  std::array<UIWidgetCanvas*, 7> notices();
   // Writes the string of the key on the notice, centred, one canvas line per line of the
-  // string, with the detail in place of a "%s"; a key the library lacks leaves the notice
-  // blank after the library's warning.
-  void writeNotice(UIWidgetCanvas& notice, std::string_view key, std::string_view detail = {});
+  // string, with the detail in place of a "%s", in the font (the notices' pale lettering when
+  // null); a key the library lacks leaves the notice blank after the library's warning.
+  void writeNotice(UIWidgetCanvas& notice, std::string_view key, std::string_view detail = {},
+                   const CustomFont* font = nullptr);
   // Saves the progress; when it cannot be saved the notice says so (the log says why), and
   // when it can the notice is blank again.
   void saveProgress(UIWidgetCanvas& notice);
+  // Under the display's counters: the hint found no solution, while it says so.
+  void showHintNotice();
   // On the title: the progress file was found damaged, and the path of its copy; nothing when
   // it was whole.
   void writeDamagedProgressNotice();
@@ -256,6 +259,8 @@ class Interface3D {
   std::array<UIWidget*, RootCount> roots_{};
   CustomFont font18_;
   CustomFont font18Selected_;
+  // The notices' pale lettering, which reads against the dark workshop under the boards.
+  CustomFont font18Light_;
   CustomFont fontSymbols_;
   CustomFont font28_;
   UiAnimationTable animations_{};

@@ -67,6 +67,7 @@ void InterfaceTreeBuilder::frame(UIWidgetFrame& frame, const WidgetAssetNames& n
 void InterfaceTreeBuilder::notice(UIWidgetCanvas& canvas, Vector3 position) const {
   assets(canvas, {"meshCanvasLabel", nullptr, nullptr});
   canvas.transform().setPosition(position);
+  canvas.setWritesLetterDepth(true);
 }
 
 void InterfaceTreeBuilder::button(UIWidgetButton& button, const WidgetAssetNames& names,
@@ -243,7 +244,7 @@ void buildLevelSelectTree(const InterfaceTreeBuilder& builder, LevelSelectWidget
   levelSelect.scrollDown.transform() = placedTransform({{1.85f, -1.89f, 0.1f}, {0, 1, 0}, -Pi / 2});
 
   builder.assets(levelSelect.overlay, {"meshUISelectAA", "matUISelect", nullptr});
-  builder.notice(levelSelect.notice, {0.0f, -2.75f, -0.6f});
+  builder.notice(levelSelect.notice, {0.0f, -3.3f, -0.6f});
 
   builder.frame(levelSelect.board, {"meshUISelect", "matUISelect", nullptr},
                 builder.animation(UiAnimation::SelectIntro),
@@ -296,6 +297,7 @@ Interface3D::Interface3D(const InterfaceServices& services)
   widgetContext_.sounds = services_.sounds;
   loadFont(font18_, Font18Files, services_.preferences);
   loadFont(font18Selected_, Font18SelectedFiles, services_.preferences);
+  loadFont(font18Light_, Font18LightFiles, services_.preferences);
   loadFont(fontSymbols_, FontSymbolFiles, services_.preferences);
   loadFont(font28_, Font28Files, services_.preferences);
 

@@ -63,11 +63,15 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
                 {1.8788f, -4.761f, -0.3809f}, {&hud.pauseButtonFrame});
 
   // The quit frame shows Restart and Quit once the pause pose has turned it over; Preview and
-  // the tune indicators wait for a puzzle with a tune.
+  // the tune indicators wait for a puzzle with a tune, Undo and Hint for Inventor mode.
   hudButton(builder, hud.restart, {{-1.94f, -0.7f, 0.95f}, XAxis, Pi});
   hudButton(builder, hud.quit, {{-1.94f, 0.67f, 0.95f}, XAxis, Pi});
   hudButton(builder, hud.preview, {{-1.947f, -0.67f, -0.95f}});
   hud.preview.hide();
+  hudButton(builder, hud.undo, {{-2.0f, 0.7f, -0.95f}});
+  hud.undo.hide();
+  hudButton(builder, hud.hint, {{-0.28f, 0.7f, -0.95f}});
+  hud.hint.hide();
   for (UIWidgetTuneIndicator& indicator : hud.tuneIndicators) {
     builder.assets(indicator, {"meshUITuneIndicator", "matUITuneIndicator", nullptr});
     indicator.setBase(builder.mesh("meshUITuneBase"), builder.material("matHudQuit"));
@@ -75,15 +79,17 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
   }
   builder.frame(hud.quitFrame, {"meshUIHudQuit", "matHudQuit", nullptr}, nullptr, nullptr,
                 {3.1522f, -3.6893f, -0.0691f},
-                {&hud.restart, &hud.quit, &hud.preview, &hud.tuneIndicators[0],
-                 &hud.tuneIndicators[1], &hud.tuneIndicators[2], &hud.tuneIndicators[3],
-                 &hud.tuneIndicators[4], &hud.tuneIndicators[5]});
+                {&hud.restart, &hud.quit, &hud.preview, &hud.undo, &hud.hint,
+                 &hud.tuneIndicators[0], &hud.tuneIndicators[1], &hud.tuneIndicators[2],
+                 &hud.tuneIndicators[3], &hud.tuneIndicators[4], &hud.tuneIndicators[5]});
   builder.frame(hud.counterweight, {"meshUIHudCounterweight", "matHudCounterweight", nullptr},
                 nullptr, nullptr, {3.1522f, -4.3357f, -0.0691f}, {});
+  // Between the counter plate and the quit plate, over the shaft's rods between them.
+  builder.notice(hud.hintNotice, {2.15f, -2.2f, -0.4f});
   builder.frame(hud.lowerShaft, {"meshUIHudLowerShaft", "matHudLowerShaft", nullptr},
                 builder.animation("animUIFrameHudLowerIntro"),
                 builder.animation("animUIFrameHudLowerExtro"), {1.0642f, 1.6029f, -5.0541f},
-                {&hud.quitFrame, &hud.pauseFrame, &hud.counterweight});
+                {&hud.quitFrame, &hud.pauseFrame, &hud.counterweight, &hud.hintNotice});
   // These four have no intro: they show with the shaft that carries them, in the unpaused pose,
   // until the pause poses turn them.
   for (UIWidgetFrame* frame :

@@ -211,6 +211,7 @@ void buildDebriefTree(const InterfaceTreeBuilder& builder, DebriefWidgets& debri
              {"matAwardMovesBronze", "matAwardMovesSilver", "matAwardMovesGold"}, false,
              {1.55f, 0.0f, -0.15f});
   builder.star(debrief.tripleGoldStar, {{0.0f, -2.0f, -1.75f}});
+  builder.notice(debrief.helpNote, {0.0f, -2.0f, -1.75f});
   builder.notice(debrief.notice, {0.0f, -2.5f, -1.75f});
 
   builder.frame(debrief.board, {"meshUIDebrief", "matUIDebrief", nullptr},
@@ -218,7 +219,7 @@ void buildDebriefTree(const InterfaceTreeBuilder& builder, DebriefWidgets& debri
                 builder.animation(UiAnimation::DebriefExtro), {0.0f, 0.0f, 0.8f},
                 {&debrief.continueButton, &debrief.time, &debrief.moves, &debrief.completion.holder,
                  &debrief.timePrism.holder, &debrief.movesPrism.holder, &debrief.tripleGoldStar,
-                 &debrief.notice});
+                 &debrief.helpNote, &debrief.notice});
 }
 
 void buildChallengeResultTrees(const InterfaceTreeBuilder& builder,

@@ -1,6 +1,8 @@
 // Interface3D: the notices, a line or two on a board that tells the player what the game could
 // not do with its files: a level that did not start, a result that was not saved, a damaged
-// progress file and where its copy is. The log says why; the notice says what it means.
+// progress file and where its copy is; and what help a win had, and a hint that found no way.
+// The log says why; the notice says what it means.
+#include <cstdlib>
 #include <string>
 
 #include "assets/StringLibrary.h"
@@ -20,13 +22,19 @@ constexpr int32_t Centred = 1;
 
 }  // namespace
 
-std::array<UIWidgetCanvas*, 5> Interface3D::notices() {
-  return {&widgets_.title.notice, &widgets_.levelSelect.notice, &widgets_.debrief.notice,
-          &widgets_.challengeResult.successNotice, &widgets_.challengeResult.failureNotice};
+std::array<UIWidgetCanvas*, 7> Interface3D::notices() {
+  return {&widgets_.title.notice,
+          &widgets_.hud.hintNotice,
+          &widgets_.levelSelect.notice,
+          &widgets_.debrief.helpNote,
+          &widgets_.debrief.notice,
+          &widgets_.challengeResult.successNotice,
+          &widgets_.challengeResult.failureNotice};
 }
 
-void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key,
-                              std::string_view detail) {
+void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key, std::string_view detail,
+                              const CustomFont* font) {
+  const CustomFont& ink = font != nullptr ? *font : font18Light_;
   notice.clearLines();
   const StringMultiLine* text =
       services_.strings != nullptr ? services_.strings->find(key) : nullptr;
@@ -39,8 +47,7 @@ void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key,
       break;
     }
     const std::string line = replacePlaceholder(pattern, detail);
-    notice.addLine(&font18_, NoticeCentreX, y, line, Centred,
-                   font18_.fitScale(line, NoticeFitWidth));
+    notice.addLine(&ink, NoticeCentreX, y, line, Centred, ink.fitScale(line, NoticeFitWidth));
     y += NoticeLineHeight;
   }
 }
@@ -65,6 +72,23 @@ void Interface3D::writeDamagedProgressNotice() {
   const std::string copyName =
       std::string(PlayerProgress::FileName) + PlayerProgress::DamagedSuffix;
   const auto copyPath = resolveFilePath(copyName, FileLocation::RoamingUserData);
-  writeNotice(widgets_.title.notice, "strNoticeProgressDamaged",
-              copyPath ? copyPath->string() : copyName);
+  std::string shown = copyPath ? copyPath->string() : copyName;
+  // The home folder is written as a player types it, so the line stays short enough to read.
+  const char* home = std::getenv("HOME");
+  const std::string homeFolder = home != nullptr ? std::string(home) + "/" : std::string();
+  if (homeFolder.size() > 1 && shown.starts_with(homeFolder)) {
+    shown = "~/" + shown.substr(homeFolder.size());
+  }
+  writeNotice(widgets_.title.notice, "strNoticeProgressDamaged", shown);
+}
+
+void Interface3D::showHintNotice() {
+  UIWidgetCanvas& notice = widgets_.hud.hintNotice;
+  const bool shown = !notice.lines().empty();
+  if (hint_.noSolutionFound() && !shown) {
+    // It floats over the workshop, not on a board: the gilt-edged ink reads on the dark.
+    writeNotice(notice, "strHintNoSolution", {}, &font18Selected_);
+  } else if (!hint_.noSolutionFound() && shown) {
+    notice.clearLines();
+  }
 }

@@ -110,7 +110,7 @@ void Interface3D::handlePlaying() {
     }
     return;
   }
-  dispatchPendingClick({&hud.pause, &hud.preview});
+  dispatchPendingClick({&hud.pause, &hud.preview, &hud.undo, &hud.hint});
   SoundManager* sounds = services_.sounds;
 
   if (hud.pause.timedEvent(0, 100)) {
@@ -140,9 +140,19 @@ void Interface3D::handlePlaying() {
       puzzle->toggleTunePreview();
     }
   }
+  // As Backspace and H do; the puzzle and the hint refuse help where it is not given.
+  if (hud.undo.timedEvent(0, 100)) {
+    if (Puzzle* puzzle = services_.puzzle()) {
+      puzzle->takeBackMove();
+    }
+  }
   if (services_.puzzleFlow != nullptr) {
+    if (hud.hint.timedEvent(0, 100)) {
+      hint_.request(*services_.puzzleFlow);
+    }
     hint_.frame(*services_.puzzleFlow);
   }
+  showHintNotice();
 }
 
 void Interface3D::handlePaused() {

@@ -12,11 +12,16 @@
 #include "game/Interface3D.h"
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
+#include "puzzle/Puzzle.h"
 
 namespace {
 
 // The turn of a prism before it plays: about its vertical axis.
 constexpr Vector3 PrismAxis{0.0f, 1.0f, 0.0f};
+// Where the debrief's notice stands under the board, by the board's height.
+constexpr float NoticeY = -2.5f;
+constexpr float TripleGoldNoticeY = -3.45f;
+constexpr float NoticeZ = -1.75f;
 
 }  // namespace
 
@@ -43,6 +48,8 @@ void Interface3D::scoreAndRecordWin() {
   const HudWidgets& hud = widgets_.hud;
   const int32_t seconds = secondsFromTimeCounter(hud.timeCounter.getShown());
   const int32_t moves = hud.moveCounter.target();
+  const Puzzle* puzzle = services_.puzzle();
+  const bool helped = puzzle != nullptr && puzzle->playState().helpUsed;
 
   switch (mode) {
     case GameMode::Inventor: {
@@ -60,12 +67,13 @@ void Interface3D::scoreAndRecordWin() {
         }
         return nullptr;
       };
-      const DebriefPlan plan = planDebrief(
-          previousFlags, display_.awardTracking().timeAwardLevel,
-          display_.awardTracking().moveAwardLevel, [&animationNamed](std::string_view name) {
-            const Animation* found = animationNamed(name);
-            return found != nullptr ? std::max(found->lastKeyTimeMs(), 0) : 0;
-          });
+      const DebriefPlan plan =
+          planDebrief(previousFlags, display_.awardTracking().timeAwardLevel,
+                      display_.awardTracking().moveAwardLevel, helped,
+                      [&animationNamed](std::string_view name) {
+                        const Animation* found = animationNamed(name);
+                        return found != nullptr ? std::max(found->lastKeyTimeMs(), 0) : 0;
+                      });
       const std::pair<DebriefPrismWidgets*, const DebriefPrism*> prisms[] = {
           {&debrief.completion, &plan.completion},
           {&debrief.timePrism, &plan.time},
@@ -80,14 +88,27 @@ void Interface3D::scoreAndRecordWin() {
         delayedSounds_[slot] =
             sound ? DelayedSound{sound->soundId, sound->delayMs} : DelayedSound{};
       }
-      debrief.board.setMesh(plan.tripleGold ? debriefMeshes().tripleGold : debriefMeshes().debrief);
+      const bool tallBoard = plan.tripleGold || plan.helpLine;
+      debrief.board.setMesh(tallBoard ? debriefMeshes().tripleGold : debriefMeshes().debrief);
       if (plan.tripleGold) {
         debrief.tripleGoldStar.show();
       } else {
         debrief.tripleGoldStar.hide();
       }
       debrief.continueButton.placement().setPosition(plan.continuePosition);
-      if (progress != nullptr) {
+      // The notice stands under the board, which is taller with the triple gold's star or the
+      // line about help.
+      debrief.notice.transform().setPosition(
+          {0.0f, tallBoard ? TripleGoldNoticeY : NoticeY, NoticeZ});
+      if (plan.helpLine) {
+        // On the board's wood, in the boards' own dark ink.
+        writeNotice(debrief.helpNote, "strDebriefHelpUsed", {}, &font18_);
+      } else {
+        debrief.helpNote.clearLines();
+      }
+      if (progress != nullptr && helped) {
+        progress->recordHelpedCompletion(level.puzzleId, seconds);
+      } else if (progress != nullptr) {
         progress->recordCompletion(level, seconds, moves);
       }
       break;

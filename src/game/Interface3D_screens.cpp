@@ -208,6 +208,8 @@ void Interface3D::recycleButtons() {
       {&hud.pause, 0},
       {&hud.resume, 0},
       {&hud.preview, 0},
+      {&hud.undo, 0},
+      {&hud.hint, 0},
       {&hud.restart, 1},
       {&hud.quit, 1},
       {&widgets_.debrief.continueButton, 1},

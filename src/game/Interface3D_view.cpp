@@ -65,13 +65,14 @@ class WidgetNames {
            add("logoLetters", t.logoLetters) || add("play", t.play) ||
            add("challenge", t.challenge) || add("howto", t.howto) || add("options", t.options) ||
            add("quit", t.quit) || add("challengeBack", t.challengeBack) ||
-           add("timeChallenge", t.timeChallenge) || add("moveChallenge", t.moveChallenge);
+           add("timeChallenge", t.timeChallenge) || add("moveChallenge", t.moveChallenge) ||
+           add("notice", t.notice);
   }
   bool levelSelect(LevelSelectWidgets& l) {
     return add("board", l.board) || add("back", l.back) || add("play", l.play) ||
            add("stars", l.stars) || add("slider", l.slider) || add("list", l.list) ||
            add("scrollUp", l.scrollUp) || add("scrollDown", l.scrollDown) ||
-           add("overlay", l.overlay);
+           add("overlay", l.overlay) || add("notice", l.notice);
   }
   bool prism(const std::string& name, DebriefPrismWidgets& p) {
     return group(name, [&] {
@@ -83,7 +84,7 @@ class WidgetNames {
     return add("board", d.board) || add("continueButton", d.continueButton) ||
            add("time", d.time) || add("moves", d.moves) || prism("completion", d.completion) ||
            prism("timePrism", d.timePrism) || prism("movesPrism", d.movesPrism) ||
-           add("tripleGoldStar", d.tripleGoldStar);
+           add("tripleGoldStar", d.tripleGoldStar) || add("notice", d.notice);
   }
   bool inventorDetails(std::array<InventorDetailsWidgets, 2>& pairs) {
     for (std::size_t index = 0; index < pairs.size(); ++index) {
@@ -115,7 +116,8 @@ class WidgetNames {
     return add("successBoard", c.successBoard) || add("successAward", c.successAward) ||
            add("successContinue", c.successContinue) || add("successStars", c.successStars) ||
            add("failureBoard", c.failureBoard) || add("failureBack", c.failureBack) ||
-           add("failureRetry", c.failureRetry);
+           add("failureRetry", c.failureRetry) || add("successNotice", c.successNotice) ||
+           add("failureNotice", c.failureNotice);
   }
   bool challengeDetails(std::array<ChallengeDetailsWidgets, 2>& pairs) {
     for (std::size_t index = 0; index < pairs.size(); ++index) {
@@ -141,8 +143,8 @@ class WidgetNames {
            add("nextMovesThreshold", h.nextMovesThreshold) ||
            add("moveAwardWheel", h.moveAwardWheel) || add("clockHand", h.clockHand) ||
            add("pause", h.pause) || add("resume", h.resume) || add("restart", h.restart) ||
-           add("quit", h.quit) || add("preview", h.preview) ||
-           add("tuneIndicators", h.tuneIndicators);
+           add("quit", h.quit) || add("preview", h.preview) || add("undo", h.undo) ||
+           add("hint", h.hint) || add("tuneIndicators", h.tuneIndicators);
   }
   bool options(OptionsWidgets& o) {
     return add("frame", o.frame) || add("board", o.board) || add("back", o.back) ||

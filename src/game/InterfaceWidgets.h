@@ -150,6 +150,9 @@ struct DebriefWidgets {
   DebriefPrismWidgets timePrism;
   DebriefPrismWidgets movesPrism;
   UIWidgetMesh tripleGoldStar;
+  // The run was helped by a hint or a taken-back move; blank otherwise. One line, where the
+  // triple-gold star stands on the tall board, which a helped run never earns.
+  UIWidgetCanvas helpNote;
   // The result was not saved; blank otherwise.
   UIWidgetCanvas notice;
 };
@@ -170,7 +173,7 @@ struct ChallengeResultWidgets {
 
 // The in-game display: the frame of shafts and wheels that swings in from the top with the
 // Inventor counters and award wheels or the challenge clock, the pause button and the quit
-// frame with Restart, Quit, Preview and the tune indicators.
+// frame with Restart, Quit, Preview, the Inventor's Undo and Hint and the tune indicators.
 struct HudWidgets {
   UIWidgetFrame root;
   UIWidgetMesh swingArm;
@@ -196,7 +199,12 @@ struct HudWidgets {
   UIWidgetButton restart;
   UIWidgetButton quit;
   UIWidgetButton preview;
+  // Take back a move and light the tile to click next; in Inventor mode only.
+  UIWidgetButton undo;
+  UIWidgetButton hint;
   std::array<UIWidgetTuneIndicator, 6> tuneIndicators;
+  // Under the counters: the hint found no solution within its search; blank otherwise.
+  UIWidgetCanvas hintNotice;
 };
 
 // Every widget of the interface.

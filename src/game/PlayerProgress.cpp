@@ -97,6 +97,18 @@ bool PlayerProgress::recordCompletion(const LevelInfo& level, int32_t seconds, i
   return true;
 }
 
+bool PlayerProgress::recordHelpedCompletion(int32_t puzzleId, int32_t seconds) {
+  LevelProgress* progress = recordToChange(puzzleId);
+  if (progress == nullptr) {
+    return false;
+  }
+  progress->flags |= ProgressFlag::Completed;
+  addCapped(progress->attempts, 1);
+  addSeconds(seconds);
+  refresh_ = true;
+  return true;
+}
+
 bool PlayerProgress::recordTimeChallenge(int32_t puzzleId, int32_t seconds, int32_t moves) {
   LevelProgress* progress = recordToChange(puzzleId);
   if (progress == nullptr) {

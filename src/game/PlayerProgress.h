@@ -128,6 +128,10 @@ class PlayerProgress {
   // and TripleGold when both are within the level's gold thresholds. The caller then
   // recomputes the awards and saves. False, recording nothing, for an id below 0.
   bool recordCompletion(const LevelInfo& level, int32_t seconds, int32_t moves);
+  // An Inventor win after a taken-back move or a hint: Completed, an attempt and the seconds,
+  // but no best time or moves, so it earns no award (an award says the player found the way).
+  // False, recording nothing, for an id below 0.
+  bool recordHelpedCompletion(int32_t puzzleId, int32_t seconds);
   // A Time-challenge win: the best is the fewest seconds, ties broken by fewer moves.
   bool recordTimeChallenge(int32_t puzzleId, int32_t seconds, int32_t moves);
   // A Move-challenge win: the best is the fewest moves, ties broken by fewer seconds.

@@ -42,6 +42,10 @@ class UIWidgetCanvas : public UIWidget {
   void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
             const DrawSettings& settings);
 
+  // A canvas that stands off its board, over the iris drawn after every board, writes the
+  // depth of its letters (and of nothing else) so the iris does not cover them.
+  void setWritesLetterDepth(bool writes) { writesLetterDepth_ = writes; }
+
   // Blanks the panel: every line goes, and the texture is cleared at the next writeLines.
   void clearLines();
   // Adds a line (see Line). A line without a font, or with an alignment other than 0, 1 or 2,
@@ -91,6 +95,7 @@ class UIWidgetCanvas : public UIWidget {
   std::vector<Line> lines_;
   bool linesChanged_ = false;
   bool textureRequested_ = false;
+  bool writesLetterDepth_ = false;
 };
 
 // Where the pen starts for a line drawn at x with the alignment: 0 at x, 1 centred on x, 2

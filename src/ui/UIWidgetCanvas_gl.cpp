@@ -63,7 +63,7 @@ void UIWidgetCanvas::draw(int32_t pass, const Matrix4& parent, const WidgetCamer
   }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
+  glDepthMask(writesLetterDepth_ ? GL_TRUE : GL_FALSE);
   const Matrix4 world = product(parent, transform().matrix());
   const Matrix4 modelView = product(camera.view, world);
   // The mesh's texture coordinates 0 to 1 cover exactly the drawing area.
@@ -90,7 +90,13 @@ void UIWidgetCanvas::draw(int32_t pass, const Matrix4& parent, const WidgetCamer
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 100.0f);
     mesh->transformTexCoords(area[0], area[1], area[2], area[3]);
   }
-  glDisable(GL_ALPHA_TEST);
+  if (writesLetterDepth_) {
+    // Only the letters' own pixels stand in front of what is drawn after them.
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.0f);
+  } else {
+    glDisable(GL_ALPHA_TEST);
+  }
   glDisable(GL_LIGHTING);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   if (textured) {
@@ -104,6 +110,7 @@ void UIWidgetCanvas::draw(int32_t pass, const Matrix4& parent, const WidgetCamer
     glLoadMatrixf(modelView.data());
   }
   mesh->draw();
+  glDisable(GL_ALPHA_TEST);
   glEnable(GL_LIGHTING);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

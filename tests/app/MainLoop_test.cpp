@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "game/PuzzleFlow.h"
 #include "game/PuzzleGraphics.h"
 #include "game/PuzzleHandOff.h"
+#include "platform/WindowMessages.h"
 #include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
@@ -71,14 +74,8 @@ class BoundedCounter {
   int32_t readings_ = 0;
 };
 
-class MainLoopTest : public ProcessObjectsTest {
- protected:
-  void SetUp() override {
-    ProcessObjectsTest::SetUp();
-    processObjects().preferences = &preferences;
-  }
-
-  Preferences preferences;
+// The main loop as a test drives it, over a fake window, with a clock that stops a stuck loop.
+struct MainLoopRig {
   FakeWindow window;
   WindowProcedure procedure{window};
   BoundedCounter counter{window};
@@ -89,6 +86,16 @@ class MainLoopTest : public ProcessObjectsTest {
   ScreenFade fade{[this] { return counter.now(); }, 1000000};
   FrameRenderer renderer{graphics.background(), fade, drawSettings, holders};
   MainLoop loop{window, procedure, clock, graphics, renderer};
+};
+
+class MainLoopTest : public ProcessObjectsTest, protected MainLoopRig {
+ protected:
+  void SetUp() override {
+    ProcessObjectsTest::SetUp();
+    processObjects().preferences = &preferences;
+  }
+
+  Preferences preferences;
 };
 
 TEST_F(MainLoopTest, ClosingTheWindowEndsTheLoopWithStatusZero) {
@@ -198,7 +205,7 @@ TEST_F(MainLoopTest, TheLoopPacesItsWindowAndEveryWindowItMakesAgain) {
 // The main loop around the game's interface, built from the build tree's data folder: the
 // interface asks for puzzles and is told of their ends. The fake window draws nothing, so the
 // frames the game would draw are passed by the test, the puzzle and the interface moving on.
-class MainLoopInterfaceTest : public InterfaceTest {
+class MainLoopInterfaceTest : public InterfaceTest, protected MainLoopRig {
  protected:
   void SetUp() override {
     InterfaceTest::SetUp();
@@ -206,7 +213,10 @@ class MainLoopInterfaceTest : public InterfaceTest {
       return;
     }
     window.viewportValue = InterfaceGame::Viewport;
-    flow.emplace(ui().display(), PuzzleServices{nullptr, nullptr, nullptr, &recorded, true});
+    flow.emplace(ui().display(), PuzzleServices{.graphics = &recorded,
+                                                .mainLoopRunsFrames = true,
+                                                .assets = &assets(),
+                                                .strings = &strings()});
     ui().setPuzzleFlow(&*flow);
     recorded.ui = &ui();
     holders = {&assets(), nullptr, &ui(), &*flow};
@@ -246,16 +256,6 @@ class MainLoopInterfaceTest : public InterfaceTest {
     ASSERT_TRUE(gameFlow().pendingPuzzleName.has_value());
   }
 
-  FakeWindow window;
-  WindowProcedure procedure{window};
-  BoundedCounter counter{window};
-  FrameClock clock{[this] { return counter.read(); }, 1000000, [](int32_t) {}};
-  const DrawSettings drawSettings;
-  GraphicsHolders holders;
-  GameGraphics graphics{window, drawSettings, holders};
-  ScreenFade fade{[this] { return counter.now(); }, 1000000};
-  FrameRenderer renderer{graphics.background(), fade, drawSettings, holders};
-  MainLoop loop{window, procedure, clock, graphics, renderer};
   RecordedGraphics recorded;
   std::optional<PuzzleFlow> flow;
   std::optional<PuzzleHandOff> handOff;
@@ -379,6 +379,60 @@ TEST_F(MainLoopInterfaceTest, APuzzleLeftFromThePauseGoesAndQuittingFromTheMenuE
   EXPECT_EQ(loop.exitStatus(), 0);
   EXPECT_EQ(window.presented, presented) << "the last pass draws and presents nothing";
   EXPECT_EQ(loop.run(), 0) << "the loop ends at once while the interface asks to quit";
+}
+
+// The player solves the first level with hints alone: H through the window procedure lights
+// a tile, and a click where that tile shows on the screen moves it, until the level is solved;
+// the win is recorded as completed, without awards.
+TEST_F(MainLoopInterfaceTest, TheFirstLevelIsSolvedWithHintsAlone) {
+  procedure.setInterface(&ui());
+  procedure.setPuzzleFlow(&*flow);
+  ASSERT_NO_FATAL_FAILURE(playFirstLevel());
+  ASSERT_TRUE(loop.runPass());
+  Puzzle* puzzle = flow->puzzle();
+  ASSERT_NE(puzzle, nullptr) << loggedText();
+  frames(2000);
+  const Viewport viewport = window.viewport();
+  // A pixel where the tile is under the cursor and no widget of the interface is in front.
+  const auto pixelOf = [&](int32_t tile) -> std::optional<std::array<int32_t, 2>> {
+    puzzle->computeCameraMatrices(viewport);
+    for (int32_t y = 0; y < viewport.height; y += 8) {
+      for (int32_t x = 0; x < viewport.width; x += 8) {
+        if (puzzle->pick(x, y, viewport) == tile && ui().pick(x, y) == nullptr) {
+          return std::array<int32_t, 2>{x, y};
+        }
+      }
+    }
+    return std::nullopt;
+  };
+  int32_t hints = 0;
+  for (; hints < 10 && !puzzle->solved(); ++hints) {
+    procedure.handle({WM_KEYDOWN, VK_H, 1});
+    for (int32_t time = 0; time < 5000 && puzzle->playState().hintTile == -1; time += 20) {
+      frames(20);
+    }
+    const int32_t lit = puzzle->playState().hintTile;
+    ASSERT_NE(lit, -1) << "hint " << hints;
+    const auto at = pixelOf(lit);
+    ASSERT_TRUE(at) << "tile " << lit << " shows nowhere";
+    const int64_t where = packLowHigh((*at)[0], (*at)[1]);
+    procedure.handle({WM_MOUSEMOVE, 0, where});
+    procedure.handle({WM_LBUTTONDOWN, MK_LBUTTON, where});
+    procedure.handle({WM_LBUTTONUP, 0, where});
+    for (int32_t time = 0; time < 5000 && !flow->settled(); time += 20) {
+      frames(20);
+    }
+  }
+  ASSERT_TRUE(puzzle->solved());
+  EXPECT_EQ(hints, 3) << "the shortest solution, a click a hint";
+  EXPECT_TRUE(puzzle->playState().helpUsed);
+  puzzle->skipFinish();
+  ASSERT_TRUE(framesUntilIrisShut(2000));
+  EXPECT_TRUE(loop.runPass());
+  EXPECT_EQ(ui().screen(), Interface3D::Screen::Result);
+  const LevelProgress& record = progress().record(levelList()->level(0).puzzleId);
+  EXPECT_EQ(record.flags, ProgressFlag::Completed);
+  EXPECT_EQ(record.bestTime, -1);
 }
 
 TEST_F(MainLoopInterfaceTest, APuzzleThatFailsToLoadTakesThePlayerBackToTheLevelSelect) {

@@ -15,6 +15,18 @@
 
 namespace {
 
+// 7 May 2024, 09:05:03: the moment the names below are made for.
+std::tm morningOfMaySeventh() {
+  std::tm time{};
+  time.tm_year = 2024 - 1900;
+  time.tm_mon = 4;
+  time.tm_mday = 7;
+  time.tm_hour = 9;
+  time.tm_min = 5;
+  time.tm_sec = 3;
+  return time;
+}
+
 // The pixels of an 8-bit RGB PNG, rows from the top; empty when it is not one.
 RgbImage readPng(const std::filesystem::path& path) {
   RgbImage image;
@@ -90,13 +102,7 @@ class ScreenshotNameTest : public ProcessObjectsTest {};
 // A name already taken, by an earlier shot in the same second or anything else there, gets the
 // first free number from 2 on; a gap left by a removed shot is taken again.
 TEST_F(ScreenshotNameTest, ANameTakenGetsTheFirstFreeNumber) {
-  std::tm time{};
-  time.tm_year = 2024 - 1900;
-  time.tm_mon = 4;
-  time.tm_mday = 7;
-  time.tm_hour = 9;
-  time.tm_min = 5;
-  time.tm_sec = 3;
+  const std::tm time = morningOfMaySeventh();
   const std::filesystem::path folder = tempFolder() / "pictures" / "Tarn Vee";
   std::filesystem::create_directories(folder);
   const struct {
@@ -125,13 +131,7 @@ TEST_F(ScreenshotNameTest, ANameTakenGetsTheFirstFreeNumber) {
 }
 
 TEST(ScreenshotTest, NamesFollowTheDateAndTime) {
-  std::tm time{};
-  time.tm_year = 2024 - 1900;
-  time.tm_mon = 4;
-  time.tm_mday = 7;
-  time.tm_hour = 9;
-  time.tm_min = 5;
-  time.tm_sec = 3;
+  const std::tm time = morningOfMaySeventh();
   const char* pictures = std::getenv("XDG_PICTURES_DIR");
   const auto path = screenshotPath(time);
   ASSERT_TRUE(path.has_value());

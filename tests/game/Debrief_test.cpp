@@ -33,7 +33,7 @@ std::optional<DebriefSound> sound(int32_t soundId, int32_t delayMs) {
 
 // A first completion with gold time (no time threshold passed) and silver moves (one passed).
 TEST(DebriefTest, AFirstWinWithGoldTimeAndSilverMovesTurnsEachPrismInItsTurn) {
-  const DebriefPlan plan = planDebrief(0, 0, 1, lengthOf);
+  const DebriefPlan plan = planDebrief(0, 0, 1, false, lengthOf);
   EXPECT_EQ(plan.completion.animation, "animDebriefRotDone90");
   EXPECT_EQ(plan.time.animation, "animDebriefRotTime270");
   EXPECT_EQ(plan.moves.animation, "animDebriefRotMoves180");
@@ -58,7 +58,7 @@ TEST(DebriefTest, AFirstWinWithGoldTimeAndSilverMovesTurnsEachPrismInItsTurn) {
 // moves: only the moves prism turns, by a quarter, and it starts first.
 TEST(DebriefTest, AReplayTurnsOnlyWhatItImprovesFromWhereItWas) {
   const DebriefPlan plan =
-      planDebrief(Completed | TimeBronze | TimeGold | MovesBronze, 0, 1, lengthOf);
+      planDebrief(Completed | TimeBronze | TimeGold | MovesBronze, 0, 1, false, lengthOf);
   EXPECT_EQ(plan.completion.animation, "animDebriefRot0");
   EXPECT_FLOAT_EQ(plan.completion.startAngle, QuarterTurn);
   EXPECT_EQ(plan.time.animation, "animDebriefRot0");
@@ -80,7 +80,7 @@ TEST(DebriefTest, AReplayTurnsOnlyWhatItImprovesFromWhereItWas) {
 
 // Gold before, bronze now: the prism shows the run's award and does not turn back.
 TEST(DebriefTest, APoorerRunShowsItsOwnAwardWithoutTurningBackwards) {
-  const DebriefPlan plan = planDebrief(Completed | TimeGold | MovesSilver, 2, 3, lengthOf);
+  const DebriefPlan plan = planDebrief(Completed | TimeGold | MovesSilver, 2, 3, false, lengthOf);
   EXPECT_EQ(plan.time.animation, "animDebriefRot0");
   EXPECT_FLOAT_EQ(plan.time.startAngle, QuarterTurn);
   EXPECT_EQ(plan.moves.animation, "animDebriefRot0");
@@ -91,15 +91,37 @@ TEST(DebriefTest, APoorerRunShowsItsOwnAwardWithoutTurningBackwards) {
 }
 
 TEST(DebriefTest, GoldTimeAndGoldMovesInOneRunShowTheTripleGoldBoard) {
-  const DebriefPlan plan = planDebrief(Completed | TimeGold | MovesGold, 0, 0, lengthOf);
+  const DebriefPlan plan = planDebrief(Completed | TimeGold | MovesGold, 0, 0, false, lengthOf);
   EXPECT_TRUE(plan.tripleGold);
   EXPECT_EQ(plan.boardMesh, "meshUIDebriefTripleGold");
   EXPECT_EQ(plan.continuePosition, (Vector3{-0.96f, -2.6f, -1.75f}));
   // Bronze time and bronze moves from nothing: one quarter each, bronze chimes.
-  const DebriefPlan bronze = planDebrief(Completed, 2, 2, lengthOf);
+  const DebriefPlan bronze = planDebrief(Completed, 2, 2, false, lengthOf);
   EXPECT_EQ(bronze.sounds[3], sound(TableSound::AwardChimeBronze, 1200 + 310));
   EXPECT_EQ(bronze.sounds[5], sound(TableSound::AwardChimeBronze, 1950 + 300));
   EXPECT_FALSE(bronze.tripleGold);
+}
+
+// A helped run earns nothing for its time and moves, gold or not: only a first completion
+// turns, and its line takes the star's place on the tall board.
+TEST(DebriefTest, AHelpedRunTurnsOnlyTheCompletionAndShowsItsLineOnTheTallBoard) {
+  struct Case {
+    int32_t previousFlags;
+    const char* completion;
+  } cases[] = {{0, "animDebriefRotDone90"}, {Completed | TimeBronze, "animDebriefRot0"}};
+  for (const Case& test : cases) {
+    const DebriefPlan plan = planDebrief(test.previousFlags, 0, 0, true, lengthOf);
+    EXPECT_EQ(plan.completion.animation, test.completion);
+    EXPECT_EQ(plan.time.animation, "animDebriefRot0");
+    EXPECT_EQ(plan.moves.animation, "animDebriefRot0");
+    for (std::size_t slot = 2; slot < plan.sounds.size(); ++slot) {
+      EXPECT_FALSE(plan.sounds[slot].has_value()) << slot;
+    }
+    EXPECT_FALSE(plan.tripleGold);
+    EXPECT_TRUE(plan.helpLine);
+    EXPECT_EQ(plan.boardMesh, "meshUIDebriefTripleGold");
+    EXPECT_EQ(plan.continuePosition, (Vector3{-0.96f, -2.6f, -1.75f}));
+  }
 }
 
 }  // namespace

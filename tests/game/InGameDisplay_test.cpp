@@ -17,7 +17,8 @@ constexpr float QuarterTurn = std::numbers::pi_v<float> / 2.0f;
 class InterfaceHudTest : public InterfaceDisplayTest {};
 
 // The indicators stand in a row centred on the quit frame, one per note the tune's chimes
-// need; the quit frame shows the Preview button only for a puzzle with a tune to play.
+// need; the quit frame shows the Preview button only for a puzzle with a tune to play, and
+// Undo and Hint only in Inventor mode.
 TEST_F(InterfaceHudTest, TheTuneIndicatorsAndPreviewFollowTheLoadedPuzzle) {
   struct Case {
     const char* what;
@@ -62,8 +63,19 @@ TEST_F(InterfaceHudTest, TheTuneIndicatorsAndPreviewFollowTheLoadedPuzzle) {
       }
     }
     EXPECT_EQ(hud().preview.hidden(), !test.preview);
-    EXPECT_EQ(hud().quitFrame.mesh(),
-              assets().findMesh(test.preview ? "meshUIHudPreview" : "meshUIHudQuit"));
+
+    // Undo and Hint show in Inventor mode only, each pairing of buttons on its own plate.
+    for (const GameMode mode : {GameMode::Inventor, GameMode::Time, GameMode::Move}) {
+      gameFlow().mode = mode;
+      ui().display().setupTuneIndicators();
+      const bool help = mode == GameMode::Inventor;
+      EXPECT_EQ(hud().undo.hidden(), !help);
+      EXPECT_EQ(hud().hint.hidden(), !help);
+      EXPECT_EQ(hud().preview.hidden(), !test.preview);
+      const char* plate = test.preview ? (help ? "meshUIHudPreviewHelp" : "meshUIHudPreview")
+                                       : (help ? "meshUIHudQuitHelp" : "meshUIHudQuit");
+      EXPECT_EQ(hud().quitFrame.mesh(), assets().findMesh(plate)) << plate;
+    }
 
     // A note lights its own indicator; notes beyond the row light nothing.
     for (const int32_t note : {-1, 0, 2, 4, 5, 6}) {

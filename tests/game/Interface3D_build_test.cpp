@@ -84,7 +84,7 @@ TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
   std::vector<const char*> animations(UiAnimationNames.begin(), UiAnimationNames.end());
   animations.insert(animations.end(), InterfaceOwnAnimationNames.begin(),
                     InterfaceOwnAnimationNames.end());
-  EXPECT_EQ(meshes.size(), 67U);
+  EXPECT_EQ(meshes.size(), 69U);
   EXPECT_EQ(materials.size(), 38U);
   EXPECT_EQ(animations.size(), 64U);
   for (const char* name : meshes) {

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/OffscreenFrame.h"
+#include "game/CanvasLines.h"
 #include "game/InterfaceFixture.h"
 #include "support/GlContext.h"
 
@@ -222,6 +224,38 @@ TEST_F(InterfaceGlTest, DrawingWritesTheTextOfThePanelsFirst) {
   EXPECT_TRUE(details.description.linesChanged()) << "a new context's texture is blank";
   drawFrame();
   EXPECT_FALSE(details.description.linesChanged());
+  EXPECT_TRUE(noGlError());
+}
+
+// A notice stands under its board, over the shut iris that is drawn after every board: its pale
+// letters still show there.
+TEST_F(InterfaceGlTest, ANoticeUnderTheTitleShowsOverTheShutIris) {
+  CustomFont light;
+  ASSERT_TRUE(loadInterfaceFont(light, Font18LightFiles, game.preferences()));
+  ui().initGraphics(InterfaceGame::Viewport);
+  ui().showTitle();
+  for (int32_t elapsed = 0; elapsed < 4000; elapsed += FrameMs) {
+    ui().update(FrameMs);
+  }
+  UIWidgetCanvas& notice = ui().widgets().title.notice;
+  const auto at = ui().screenPosition(notice);
+  ASSERT_TRUE(at);
+  // The brightest pixel of the notice's rows, across the view.
+  const auto brightest = [&] {
+    int32_t best = 0;
+    for (int32_t y = (*at)[1] - 12; y <= (*at)[1] + 12; ++y) {
+      for (int32_t x = 0; x < InterfaceGame::ViewportWidth; ++x) {
+        const std::size_t index = pixelIndex(x, y);
+        best = std::max(best, pixels()[index] + pixels()[index + 1] + pixels()[index + 2]);
+      }
+    }
+    return best;
+  };
+  drawFrame();
+  const int32_t withoutNotice = brightest();
+  notice.addLine(&light, 176, 0, "THE PROGRESS FILE WAS DAMAGED", 1, 1.0f);
+  drawFrame();
+  EXPECT_GT(brightest(), withoutNotice + 150) << "pale letters over the dark iris";
   EXPECT_TRUE(noGlError());
 }
 

@@ -1089,6 +1089,58 @@ TEST_F(InterfaceJourneyTest, PreviewPlaysTheTuneOfTheLevel) {
   EXPECT_EQ(puzzles().puzzle()->playState().tunePreviewTimeMs, -1);
 }
 
+// The display's Undo takes the last move back and its Hint lights the next click of the
+// shortest solution, each with the button's sound, as Backspace and H do; the win after them
+// is a helped one, completed without awards.
+TEST_F(InterfaceJourneyTest, TheDisplaysUndoAndHintHelpAsTheKeysDo) {
+  startPlaying(GameMode::Inventor);
+  const BoardLayout start = puzzles().layout();
+  clickTile(FirstLevelSolution[0]);
+  ASSERT_NE(puzzles().layout(), start);
+  forgetSounds();
+  ASSERT_TRUE(click("hud.undo"));
+  EXPECT_TRUE(playUntil([&] { return puzzles().settled() && puzzles().layout() == start; }, 3000));
+  EXPECT_TRUE(sounds().buttonPressSlot().sound != nullptr &&
+              sounds().buttonPressSlot().sound->isPlaying());
+  settle();
+
+  ASSERT_TRUE(click("hud.hint"));
+  ASSERT_TRUE(playUntil([&] { return puzzles().puzzle()->playState().hintTile != -1; }, 5000));
+  EXPECT_EQ(puzzles().puzzle()->playState().hintTile, FirstLevelSolution[0]);
+  for (const int32_t tile : FirstLevelSolution) {
+    clickTile(tile);
+  }
+  ASSERT_TRUE(reach(Screen::Result, 20000));
+  EXPECT_EQ(firstRecord().flags, Completed);
+  EXPECT_EQ(firstRecord().bestTime, -1);
+  EXPECT_FALSE(ui().widgets().debrief.helpNote.lines().empty());
+}
+
+// Undo and Hint are the Inventor's: a challenge's display has neither.
+TEST_F(InterfaceJourneyTest, AChallengesDisplayHasNoUndoOrHint) {
+  completeFirstLevel();
+  startGame();
+  startPlaying(GameMode::Time);
+  EXPECT_TRUE(ui().widgets().hud.undo.hidden());
+  EXPECT_TRUE(ui().widgets().hud.hint.hidden());
+}
+
+// A hint asked for on a board no solution can be found from says so under the counters, in
+// the player's language, until the board changes.
+TEST_F(InterfaceJourneyTest, AHintWithNoSolutionSaysSoUntilTheNextMove) {
+  useLevels({{fixturePath("runtime/shuttle.puzzle"), 0}});
+  startPlaying(GameMode::Inventor);
+  const UIWidgetCanvas& notice = ui().widgets().hud.hintNotice;
+  EXPECT_TRUE(notice.lines().empty());
+  ASSERT_TRUE(ui().hint().request(puzzles()));
+  ASSERT_TRUE(playUntil([&] { return ui().hint().noSolutionFound(); }, 5000));
+  play(FrameMs);
+  EXPECT_EQ(noticeTexts(notice), (std::vector<std::string>{"No solution found from here."}));
+  EXPECT_EQ(puzzles().puzzle()->playState().hintTile, -1);
+  clickTile(1);
+  EXPECT_TRUE(notice.lines().empty());
+}
+
 // The wheel scrolls the level list on the level select, and nothing elsewhere.
 TEST_F(InterfaceJourneyTest, TheWheelScrollsTheListOnlyOnTheLevelSelect) {
   const UIWidgetScroller& list = ui().widgets().levelSelect.list;

@@ -160,6 +160,45 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
   EXPECT_EQ(progress().record(0).attempts, 3);
 }
 
+// A win after a hint completes the level, turning the completion prism, but earns nothing for
+// its gold time and moves, and the debrief says why; the same run without help then earns them
+// all.
+TEST_F(InterfaceResultsTest, AHelpedWinIsCompletedWithoutTimeOrMovesAwards) {
+  useLevels({DisplayTestLevel{}});
+  useSounds();
+  usePuzzle("runtime/shuttle.puzzle");
+  ASSERT_TRUE(puzzle()->showHint(0));
+
+  winInventorRun(5000, 2);
+  EXPECT_EQ(debrief().completion.holder.custom(), assets().findAnimation("animDebriefRotDone90"));
+  EXPECT_EQ(debrief().timePrism.holder.custom(), assets().findAnimation("animDebriefRot0"));
+  EXPECT_EQ(debrief().movesPrism.holder.custom(), assets().findAnimation("animDebriefRot0"));
+  EXPECT_EQ(debrief().board.mesh(), assets().findMesh("meshUIDebriefTripleGold"));
+  EXPECT_TRUE(debrief().tripleGoldStar.hidden());
+  const StringMultiLine* helpText = strings().find("strDebriefHelpUsed");
+  ASSERT_NE(helpText, nullptr);
+  ASSERT_EQ(debrief().helpNote.lines().size(), helpText->lines().size());
+  for (std::size_t line = 0; line < helpText->lines().size(); ++line) {
+    EXPECT_EQ(debrief().helpNote.lines()[line].text, helpText->lines()[line]);
+  }
+  const auto heard = debriefSoundsHeard(4000);
+  ASSERT_EQ(heard.size(), 2u) << "the completion's turn and chime only";
+  EXPECT_EQ(heard[0], std::make_pair(TableSound::AwardRotate90, 1200));
+  const LevelProgress helped = progress().record(0);
+  EXPECT_EQ(helped,
+            (LevelProgress{.bestTime = -1, .bestMoves = -1, .attempts = 1, .flags = Completed}));
+  PlayerProgress saved;
+  ASSERT_TRUE(saved.load(PlayerProgress::FileName));
+  EXPECT_EQ(saved.record(0), helped);
+
+  dropPuzzle();
+  winInventorRun(5000, 2);
+  EXPECT_TRUE(debrief().helpNote.lines().empty());
+  EXPECT_EQ(debrief().timePrism.holder.custom(), assets().findAnimation("animDebriefRotTime270"));
+  EXPECT_EQ(debrief().board.mesh(), assets().findMesh("meshUIDebriefTripleGold"));
+  EXPECT_EQ(progress().record(0).flags, Completed | TimeGold | MovesGold | TripleGold);
+}
+
 // A won challenge shows its board with the medal and three stars, and records the win by the
 // challenge's own measure: the clock's seconds in the Time challenge, the clock's moves in the
 // Move challenge. A Time-challenge win before the clock's hand has moved is a win in 0 s, not

@@ -73,6 +73,8 @@ class InterfaceDisplayTest : public InterfaceTest {
     ASSERT_TRUE(puzzles_->load(writeTempFile("test.puzzle", text).string(), PuzzleRules{}))
         << loggedText();
   }
+  // The puzzle usePuzzle loaded; null without one.
+  Puzzle* puzzle() { return puzzles_ != nullptr ? puzzles_->puzzle() : nullptr; }
   // No puzzle is played any more.
   void dropPuzzle() {
     ui().setPuzzleFlow(nullptr);

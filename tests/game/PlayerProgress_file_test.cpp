@@ -96,6 +96,23 @@ TEST_F(PlayerProgressFileTest, TheFileIsTheTotalTheCountAndTheIndexedRecordsLitt
   EXPECT_EQ(loggedText(), "");
 }
 
+// A helped win is kept in the same ten numbers, without a best: a game that knows nothing of
+// help reads it as a completion without a time.
+TEST_F(PlayerProgressFileTest, AHelpedWinIsWrittenAsACompletionWithoutBests) {
+  PlayerProgress progress;
+  ASSERT_TRUE(progress.recordHelpedCompletion(1, 40));
+  ASSERT_TRUE(progress.save(PlayerProgress::FileName));
+  EXPECT_EQ(savedBytes(),
+            progressBytes(40, 2,
+                          {{0, NewRecordFields},
+                           {1, {-1, -1, 1, -1, -1, 0, -1, -1, 0, ProgressFlag::Completed}}}));
+  PlayerProgress reread;
+  ASSERT_TRUE(reread.load(PlayerProgress::FileName));
+  EXPECT_EQ(reread.records(), progress.records());
+  EXPECT_EQ(reread.totalSeconds(), 40);
+  EXPECT_EQ(loggedText(), "");
+}
+
 TEST_F(PlayerProgressFileTest, AnEightByteFileIsAnEmptyProgressWithItsSeconds) {
   writeProgress(progressBytes(4321, 0, {}));
   PlayerProgress progress;

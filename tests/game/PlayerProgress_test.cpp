@@ -189,6 +189,41 @@ TEST_F(PlayerProgressTest, AnInventorWinKeepsTheBestTimeAndMovesEachOnItsOwn) {
   EXPECT_EQ(progress.recordCount(), 4);
 }
 
+// A helped win completes the level and counts its attempt and seconds, but neither sets a best
+// nor takes one away, so the awards stay those of the unhelped runs.
+TEST_F(PlayerProgressTest, AHelpedWinCompletesTheLevelAndEarnsNoAward) {
+  const LevelList levels = levelList({{0}, {1}});
+  PlayerProgress progress;
+  ASSERT_TRUE(progress.recordHelpedCompletion(0, 5));
+  ASSERT_TRUE(progress.recordCompletion(levels.level(1), 100, 18));
+  progress.clearRefresh();
+  ASSERT_TRUE(progress.recordHelpedCompletion(1, 6));
+  EXPECT_TRUE(progress.refreshNeeded());
+  EXPECT_FALSE(progress.recordHelpedCompletion(-1, 6));
+  progress.recomputeAwards(&levels);
+
+  struct Case {
+    int32_t puzzleId;
+    LevelProgress record;
+  } cases[] = {
+      // Gold time and moves, but helped: completed only.
+      {0, {.bestTime = -1, .bestMoves = -1, .attempts = 1, .flags = Completed}},
+      // The unhelped bronze run keeps its bests and awards after the faster helped one.
+      {1,
+       {.bestTime = 100,
+        .bestMoves = 18,
+        .attempts = 2,
+        .flags = Completed | TimeBronze | MovesBronze}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(progress.record(test.puzzleId), test.record) << test.puzzleId;
+  }
+  EXPECT_EQ(progress.totalSeconds(), 5 + 100 + 6);
+  EXPECT_EQ(progress.totalStars(), 3 + 5);
+  // Completed opens the level's challenges as any win does.
+  EXPECT_FALSE(isLocked(0, GameMode::Time, false, &progress, &levels));
+}
+
 TEST_F(PlayerProgressTest, AChallengeWinKeepsItsBestWithTheOtherNumberAsTheTieBreak) {
   struct Win {
     int32_t seconds;

@@ -7,7 +7,7 @@
 // test and the generator's test check the same names.
 
 // Every mesh, the swapped-in ones too.
-inline constexpr std::array<const char*, 67> InterfaceMeshNames = {"meshUIEntry",
+inline constexpr std::array<const char*, 69> InterfaceMeshNames = {"meshUIEntry",
                                                                    "meshUIMenu",
                                                                    "meshUIHowtoMain",
                                                                    "meshUIHowtoMenu",
@@ -69,6 +69,8 @@ inline constexpr std::array<const char*, 67> InterfaceMeshNames = {"meshUIEntry"
                                                                    "meshUIHudClock",
                                                                    "meshUIHudQuit",
                                                                    "meshUIHudPreview",
+                                                                   "meshUIHudQuitHelp",
+                                                                   "meshUIHudPreviewHelp",
                                                                    "meshUIHudPause",
                                                                    "meshUIHudPauseButton",
                                                                    "meshUIHudCounterweight",

@@ -164,7 +164,7 @@ TEST_F(InterfaceLibraryTest, EveryNameTheInterfaceLooksUpIsInTheLibrary) {
       EXPECT_EQ(std::count(held->begin(), held->end(), name), 1) << name;
     }
   }
-  EXPECT_EQ(MeshNames.size(), 67u);
+  EXPECT_EQ(MeshNames.size(), 69u);
   EXPECT_EQ(MaterialNames.size(), 38u);
   EXPECT_EQ(AnimationNames.size(), 64u);
   // The library log stays clean: no missing mesh file and no unknown keyword.
@@ -516,6 +516,7 @@ TEST_F(InterfaceArtTest, FontsHoldWhatTheInterfaceDraws) {
       {"data/loc/english/font18black.tga", "data/loc/english/font18.txt", 24,
        U" =AZaz09:\u00e9\u00df\u00c4\u00d6\u00fc\u00e7\u0141\u0151\u017e"},
       {"data/loc/english/font18black-selected.tga", "data/loc/english/font18.txt", 24, U" =Az"},
+      {"data/loc/english/font18light.tga", "data/loc/english/font18.txt", 24, U" =Az"},
       {"data/loc/english/font28black.tga", "data/loc/english/font28.txt", 44,
        U" 0123456789:Az\u00c9\u00e8\u0152"},
       {"data/textures/fontSymbols.tga", "data/textures/fontSymbols24.txt", 24,

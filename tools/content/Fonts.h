@@ -80,10 +80,10 @@ void drawText(Image& image, const FontFace& face, std::u32string_view text, floa
 
 // The interface's fonts: a 32-bit picture of glyph cells and the character map that says where
 // each lies ("count" then "left top right bottom" per code point, from 0).
-enum class InterfaceFont { Text18, Text18Selected, Title28, Symbols };
+enum class InterfaceFont { Text18, Text18Selected, Text18Light, Title28, Symbols };
 
-// The font's picture; every style of one size lays its cells out alike, so the 18-pixel plain
-// and selected pictures share one map.
+// The font's picture; every style of one size lays its cells out alike, so the 18-pixel plain,
+// selected and light pictures share one map.
 Image paintFontImage(InterfaceFont font);
 // The font's character map text.
 std::string fontCharacterMap(InterfaceFont font);

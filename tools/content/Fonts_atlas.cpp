@@ -161,8 +161,11 @@ Image paintTextFont(InterfaceFont font) {
     return Image(1, 1);
   }
   const bool selected = font == InterfaceFont::Text18Selected;
-  // Black ink on the parchment; the selected row in a deep red with a gilt glow round it.
-  const Colour ink = selected ? rgb(128, 20, 10) : rgb(26, 18, 12);
+  // Black ink on the parchment; the selected row in a deep red with a gilt glow round it; the
+  // notices under the boards in pale brass, to read against the dark workshop behind them.
+  const Colour ink = selected                             ? rgb(128, 20, 10)
+                     : font == InterfaceFont::Text18Light ? rgb(240, 222, 176)
+                                                          : rgb(26, 18, 12);
   const Colour glow = rgb(236, 188, 84);
   Image coverage(layout.width, layout.height, {0, 0, 0, 0});
   for (char32_t codePoint = 1; codePoint < TextGlyphCount; ++codePoint) {

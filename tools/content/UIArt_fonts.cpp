@@ -23,6 +23,9 @@ void addInterfaceFonts(Catalogue& catalogue) {
         "", folder + "font18black-selected.tga",
         [] { return paintFontImage(InterfaceFont::Text18Selected); }, 32);
     catalogue.addTga(
+        "", folder + "font18light.tga", [] { return paintFontImage(InterfaceFont::Text18Light); },
+        32);
+    catalogue.addTga(
         "", folder + "font28black.tga", [] { return paintFontImage(InterfaceFont::Title28); }, 32);
     catalogue.addFile(folder + "font18.txt",
                       [] { return textBytes(fontCharacterMap(InterfaceFont::Text18)); });

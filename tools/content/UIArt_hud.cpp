@@ -121,22 +121,32 @@ BoardSpec counterPlate(const BoardWords& words) {
 }
 
 // The quit plate: Preview and the tune's indicators in front (the Preview variant) or plain
-// wood; Restart and Quit behind, shown when the plate turns over for the pause. It is no
-// wider than its buttons and their names, so that in play it keeps to the left edge; the
-// Preview variant adds a bar to the right for the tune's indicators.
-BoardSpec quitPlate(const BoardWords& words, bool preview) {
+// wood, and in Inventor mode Undo and Hint along its top (the help variants); Restart and Quit
+// behind, shown when the plate turns over for the pause. It is no wider than its buttons and
+// their names, so that in play it keeps to the left edge; the Preview variant adds a bar to
+// the right for the tune's indicators.
+BoardSpec quitPlate(const BoardWords& words, bool preview, bool help) {
   BoardSpec plate;
   plate.slabs = {{-2.45f, -1.05f, 0.1f, 1.15f, -0.62f, 0.62f}};
   if (preview) {
     plate.slabs.push_back({0.1f, 0.45f, 2.45f, 1.15f, -0.62f, 0.62f});
   }
-  // Each variant has its own back region, for their backs differ in size.
-  plate.frontRegion = preview ? 1 : 0;
+  // Each front has its own region; a help variant shares the back of the plate of its size,
+  // for their backs differ only in size.
+  plate.frontRegion = (preview ? 1 : 0) + (help ? 4 : 0);
   plate.backRegion = preview ? 3 : 2;
   if (preview) {
     plate.front.labels = {smallLabel(words.preview, -1.56f, -0.67f, 0.2f)};
     plate.front.sockets = {{-1.947f, -0.67f, 0.3f}};
     plate.front.recesses = {{0.3f, 0.62f, 2.3f, 0.98f}};
+  }
+  // The two buttons share the row above Preview, one at each end with its name towards the
+  // middle, as small as the counters' names.
+  if (help) {
+    plate.front.labels.push_back(smallLabel(words.undo, -1.64f, 0.7f, 0.11f));
+    plate.front.labels.push_back({words.hint, -0.64f, 0.7f, 0.11f, 2, {}});
+    plate.front.sockets.push_back({-2.0f, 0.7f, 0.3f});
+    plate.front.sockets.push_back({-0.28f, 0.7f, 0.3f});
   }
   plate.back.labels = {smallLabel(words.restart, -1.56f, 0.7f, 0.2f),
                        smallLabel(words.quit, -1.56f, -0.67f, 0.2f)};
@@ -158,7 +168,7 @@ BoardSpec pausePlate(const BoardWords& words) {
 }
 
 const BoardPicture PlatePicture{512, 512, 1};
-const BoardPicture QuitPicture{1024, 1024, 4};
+const BoardPicture QuitPicture{1024, 2048, 6};
 const BoardPicture PausePicture{512, 512, 2};
 
 // The pause plate's yoke: a stem from the lower shaft's branch and two posts carrying the
@@ -237,9 +247,14 @@ void addInterfaceHud(Catalogue& catalogue) {
   addPlate(catalogue, "meshUIHudCounter", "counterPlate.strip", counterPlate(words), PlatePicture,
            {-0.3f, -0.45f, -0.2f});
   catalogue.addMesh("meshUIHudClock", MeshFolder + "clock.strip", clockFace);
-  addPlate(catalogue, "meshUIHudQuit", "quitPlate.strip", quitPlate(words, false), QuitPicture, {});
-  addPlate(catalogue, "meshUIHudPreview", "previewPlate.strip", quitPlate(words, true), QuitPicture,
-           {});
+  addPlate(catalogue, "meshUIHudQuit", "quitPlate.strip", quitPlate(words, false, false),
+           QuitPicture, {});
+  addPlate(catalogue, "meshUIHudPreview", "previewPlate.strip", quitPlate(words, true, false),
+           QuitPicture, {});
+  addPlate(catalogue, "meshUIHudQuitHelp", "quitHelpPlate.strip", quitPlate(words, false, true),
+           QuitPicture, {});
+  addPlate(catalogue, "meshUIHudPreviewHelp", "previewHelpPlate.strip",
+           quitPlate(words, true, true), QuitPicture, {});
   catalogue.addMesh("meshUIHudPause", MeshFolder + "pauseYoke.strip", pauseYoke);
   addPlate(catalogue, "meshUIHudPauseButton", "pausePlate.strip", pausePlate(words), PausePicture,
            {});
@@ -266,7 +281,8 @@ void addInterfaceHud(Catalogue& catalogue) {
   addPicture("txHudCounter", "counterPlate.dds", PlatePicture,
              [](const BoardWords& w) { return std::vector<BoardSpec>{counterPlate(w)}; });
   addPicture("txHudQuit", "quitPlate.dds", QuitPicture, [](const BoardWords& w) {
-    return std::vector<BoardSpec>{quitPlate(w, false), quitPlate(w, true)};
+    return std::vector<BoardSpec>{quitPlate(w, false, false), quitPlate(w, true, false),
+                                  quitPlate(w, false, true), quitPlate(w, true, true)};
   });
   addPicture("txHudPause", "pausePlate.dds", PausePicture,
              [](const BoardWords& w) { return std::vector<BoardSpec>{pausePlate(w)}; });

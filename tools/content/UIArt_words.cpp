@@ -40,6 +40,8 @@ BoardWords englishWords() {
   words.pause = "Pause";
   words.preview = "Preview";
   words.nextAward = "Next award";
+  words.undo = "Undo";
+  words.hint = "Hint";
   return words;
 }
 
@@ -76,6 +78,8 @@ BoardWords germanWords() {
   words.pause = "Pause";
   words.preview = "Vorschau";
   words.nextAward = "Nächstes Ziel";
+  words.undo = "Zurück";
+  words.hint = "Tipp";
   return words;
 }
 
