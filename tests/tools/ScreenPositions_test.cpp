@@ -60,7 +60,7 @@ TEST_F(ScreenPositionsTest, EachWidgetShowsOnItsScreenWhereAClickReachesItAtEver
       {"howto-two", {"howto.previous", "howto.backPageTwo"}},
       {"options", {"options.back"}},
       {"level-select", {"levelSelect.play", "levelSelect.back"}},
-      {"playing", {"hud.pause"}},
+      {"playing", {"hud.pause", "hud.undo", "hud.hint"}},
       {"paused", {"hud.resume", "hud.restart", "hud.quit"}},
       {"debrief", {"debrief.continueButton"}},
   };
