@@ -164,10 +164,12 @@ bool Preferences::save() const {
   file.print("Resolution %d\n", resolution);
   file.print("WindowPosX %d\n", windowX);
   file.print("WindowPosY %d\n", windowY);
-  file.print("WindowWidth %d\n", windowWidth);
-  file.print("WindowHeight %d\n", windowHeight);
   file.print("Antialiasing %d\n", antialiasing);
   file.print("Language %s\n", language_.c_str());
+  // Keys newer than the last build come after all of its own: its reader stops at the first key
+  // it does not know, so it still reads every setting it has.
+  file.print("WindowWidth %d\n", windowWidth);
+  file.print("WindowHeight %d\n", windowHeight);
   for (const std::string& line : unknownLines_) {
     file.print("%s\n", line.c_str());
   }

@@ -31,10 +31,10 @@ constexpr const char* DefaultFile =
     "Resolution 0\n"
     "WindowPosX 0\n"
     "WindowPosY 0\n"
-    "WindowWidth 0\n"
-    "WindowHeight 0\n"
     "Antialiasing 0\n"
-    "Language english\n";
+    "Language english\n"
+    "WindowWidth 0\n"
+    "WindowHeight 0\n";
 
 TEST_F(PreferencesTest, MissingFileKeepsTheDefaultsSilently) {
   Preferences preferences;
@@ -51,6 +51,32 @@ TEST_F(PreferencesTest, SavingTheDefaultsWritesThirteenLinesAndCreatesTheFolders
   ASSERT_TRUE(preferences.save());
   EXPECT_EQ(readIni(), DefaultFile);
   EXPECT_EQ(loggedText(), "");
+}
+
+// A tarn.ini the last build wrote loads whole, and the file this build writes back holds the
+// last build's lines first and in its order, the new keys after them: the last build's reader,
+// which stops at the first key it does not know, reads every setting it had.
+TEST_F(PreferencesTest, TheLastBuildsFileLoadsAndStillReadsBackInTheLastBuild) {
+  const std::string lastBuild = readFileBytes(fixturePath("preferences/last-build-tarn.ini"));
+  writeIni(lastBuild);
+  Preferences preferences;
+  preferences.load();
+  EXPECT_EQ(loggedText(), "");
+  EXPECT_FLOAT_EQ(preferences.musicVolume, 0.25f);
+  EXPECT_FALSE(preferences.filters);
+  EXPECT_TRUE(preferences.fullscreen);
+  EXPECT_EQ(preferences.resolution, 2);
+  EXPECT_EQ(preferences.windowX, 120);
+  EXPECT_EQ(preferences.antialiasing, 4);
+  EXPECT_EQ(preferences.language(), "german");
+  EXPECT_EQ(preferences.width(), 1024) << "no remembered size: the Resolution's";
+
+  preferences.windowWidth = 1600;
+  preferences.windowHeight = 900;
+  ASSERT_TRUE(preferences.save());
+  const std::string written = readIni();
+  ASSERT_TRUE(written.starts_with(lastBuild)) << written;
+  EXPECT_EQ(written.substr(lastBuild.size()), "WindowWidth 1600\nWindowHeight 900\n");
 }
 
 TEST_F(PreferencesTest, ResolutionIsClampedAndMapsToItsSize) {
@@ -144,10 +170,10 @@ TEST_F(PreferencesTest, AnUnknownSettingIsReportedAndItsLineKeptForTheNextSave) 
             "Resolution 1\n"
             "WindowPosX 40\n"
             "WindowPosY 7\n"
-            "WindowWidth 0\n"
-            "WindowHeight 0\n"
             "Antialiasing 0\n"
             "Language english\n"
+            "WindowWidth 0\n"
+            "WindowHeight 0\n"
             "Gamma 2.2  curve\n");
   Preferences reread;
   reread.load();
@@ -242,8 +268,7 @@ TEST_F(PreferencesTest, AFileWithoutAWindowSizeLoadsAsBefore) {
   EXPECT_EQ(preferences.windowX, 30);
   EXPECT_FLOAT_EQ(preferences.musicVolume, 0.5f);
   ASSERT_TRUE(preferences.save());
-  EXPECT_NE(readIni().find("Resolution 2\nWindowPosX 30\nWindowPosY 40\nWindowWidth 0\n"
-                           "WindowHeight 0\n"),
+  EXPECT_NE(readIni().find("Resolution 2\nWindowPosX 30\nWindowPosY 40\nAntialiasing 0\n"),
             std::string::npos);
 }
 
@@ -291,10 +316,10 @@ TEST_F(PreferencesTest, SavedSettingsReadBackInAnyOrderWithTheLastOneWinning) {
             "Resolution 0\n"
             "WindowPosX 310\n"
             "WindowPosY -20\n"
-            "WindowWidth 0\n"
-            "WindowHeight 0\n"
             "Antialiasing 4\n"
-            "Language german\n");
+            "Language german\n"
+            "WindowWidth 0\n"
+            "WindowHeight 0\n");
 }
 
 TEST_F(PreferencesTest, MissingValuesKeepTheFieldAndAreReported) {
