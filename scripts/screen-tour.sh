@@ -11,6 +11,9 @@
 # With TARN_TOUR_LANGUAGE=german (a folder of data/loc) the game plays in that language and the
 # pictures go to BUILD_TREE/screen-tour-german/.
 #
+# With TARN_TOUR_SIZE=WxH (1920x1080, say) the game's window is that size and the pictures go to
+# BUILD_TREE/screen-tour-WxH/ (after the language, when one is named).
+#
 # With TARN_TOUR_SOUND=1 the game's sound is written too, by OpenAL Soft's wave output, one
 # file for each start of the game: BUILD_TREE/screen-tour/sound-N.wav, to be listened to or
 # measured.
@@ -25,16 +28,19 @@ if [ $# -ne 1 ]; then
   echo "usage: bash scripts/screen-tour.sh BUILD_TREE" >&2
   exit 2
 fi
+size=${TARN_TOUR_SIZE:-640x480}
 if [ -z "${TARN_TOUR_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env TARN_TOUR_DISPLAY=1 bash "$0" "$@"
+  # The virtual display is a little larger than the window, which keeps its decoration.
+  width=${size%x*} height=${size#*x}
+  exec xvfb-run -a -s "-screen 0 $((width > 1024 ? width + 64 : 1024))x$((height > 768 ? height + 64 : 768))x24" \
+    env TARN_TOUR_DISPLAY=1 bash "$0" "$@"
 fi
 
 # shellcheck source=scripts/common.sh
 source scripts/common.sh
 tree=$(cd "$1" && pwd)
 inspect="$tree/tools/tarn-inspect"
-out="$tree/screen-tour${TARN_TOUR_LANGUAGE:+-$TARN_TOUR_LANGUAGE}"
-size=640x480
+out="$tree/screen-tour${TARN_TOUR_LANGUAGE:+-$TARN_TOUR_LANGUAGE}${TARN_TOUR_SIZE:+-$TARN_TOUR_SIZE}"
 rm -rf "$out"
 mkdir -p "$out"
 
@@ -42,10 +48,12 @@ mkdir -p "$out"
 make_scratch
 use_user_folders "$scratch"
 mkdir -p "$pictures"
-if [ -n "${TARN_TOUR_LANGUAGE:-}" ]; then
-  mkdir -p "$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee"
-  echo "Language $TARN_TOUR_LANGUAGE" >"$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee/tarn.ini"
-fi
+mkdir -p "$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee"
+{
+  echo "Language ${TARN_TOUR_LANGUAGE:-english}"
+  echo "WindowWidth ${size%x*}"
+  echo "WindowHeight ${size#*x}"
+} >"$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee/tarn.ini"
 log="$scratch/game.log"
 check="screen-tour"
 record_sound=${TARN_TOUR_SOUND:-}
