@@ -49,6 +49,9 @@ void loadGameContent(GameContent& content, const ContentInputs& inputs,
   if (wanted(parts.assetLibrary, AssetLibraryPath)) {
     logInfo("Loading asset library.\n");
     content.assetLibraryRead = inputs.assets.load(AssetLibraryPath);
+    if (content.assetLibraryRead) {
+      content.steamSymbols = findSteamSymbols(inputs.assets);
+    }
   }
 
   if (parts.particleManager) {

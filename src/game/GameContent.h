@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/InterfaceServices.h"
+#include "mechanisms/SteamSymbols.h"
 
 class AssetLibrary;
 class Interface3D;
@@ -59,6 +60,8 @@ struct GameContentParts {
 struct GameContent {
   // Whether the asset library was read without a fault.
   bool assetLibraryRead = false;
+  // The plates of the steam colours' marks, found in the asset library when it was read.
+  SteamSymbols steamSymbols;
   std::unique_ptr<ParticleManager> particleManager;
   std::unique_ptr<LevelList> levelList;
   std::unique_ptr<PlayerProgress> playerProgress;

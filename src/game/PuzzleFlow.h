@@ -39,9 +39,12 @@ struct PuzzleServices {
   AssetLibrary* assets = nullptr;
   const StringLibrary* strings = nullptr;
   const DrawSettings* drawSettings = nullptr;
+  // The plates pipes and gauges show their steam colours' marks on.
+  const SteamSymbols* steamSymbols = nullptr;
 
-  // What the puzzle's gadgets are read with: the two libraries and the particle manager.
-  GadgetServices gadgetServices() const { return {assets, strings, particles}; }
+  // What the puzzle's gadgets are read with: the two libraries, the particle manager and the
+  // steam symbols.
+  GadgetServices gadgetServices() const { return {assets, strings, particles, steamSymbols}; }
 };
 
 // One puzzle loaded and played the way the game's main loop loads and plays it: the load with

@@ -27,6 +27,8 @@ struct GadgetView {
   Matrix4 view;
   std::span<const Occluder> occluders;
   bool shaderEffects = false;
+  // Pipes and gauges show the marks of their steam colours on stamped plates.
+  bool colourShapes = false;
 };
 
 // The base of everything a tile carries: its layer, mesh and material, its placement in the

@@ -25,6 +25,7 @@ GadgetPipe::~GadgetPipe() {
 
 bool GadgetPipe::load(TokenReader& reader, const GadgetServices& services) {
   particles_ = services.particles;
+  symbols_ = services.steamSymbols;
   return Gadget::load(reader, services);
 }
 

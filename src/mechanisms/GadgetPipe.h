@@ -7,6 +7,8 @@
 #include "math/Vector3.h"
 #include "mechanisms/Gadget.h"
 
+struct SteamSymbols;
+
 // The openings of a pipe, by index: right, up, left, down. The opposite of opening o is
 // (o + 2) mod 4.
 enum PipeOpening : int32_t { OpeningRight = 0, OpeningUp = 1, OpeningLeft = 2, OpeningDown = 3 };
@@ -36,8 +38,14 @@ class GadgetPipe : public Gadget {
   GadgetPipe& operator=(const GadgetPipe&) = default;
 
   // Reads the block as every gadget does and vents from then on through the services' particle
-  // manager.
+  // manager; the services' steam symbols are the plates it shows its colour's mark on.
   bool load(TokenReader& reader, const GadgetServices& services) override;
+
+  // Draws the mesh as every gadget does; with the view's colour shapes on, a source also shows
+  // its colour's mark on a plate before its valve wheel, and a gauge the mark of its match
+  // colour on its dial and, while steam reaches it, the mark of that steam's colour on a tag
+  // at its upper left. Without the symbols, or for a colour without a mark, no plate is drawn.
+  void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view);
 
   // Moves the pipe's emitters with its tile: each opening's position (plus the gadget's own
   // position) and direction are carried by the tile matrix.
@@ -112,6 +120,11 @@ class GadgetPipe : public Gadget {
   // Made by a kind built on the pipe (the gauge), which states what it is.
   explicit GadgetPipe(GadgetType type) : Gadget(type) {}
 
+  // Draws the plate of the colour's mark at the point of the gadget's space, facing the viewer;
+  // nothing for a colour without a mark or without the symbols.
+  void drawSymbolPlate(uint8_t colour, Vector3 point, const Matrix4& matrix,
+                       const GadgetView& view) const;
+
   KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,
                                const GadgetServices& services) override;
   void logUnknownKeyword(const std::string& keyword) const override;
@@ -148,4 +161,5 @@ class GadgetPipe : public Gadget {
   std::array<int32_t, 4> emitters_{-1, -1, -1, -1};
   int32_t emitKind_ = 0;
   ParticleManager* particles_ = nullptr;
+  const SteamSymbols* symbols_ = nullptr;
 };

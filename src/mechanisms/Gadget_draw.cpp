@@ -8,6 +8,7 @@
 #include "mechanisms/Gadget.h"
 #include "mechanisms/GadgetBalloon.h"
 #include "mechanisms/GadgetChime.h"
+#include "mechanisms/GadgetPipe.h"
 #include "mechanisms/GadgetScroller.h"
 
 void Gadget::draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view) {
@@ -20,6 +21,10 @@ void Gadget::draw(bool mainPass, const Matrix4& matrix, bool highlight, const Ga
       return;
     case GadgetType::Scroller:
       static_cast<GadgetScroller&>(*this).draw(mainPass, matrix, highlight, view);
+      return;
+    case GadgetType::Pipe:
+    case GadgetType::Gauge:
+      static_cast<GadgetPipe&>(*this).draw(mainPass, matrix, highlight, view);
       return;
     default:
       drawMesh(matrix, highlight, view);

@@ -223,8 +223,10 @@ class Puzzle : public StrikeEvents {
   // below are defined with the GL code (tarn_puzzle_gl).
   void computeCamera(const platform::Viewport& viewport, bool shaderEffects);
   // Draws every tile (pass 1, the parent matrix, highlighted when in the hover group), then
-  // computeCamera again, so that what follows draws with the plain camera.
-  void draw(const Matrix4& parent, const platform::Viewport& viewport, bool shaderEffects);
+  // computeCamera again, so that what follows draws with the plain camera. With the colour
+  // shapes on, pipes and gauges show their steam colours' marks.
+  void draw(const Matrix4& parent, const platform::Viewport& viewport, bool shaderEffects,
+            bool colourShapes = false);
   // Creates the tiles' scroller textures, written with the text font (borrowed; null = none
   // given), and loads every puzzle texture; false when one failed (logged by the texture),
   // drawing still goes on without it.

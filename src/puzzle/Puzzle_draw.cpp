@@ -16,8 +16,9 @@ void Puzzle::computeCamera(const platform::Viewport& viewport, bool shaderEffect
 }
 
 // The occluders only hide gadgets behind them; they are never drawn themselves.
-void Puzzle::draw(const Matrix4& parent, const platform::Viewport& viewport, bool shaderEffects) {
-  const GadgetView gadgetView{view_, occluders_, shaderEffects};
+void Puzzle::draw(const Matrix4& parent, const platform::Viewport& viewport, bool shaderEffects,
+                  bool colourShapes) {
+  const GadgetView gadgetView{view_, occluders_, shaderEffects, colourShapes};
   for (std::size_t index = 0; index < tiles_.size(); ++index) {
     tiles_[index]->draw(true, parent, isHighlighted(static_cast<int32_t>(index)), gadgetView);
   }

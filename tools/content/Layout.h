@@ -27,5 +27,7 @@ inline constexpr float FlangeRadius = 0.105f;
 inline constexpr float PipeEnd = 0.495f;  // where an opening's flange ends, at the tile's side
 
 inline constexpr float GaugeRadius = 0.31f;
+// The stamped plate that tells a valve's or a gauge's steam colour by its mark.
+inline constexpr float SymbolPlateRadius = 0.07f;
 
 }  // namespace layout

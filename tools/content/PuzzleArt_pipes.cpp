@@ -5,12 +5,16 @@
 // neighbouring tiles meet flange to flange where the rules join them. Two openings across make
 // a straight pipe, two at a corner a bend, three a tee and four a cross; one is a capped stub.
 // The meshes live under a folder named "pipes": the game keeps their normals as made.
+//
+// With the colour shapes on, the game sets a stamped brass plate on each valve and gauge that
+// tells its steam colour by its mark; the plates share one picture of every mark.
 #include <cmath>
 #include <string>
 
 #include "Catalogue.h"
 #include "Layout.h"
 #include "MeshShapes.h"
+#include "SteamSymbols.h"
 
 namespace {
 
@@ -202,6 +206,20 @@ MeshBuilder gauge(const std::string& sides) {
   return mesh;
 }
 
+// A symbol plate of the steam colour: a thin disc whose face, toward the viewer at z = 0,
+// shows the colour's cell of the symbol picture, and whose edge takes the rim's brass.
+MeshBuilder symbolPlate(uint8_t colour) {
+  const float radius = layout::SymbolPlateRadius;
+  MeshBuilder face = disc(radius, 24, 0.0f, true);
+  const std::array<float, 4> cell = steamSymbolCell(colour);
+  fitTextureRegion(face, cell[0], cell[1], cell[2], cell[3]);
+  MeshBuilder edge = cylinder(radius, 0.0f, 0.012f, 24, {});
+  edge.transform(rotationX(0.5f * Pi));
+  pinTexture(edge, 0.5f * (cell[0] + cell[2]), cell[1] + 0.02f * (cell[3] - cell[1]));
+  face.append(edge);
+  return face;
+}
+
 }  // namespace
 
 void addPipeArt(Catalogue& catalogue) {
@@ -220,4 +238,12 @@ void addPipeArt(Catalogue& catalogue) {
                       [sides] { return gauge(sides); });
   }
   catalogue.addMesh("meshGauge", folder + "gauge.strip", [] { return gauge(""); });
+  for (uint8_t colour = 1; colour <= 8; ++colour) {
+    const std::string number = std::to_string(colour);
+    catalogue.addMesh("meshSteamSymbol" + number, folder + "steamSymbol" + number + ".strip",
+                      [colour] { return symbolPlate(colour); });
+  }
+  catalogue.addDds(
+      "txSteamSymbols", "data/textures/metal/steamSymbols.dds",
+      [] { return paintSteamSymbols(128); }, DxtFormat::Dxt1);
 }
