@@ -7,6 +7,8 @@
 #include "app/PuzzleBackground.h"
 #include "app/ScreenFade.h"
 #include "assets/ParticleManager.h"
+#include "core/Preferences.h"
+#include "core/ProcessObjects.h"
 #include "game/Interface3D.h"
 #include "game/PuzzleFlow.h"
 #include "math/Matrix4.h"
@@ -38,8 +40,9 @@ void FrameRenderer::render(const platform::Viewport& viewport, PuzzleHost* displ
       glMatrixMode(GL_MODELVIEW);
       glMultMatrixf(puzzle->finishTransform().data());
     }
+    const Preferences* preferences = processObjects().preferences;
     puzzle->draw(product(puzzle->cameraRotation(), puzzle->finishTransform()), viewport,
-                 shaderEffects);
+                 shaderEffects, preferences != nullptr && preferences->colourShapes);
   }
   // While a puzzle is shown its steam thus moves on twice a frame, as the game has always
   // shown it.

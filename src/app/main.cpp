@@ -192,7 +192,8 @@ int main() {
                           .mainLoopRunsFrames = true,
                           .assets = &core.assets,
                           .strings = &core.strings,
-                          .drawSettings = &core.typedCommands.drawSettings()};
+                          .drawSettings = &core.typedCommands.drawSettings(),
+                          .steamSymbols = &content.steamSymbols};
   PuzzleFlow flow(interface3D->display(), services);
   interface3D->setPuzzleFlow(&flow);
   holders.puzzles = &flow;

@@ -98,6 +98,9 @@ bool Preferences::readSetting(const std::string& key, const std::string& value) 
   if (key == "WindowHeight") {
     return readWindowSize(value, windowHeight);
   }
+  if (key == "ColourShapes") {
+    return readSwitch(value, colourShapes);
+  }
   if (key == "Antialiasing") {
     return readInteger(value, antialiasing);
   }
@@ -170,6 +173,7 @@ bool Preferences::save() const {
   // it does not know, so it still reads every setting it has.
   file.print("WindowWidth %d\n", windowWidth);
   file.print("WindowHeight %d\n", windowHeight);
+  file.print("ColourShapes %s\n", switchWord(colourShapes));
   for (const std::string& line : unknownLines_) {
     file.print("%s\n", line.c_str());
   }
@@ -210,10 +214,10 @@ int32_t Preferences::height() const {
 }
 
 bool Preferences::isKnownSetting(std::string_view key) {
-  constexpr std::array<std::string_view, 13> Keys = {
+  constexpr std::array<std::string_view, 14> Keys = {
       "VolumeMusic",       "VolumeEffects", "EnableShadows", "EnableFilters", "Fullscreen",
       "IntervalImmediate", "Resolution",    "WindowPosX",    "WindowPosY",    "WindowWidth",
-      "WindowHeight",      "Antialiasing",  "Language"};
+      "WindowHeight",      "Antialiasing",  "Language",      "ColourShapes"};
   return std::find(Keys.begin(), Keys.end(), key) != Keys.end();
 }
 

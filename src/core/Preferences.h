@@ -58,6 +58,8 @@ class Preferences {
   bool filters = true;
   bool fullscreen = false;
   bool intervalImmediate = false;
+  // Pipes and gauges show the marks that tell the steam colours apart by shape.
+  bool colourShapes = false;
   int32_t resolution = 0;    // 0: 640 x 480, 1: 800 x 600, 2: 1024 x 768
   int32_t antialiasing = 0;  // samples per pixel: 0 (none), 2, 4 or 8
   int32_t windowX = 0;       // client-area origin on the screen, pixels

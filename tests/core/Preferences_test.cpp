@@ -34,7 +34,8 @@ constexpr const char* DefaultFile =
     "Antialiasing 0\n"
     "Language english\n"
     "WindowWidth 0\n"
-    "WindowHeight 0\n";
+    "WindowHeight 0\n"
+    "ColourShapes false\n";
 
 TEST_F(PreferencesTest, MissingFileKeepsTheDefaultsSilently) {
   Preferences preferences;
@@ -46,7 +47,7 @@ TEST_F(PreferencesTest, MissingFileKeepsTheDefaultsSilently) {
   EXPECT_EQ(loggedText(), "");
 }
 
-TEST_F(PreferencesTest, SavingTheDefaultsWritesThirteenLinesAndCreatesTheFolders) {
+TEST_F(PreferencesTest, SavingTheDefaultsWritesFourteenLinesAndCreatesTheFolders) {
   const Preferences preferences;
   ASSERT_TRUE(preferences.save());
   EXPECT_EQ(readIni(), DefaultFile);
@@ -76,7 +77,8 @@ TEST_F(PreferencesTest, TheLastBuildsFileLoadsAndStillReadsBackInTheLastBuild) {
   ASSERT_TRUE(preferences.save());
   const std::string written = readIni();
   ASSERT_TRUE(written.starts_with(lastBuild)) << written;
-  EXPECT_EQ(written.substr(lastBuild.size()), "WindowWidth 1600\nWindowHeight 900\n");
+  EXPECT_EQ(written.substr(lastBuild.size()),
+            "WindowWidth 1600\nWindowHeight 900\nColourShapes false\n");
 }
 
 TEST_F(PreferencesTest, ResolutionIsClampedAndMapsToItsSize) {
@@ -138,12 +140,15 @@ TEST_F(PreferencesTest, SwitchWordsAreFalseOnlyWhenTheyBeginWithF) {
       {"true", true},   {"yes", true},    {"0", true},      {"no", true},
   };
   for (const auto& [word, expected] : cases) {
-    writeIni(std::string("Fullscreen ") + word + "\nEnableShadows " + word + "\n");
+    writeIni(std::string("Fullscreen ") + word + "\nEnableShadows " + word + "\nColourShapes " +
+             word + "\n");
     Preferences preferences;
     preferences.fullscreen = !expected;
+    preferences.colourShapes = !expected;
     preferences.load();
     EXPECT_EQ(preferences.fullscreen, expected) << word;
     EXPECT_EQ(preferences.shadows, expected) << word;
+    EXPECT_EQ(preferences.colourShapes, expected) << word;
   }
 }
 
@@ -174,6 +179,7 @@ TEST_F(PreferencesTest, AnUnknownSettingIsReportedAndItsLineKeptForTheNextSave) 
             "Language english\n"
             "WindowWidth 0\n"
             "WindowHeight 0\n"
+            "ColourShapes false\n"
             "Gamma 2.2  curve\n");
   Preferences reread;
   reread.load();
@@ -301,6 +307,7 @@ TEST_F(PreferencesTest, SavedSettingsReadBackInAnyOrderWithTheLastOneWinning) {
   writeIni(
       "Language german WindowPosY -20 VolumeMusic 0.25\nWindowPosX 300\n"
       "VolumeEffects 1 EnableFilters false IntervalImmediate true Antialiasing 4\n"
+      "ColourShapes true\n"
       "WindowPosX 310\n");
   Preferences preferences;
   preferences.load();
@@ -319,7 +326,8 @@ TEST_F(PreferencesTest, SavedSettingsReadBackInAnyOrderWithTheLastOneWinning) {
             "Antialiasing 4\n"
             "Language german\n"
             "WindowWidth 0\n"
-            "WindowHeight 0\n");
+            "WindowHeight 0\n"
+            "ColourShapes true\n");
 }
 
 TEST_F(PreferencesTest, MissingValuesKeepTheFieldAndAreReported) {
