@@ -3,17 +3,18 @@
 
 namespace {
 
-// The content's gauge has its dial face 0.06 before the middle and a case of radius 0.31. The
-// wanted colour's plate sits low on the dial, in the gap of the scale below the needle's pivot;
-// the tag of the arriving colour outside the case at its upper left, where no arm runs.
-constexpr Vector3 DialPlatePoint{0.0f, -0.15f, -0.08f};
-constexpr Vector3 ArrivingPlatePoint{-0.28f, 0.28f, -0.08f};
+// The content's gauge has its dial (radius 0.28) 0.06 before the middle and a case of radius
+// 0.31 whose bezel stands 0.08 before it. The wanted colour's small plate sits low on the dial,
+// in the gap of the scale below the needle's pivot, clear of the figures 0 and 10; the large
+// tag of the arriving colour stands outside the case at its upper left, where no arm runs.
+constexpr Vector3 DialPlatePoint{0.0f, -0.165f, -0.085f};
+constexpr Vector3 ArrivingPlatePoint{-0.34f, 0.34f, -0.085f};
 
 }  // namespace
 
 void GadgetGauge::drawSymbols(const Matrix4& matrix, const GadgetView& view) const {
-  drawSymbolPlate(matchColour_, DialPlatePoint, matrix, view);
+  drawSymbolPlate(matchColour_, true, DialPlatePoint, matrix, view);
   if (pressurized()) {
-    drawSymbolPlate(colour(), ArrivingPlatePoint, matrix, view);
+    drawSymbolPlate(colour(), false, ArrivingPlatePoint, matrix, view);
   }
 }

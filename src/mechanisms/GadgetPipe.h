@@ -120,9 +120,9 @@ class GadgetPipe : public Gadget {
   // Made by a kind built on the pipe (the gauge), which states what it is.
   explicit GadgetPipe(GadgetType type) : Gadget(type) {}
 
-  // Draws the plate of the colour's mark at the point of the gadget's space, facing the viewer;
-  // nothing for a colour without a mark or without the symbols.
-  void drawSymbolPlate(uint8_t colour, Vector3 point, const Matrix4& matrix,
+  // Draws the large or small plate of the colour's mark at the point of the gadget's space,
+  // facing the viewer; nothing for a colour without a mark or without the symbols.
+  void drawSymbolPlate(uint8_t colour, bool small, Vector3 point, const Matrix4& matrix,
                        const GadgetView& view) const;
 
   KeywordResult readOwnKeyword(std::string_view keyword, TokenReader& reader,

@@ -9,7 +9,7 @@
 namespace {
 
 // Where a source's plate stands: just before the valve wheel on its capped end, which the
-// content sets 0.13 before the pipe's middle.
+// content sets 0.13 before the pipe's middle; the plate is a badge over the wheel.
 constexpr Vector3 ValvePlatePoint{0.0f, 0.0f, -0.145f};
 
 }  // namespace
@@ -23,13 +23,13 @@ void GadgetPipe::draw(bool, const Matrix4& matrix, bool highlight, const GadgetV
   if (getType() == GadgetType::Gauge) {
     static_cast<const GadgetGauge&>(*this).drawSymbols(matrix, view);
   } else if (source_) {
-    drawSymbolPlate(colour_, ValvePlatePoint, matrix, view);
+    drawSymbolPlate(colour_, false, ValvePlatePoint, matrix, view);
   }
 }
 
-void GadgetPipe::drawSymbolPlate(uint8_t colour, Vector3 point, const Matrix4& matrix,
+void GadgetPipe::drawSymbolPlate(uint8_t colour, bool small, Vector3 point, const Matrix4& matrix,
                                  const GadgetView& view) const {
-  const Mesh* plate = symbols_ != nullptr ? symbols_->plate(colour) : nullptr;
+  const Mesh* plate = symbols_ != nullptr ? symbols_->plate(colour, small) : nullptr;
   if (plate == nullptr) {
     return;
   }

@@ -4,18 +4,20 @@
 
 #include "assets/AssetLibrary.h"
 
-const Mesh* SteamSymbols::plate(uint8_t colour) const {
+const Mesh* SteamSymbols::plate(uint8_t colour, bool small) const {
   if (colour < 1 || colour > plates.size()) {
     return nullptr;
   }
-  return plates[colour - 1];
+  return small ? smallPlates[colour - 1] : plates[colour - 1];
 }
 
 SteamSymbols findSteamSymbols(AssetLibrary& assets) {
   SteamSymbols symbols;
   symbols.material = assets.findMaterial("matSteamSymbol");
   for (std::size_t index = 0; index < symbols.plates.size(); ++index) {
-    symbols.plates[index] = assets.findMesh("meshSteamSymbol" + std::to_string(index + 1));
+    const std::string number = std::to_string(index + 1);
+    symbols.plates[index] = assets.findMesh("meshSteamSymbol" + number);
+    symbols.smallPlates[index] = assets.findMesh("meshSteamSymbolSmall" + number);
   }
   return symbols;
 }

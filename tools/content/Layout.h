@@ -27,7 +27,9 @@ inline constexpr float FlangeRadius = 0.105f;
 inline constexpr float PipeEnd = 0.495f;  // where an opening's flange ends, at the tile's side
 
 inline constexpr float GaugeRadius = 0.31f;
-// The stamped plate that tells a valve's or a gauge's steam colour by its mark.
-inline constexpr float SymbolPlateRadius = 0.07f;
+// The stamped plates that tell a steam colour by its mark: the large one on a valve and on the
+// tag beside a gauge, the small one on a gauge's dial.
+inline constexpr float SymbolPlateRadius = 0.15f;
+inline constexpr float SmallSymbolPlateRadius = 0.1f;
 
 }  // namespace layout

@@ -208,8 +208,7 @@ MeshBuilder gauge(const std::string& sides) {
 
 // A symbol plate of the steam colour: a thin disc whose face, toward the viewer at z = 0,
 // shows the colour's cell of the symbol picture, and whose edge takes the rim's brass.
-MeshBuilder symbolPlate(uint8_t colour) {
-  const float radius = layout::SymbolPlateRadius;
+MeshBuilder symbolPlate(uint8_t colour, float radius) {
   MeshBuilder face = disc(radius, 24, 0.0f, true);
   const std::array<float, 4> cell = steamSymbolCell(colour);
   fitTextureRegion(face, cell[0], cell[1], cell[2], cell[3]);
@@ -241,7 +240,10 @@ void addPipeArt(Catalogue& catalogue) {
   for (uint8_t colour = 1; colour <= 8; ++colour) {
     const std::string number = std::to_string(colour);
     catalogue.addMesh("meshSteamSymbol" + number, folder + "steamSymbol" + number + ".strip",
-                      [colour] { return symbolPlate(colour); });
+                      [colour] { return symbolPlate(colour, layout::SymbolPlateRadius); });
+    catalogue.addMesh("meshSteamSymbolSmall" + number,
+                      folder + "steamSymbolSmall" + number + ".strip",
+                      [colour] { return symbolPlate(colour, layout::SmallSymbolPlateRadius); });
   }
   catalogue.addDds(
       "txSteamSymbols", "data/textures/metal/steamSymbols.dds",

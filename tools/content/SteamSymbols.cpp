@@ -12,15 +12,15 @@ constexpr float NoMark = 1.0e6f;
 // The parts of the marks, on a plate of radius 1: the ring's radius and half its width, the
 // bars' half length and half width, and the dots' distance from the middle and radius. The
 // widths are wide enough to read at the plate's size on the board at 640 by 480.
-constexpr float RingRadius = 0.62f;
-constexpr float RingHalfWidth = 0.11f;
+constexpr float RingRadius = 0.6f;
+constexpr float RingHalfWidth = 0.16f;
 constexpr float BarHalfLength = 0.85f;
-constexpr float BarHalfWidth = 0.13f;
+constexpr float BarHalfWidth = 0.17f;
 constexpr float DotDistance = 0.42f;
-constexpr float DotRadius = 0.18f;
+constexpr float DotRadius = 0.22f;
 // The plate's mark area inside its rim, as a share of the cell's half size.
 constexpr float PlateRadius = 0.94f;
-constexpr float MarkRadius = 0.7f;
+constexpr float MarkRadius = 0.78f;
 
 float ringDistance(float x, float y) {
   return std::fabs(std::hypot(x, y) - RingRadius) - RingHalfWidth;
