@@ -202,6 +202,8 @@ void buildOptionsTree(const InterfaceTreeBuilder& builder, OptionsWidgets& optio
   options.resolution.transform().setPosition({1.55f, -1.45f, -0.58f});
   builder.assets(options.displayMode, {"meshUIDial", "matUIOptions", "meshButtonCollCentered"});
   options.displayMode.transform().setPosition({-1.7f, -0.76f, -0.7f});
+  builder.assets(options.colourShapes, {"meshUIDial", "matUIOptions", "meshButtonCollCentered"});
+  options.colourShapes.transform().setPosition({-1.7f, -1.45f, -0.7f});
   // Below the resolution dial, right of Back, where the board is bare.
   builder.assets(options.soundNotice, {"meshCanvasNotice", nullptr, nullptr});
   options.soundNotice.transform().setPosition({2.07f, -2.3f, -0.52f});
@@ -210,7 +212,7 @@ void buildOptionsTree(const InterfaceTreeBuilder& builder, OptionsWidgets& optio
                 builder.animation(UiAnimation::HowtoMenuIntro),
                 builder.animation(UiAnimation::HowtoMenuExtro), {0.0f, 4.0f, 0.0f},
                 {&options.back, &options.musicVolume, &options.effectsVolume, &options.resolution,
-                 &options.displayMode, &options.soundNotice});
+                 &options.displayMode, &options.colourShapes, &options.soundNotice});
   builder.frame(options.frame, {"meshUIHowtoMain", "matUIHowto", nullptr},
                 builder.animation(UiAnimation::HowtoIntro),
                 builder.animation(UiAnimation::HowtoExtro), {}, {&options.board});

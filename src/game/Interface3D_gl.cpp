@@ -79,6 +79,7 @@ void Interface3D::initGraphics(const platform::Viewport& viewport) {
   widgets_.options.resolution.setAngle(resolutionAngle(preferences->resolution), 0);
   constexpr float QuarterTurn = std::numbers::pi_v<float> / 2.0f;
   widgets_.options.displayMode.setAngle(preferences->fullscreen ? -QuarterTurn : QuarterTurn, 0);
+  widgets_.options.colourShapes.setAngle(preferences->colourShapes ? -QuarterTurn : QuarterTurn, 0);
 }
 
 void Interface3D::releaseGraphics() {

@@ -37,6 +37,9 @@ constexpr float LargeResolutionAbove = 0.7f;
 // The display-mode switch stands at a quarter turn one way or the other.
 constexpr float FullscreenSwitchAngle = -1.5708f;
 constexpr float WindowedSwitchAngle = 1.5708f;
+// The colour switch turns the same way: toward its right label for the marks.
+constexpr float MarksSwitchAngle = -1.5708f;
+constexpr float ColoursSwitchAngle = 1.5708f;
 // The menu music fades out over this before the game ends, ms.
 constexpr int32_t QuitFadeMs = 1500;
 
@@ -478,7 +481,7 @@ void Interface3D::handleHowtoPage(bool secondPage) {
 void Interface3D::handleOptions() {
   OptionsWidgets& options = widgets_.options;
   dispatchPendingClick({&options.musicVolume, &options.effectsVolume, &options.back,
-                        &options.resolution, &options.displayMode});
+                        &options.resolution, &options.displayMode, &options.colourShapes});
   Preferences* preferences = services_.preferences;
   SoundManager* sounds = services_.sounds;
 
@@ -541,6 +544,15 @@ void Interface3D::handleOptions() {
           preferences->fullscreen ? FullscreenSwitchAngle : WindowedSwitchAngle, DialTurnMs);
     }
     options.displayMode.setState(UIWidgetKnob::Handled);
+  }
+  if (dialWantsHandling(options.colourShapes)) {
+    if (options.colourShapes.getState() == UIWidgetKnob::Pressed && preferences != nullptr) {
+      preferences->colourShapes = !preferences->colourShapes;
+      preferences->save();
+      options.colourShapes.setAngle(
+          preferences->colourShapes ? MarksSwitchAngle : ColoursSwitchAngle, DialTurnMs);
+    }
+    options.colourShapes.setState(UIWidgetKnob::Handled);
   }
 
   if (options.back.timedEvent(0, 100)) {

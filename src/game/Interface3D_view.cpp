@@ -150,7 +150,7 @@ class WidgetNames {
     return add("frame", o.frame) || add("board", o.board) || add("back", o.back) ||
            add("musicVolume", o.musicVolume) || add("effectsVolume", o.effectsVolume) ||
            add("soundNotice", o.soundNotice) || add("resolution", o.resolution) ||
-           add("displayMode", o.displayMode);
+           add("displayMode", o.displayMode) || add("colourShapes", o.colourShapes);
   }
 
   Visit visit_;

@@ -66,6 +66,8 @@ struct OptionsWidgets {
   UIWidgetKnob effectsVolume;
   UIWidgetKnob resolution;
   UIWidgetKnob displayMode;
+  // The switch between the steam colours alone and the colours with their marks.
+  UIWidgetKnob colourShapes;
   // The line saying the game plays without sound, shown only when it does.
   UIWidgetCanvas soundNotice;
 };

@@ -198,7 +198,7 @@ TEST_F(InterfaceBuildTest, EveryButtonAndDialIsUnderTheCursorWhereItShows) {
          bringIn({"options.frame", "options.board"});
        },
        {"options.back", "options.musicVolume", "options.effectsVolume", "options.resolution",
-        "options.displayMode"}},
+        "options.displayMode", "options.colourShapes"}},
       {"level select",
        [this] { bringIn({"levelSelect.board"}); },
        {"levelSelect.back", "levelSelect.play", "levelSelect.slider", "levelSelect.list",

@@ -140,12 +140,14 @@ TEST_F(InterfaceGlTest, ANewContextTurnsTheDialsBackToTheStoredSettings) {
     float effects;
     int32_t resolution;
     bool fullscreen;
+    bool colourShapes;
     float resolutionAngle;
     float displayAngle;
+    float colourAngle;
   };
-  const std::vector<Case> cases = {{0.0f, 1.0f, 0, false, 0.6f, Quarter},
-                                   {0.75f, 0.2f, 1, true, 0.0f, -Quarter},
-                                   {1.0f, 0.5f, 2, false, -0.6f, Quarter}};
+  const std::vector<Case> cases = {{0.0f, 1.0f, 0, false, true, 0.6f, Quarter, -Quarter},
+                                   {0.75f, 0.2f, 1, true, false, 0.0f, -Quarter, Quarter},
+                                   {1.0f, 0.5f, 2, false, false, -0.6f, Quarter, Quarter}};
   OptionsWidgets& options = ui().widgets().options;
   for (const Case& entry : cases) {
     SCOPED_TRACE("resolution " + std::to_string(entry.resolution));
@@ -153,10 +155,11 @@ TEST_F(InterfaceGlTest, ANewContextTurnsTheDialsBackToTheStoredSettings) {
     game.preferences().effectsVolume = entry.effects;
     game.preferences().resolution = entry.resolution;
     game.preferences().fullscreen = entry.fullscreen;
+    game.preferences().colourShapes = entry.colourShapes;
     ui().initGraphics(InterfaceGame::Viewport);
     // The player turns them all before the window is made again.
     for (UIWidgetKnob* dial : {&options.musicVolume, &options.effectsVolume, &options.resolution,
-                               &options.displayMode}) {
+                               &options.displayMode, &options.colourShapes}) {
       dial->setAngle(2.5f, 250);
     }
     run(100);
@@ -166,8 +169,10 @@ TEST_F(InterfaceGlTest, ANewContextTurnsTheDialsBackToTheStoredSettings) {
     EXPECT_FLOAT_EQ(options.effectsVolume.angle(), (0.5f - entry.effects) * 1.45f);
     EXPECT_FLOAT_EQ(options.resolution.angle(), entry.resolutionAngle);
     EXPECT_FLOAT_EQ(options.displayMode.angle(), entry.displayAngle);
-    for (const UIWidgetKnob* dial : {&options.musicVolume, &options.effectsVolume,
-                                     &options.resolution, &options.displayMode}) {
+    EXPECT_FLOAT_EQ(options.colourShapes.angle(), entry.colourAngle);
+    for (const UIWidgetKnob* dial :
+         {&options.musicVolume, &options.effectsVolume, &options.resolution, &options.displayMode,
+          &options.colourShapes}) {
       EXPECT_EQ(dial->turnTimeLeftMs(), -1) << "set at once, not turning";
     }
   }

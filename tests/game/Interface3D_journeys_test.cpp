@@ -755,6 +755,20 @@ TEST_F(InterfaceJourneyTest, TheOptionsChangeTheVolumesAndTheWindow) {
     EXPECT_FLOAT_EQ(options.displayMode.targetAngle(), fullscreen ? -1.5708f : 1.5708f);
     settle();
   }
+
+  // The colour switch turns the steam marks on and off and saves the choice at once; the
+  // puzzle's next frame draws with it, so no new window is asked for.
+  for (const bool marks : {true, false}) {
+    preferences().recreateRequest = false;
+    ASSERT_TRUE(click("options.colourShapes"));
+    EXPECT_EQ(preferences().colourShapes, marks);
+    EXPECT_FALSE(preferences().recreateRequest);
+    EXPECT_FLOAT_EQ(options.colourShapes.targetAngle(), marks ? -1.5708f : 1.5708f);
+    Preferences written;
+    written.load();
+    EXPECT_EQ(written.colourShapes, marks);
+    settle();
+  }
 }
 
 // Pause fades the puzzle's sounds out over a second and resume brings them back: the effects

@@ -16,7 +16,7 @@ struct BoardWords {
   std::string play, challenge, howToPlay, options, quit, back, next, previous, timeChallenge,
       moveChallenge, chooseChallenge, music, effects, window, fullScreen, stars, records, bestTime,
       bestMoves, time, moves, continueLabel, challengeWon, outOfTime, outOfMoves, retry, restart,
-      resume, pause, preview, nextAward, undo, hint;
+      resume, pause, preview, nextAward, undo, hint, colours, colourMarks;
 };
 
 // The languages whose words the generator knows, by their folder under data/loc/.

@@ -110,7 +110,8 @@ BoardSpec howtoBoard(const BoardWords& words) {
   return board;
 }
 
-// The options: two volume dials, the resolution dial, the display-mode switch and Back.
+// The options: two volume dials, the resolution dial, the display-mode switch, the switch
+// between colours alone and colours with the steam marks, and Back.
 BoardSpec optionsBoard(const BoardWords& words) {
   BoardSpec board;
   board.slabs = {{-3.4f, -2.75f, 3.45f, 1.3f, -0.5f, 0.3f}};
@@ -120,14 +121,13 @@ BoardSpec optionsBoard(const BoardWords& words) {
                  label(words.back, -0.33f, -2.16f),
                  label(words.window, -2.22f, -0.76f, 0.16f, 2),
                  label(words.fullScreen, -1.2f, -0.76f, 0.16f, 0),
+                 label(words.colours, -2.22f, -1.45f, 0.16f, 2),
+                 label(words.colourMarks, -1.2f, -1.45f, 0.16f, 0),
                  label("640\u00d7480", 1.02f, -0.98f, 0.14f, 2),
                  label("800\u00d7600", 1.55f, -0.83f, 0.14f, 1),
                  label("1024\u00d7768", 2.08f, -0.98f, 0.14f, 0)};
-  side.sockets = {{-1.6f, -0.02f, 0.5f},
-                  {1.6f, -0.02f, 0.5f},
-                  {1.55f, -1.45f, 0.36f},
-                  {-1.7f, -0.76f, 0.28f},
-                  {-0.72f, -2.16f, 0.32f}};
+  side.sockets = {{-1.6f, -0.02f, 0.5f},  {1.6f, -0.02f, 0.5f},   {1.55f, -1.45f, 0.36f},
+                  {-1.7f, -0.76f, 0.28f}, {-1.7f, -1.45f, 0.28f}, {-0.72f, -2.16f, 0.32f}};
   side.scales = {{-1.6f, -0.02f, 0.56f, -0.725f, 0.725f, 10},
                  {1.6f, -0.02f, 0.56f, -0.725f, 0.725f, 10},
                  {1.55f, -1.45f, 0.4f, -0.6f, 0.6f, 2},

@@ -24,6 +24,8 @@ BoardWords englishWords() {
   words.effects = "Effects";
   words.window = "Window";
   words.fullScreen = "Full screen";
+  words.colours = "Colours";
+  words.colourMarks = "Marks";
   words.stars = "Stars";
   words.records = "Records";
   words.bestTime = "Best time";
@@ -62,6 +64,8 @@ BoardWords germanWords() {
   words.effects = "Effekte";
   words.window = "Fenster";
   words.fullScreen = "Vollbild";
+  words.colours = "Farben";
+  words.colourMarks = "Zeichen";
   words.stars = "Sterne";
   words.records = "Bestwerte";
   words.bestTime = "Bestzeit";
