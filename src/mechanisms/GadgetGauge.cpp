@@ -3,6 +3,17 @@
 #include "assets/ParticleManager.h"
 #include "core/Log.h"
 
+namespace {
+
+// The content's gauge has its dial (radius 0.28) 0.06 before the middle and a case of radius
+// 0.31 whose bezel stands 0.08 before it. The wanted colour's small plate sits low on the dial,
+// in the gap of the scale below the needle's pivot, clear of the figures 0 and 10; the large
+// tag of the arriving colour stands outside the case at its upper left, where no arm runs.
+constexpr Vector3 DialPlatePoint{0.0f, -0.165f, -0.085f};
+constexpr Vector3 ArrivingPlatePoint{-0.34f, 0.34f, -0.085f};
+
+}  // namespace
+
 GadgetGauge::~GadgetGauge() {
   GadgetGauge::releaseEmitters();
 }
@@ -49,6 +60,14 @@ int32_t GadgetGauge::countLeaks(VisitPass& visits) {
   visits.start();
   leakCount_ = GadgetPipe::countLeaks(visits);
   return leakCount_;
+}
+
+std::vector<SymbolPlate> GadgetGauge::symbolPlates() const {
+  std::vector<SymbolPlate> plates{{matchColour_, true, DialPlatePoint}};
+  if (pressurized()) {
+    plates.push_back({colour(), false, ArrivingPlatePoint});
+  }
+  return plates;
 }
 
 bool GadgetGauge::isPressurized() const {

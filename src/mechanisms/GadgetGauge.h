@@ -41,9 +41,9 @@ class GadgetGauge : public GadgetPipe {
   Vector3 releasePosition() const { return releasePosition_; }
   // RELEASE: which way wrong-coloured steam escapes.
   Vector3 releaseDirection() const { return releaseDirection_; }
-  // The match colour's mark on the dial, and while steam reaches the gauge its colour's mark on
-  // a tag outside the case. Needs a current GL context.
-  void drawSymbols(const Matrix4& matrix, const GadgetView& view) const;
+  // The match colour's small plate on the dial, and while steam of any colour reaches the gauge
+  // that steam's large plate on a tag outside the case.
+  std::vector<SymbolPlate> symbolPlates() const override;
   // The emitter venting at the release point, -1 none.
   int32_t releaseEmitter() const { return releaseEmitter_; }
 

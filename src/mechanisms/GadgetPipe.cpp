@@ -10,6 +10,10 @@ namespace {
 constexpr uint32_t SteamColourValues[9] = {0xFFFFFF, 0xD82020, 0xFFFF00, 0xFF8000, 0x4040FF,
                                            0x6000A0, 0x60C060, 0x404040, 0xDDDD8D};
 
+// Where a source's plate stands: just before the valve wheel on its capped end, which the
+// content sets 0.13 before the pipe's middle; the plate is a badge over the wheel.
+constexpr Vector3 ValvePlatePoint{0.0f, 0.0f, -0.145f};
+
 // OPENING_R, OPENING_U, OPENING_L and OPENING_D give the openings by index.
 constexpr const char* OpeningKeywords[4] = {"OPENING_R", "OPENING_U", "OPENING_L", "OPENING_D"};
 
@@ -194,6 +198,13 @@ void GadgetPipe::vent(int32_t& emitterIndex, Vector3 position, Vector3 direction
   if (emitterIndex != -1) {
     particles->setEmitterColour(emitterIndex, steamColourValue(colour_));
   }
+}
+
+std::vector<SymbolPlate> GadgetPipe::symbolPlates() const {
+  if (!source_) {
+    return {};
+  }
+  return {{colour_, false, ValvePlatePoint}};
 }
 
 void GadgetPipe::stopVent(int32_t& emitterIndex) const {

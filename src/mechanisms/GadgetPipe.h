@@ -9,6 +9,15 @@
 
 struct SteamSymbols;
 
+// One stamped plate a pipe or gauge shows with the colour shapes on: the steam colour whose mark
+// it bears, whether it is the small plate (a gauge's dial) or the large one, and where its face
+// stands in the gadget's space.
+struct SymbolPlate {
+  uint8_t colour = 0;
+  bool small = false;
+  Vector3 point;
+};
+
 // The openings of a pipe, by index: right, up, left, down. The opposite of opening o is
 // (o + 2) mod 4.
 enum PipeOpening : int32_t { OpeningRight = 0, OpeningUp = 1, OpeningLeft = 2, OpeningDown = 3 };
@@ -46,6 +55,10 @@ class GadgetPipe : public Gadget {
   // colour on its dial and, while steam reaches it, the mark of that steam's colour on a tag
   // at its upper left. Without the symbols, or for a colour without a mark, no plate is drawn.
   void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view);
+
+  // The plates the pipe shows with the colour shapes on, as the steam stands after the last
+  // recompute: a source its colour's on its valve, a plain pipe none.
+  virtual std::vector<SymbolPlate> symbolPlates() const;
 
   // Moves the pipe's emitters with its tile: each opening's position (plus the gadget's own
   // position) and direction are carried by the tile matrix.

@@ -3,16 +3,8 @@
 
 #include "assets/Material.h"
 #include "assets/Mesh.h"
-#include "mechanisms/GadgetGauge.h"
+#include "mechanisms/GadgetPipe.h"
 #include "mechanisms/SteamSymbols.h"
-
-namespace {
-
-// Where a source's plate stands: just before the valve wheel on its capped end, which the
-// content sets 0.13 before the pipe's middle; the plate is a badge over the wheel.
-constexpr Vector3 ValvePlatePoint{0.0f, 0.0f, -0.145f};
-
-}  // namespace
 
 void GadgetPipe::draw(bool, const Matrix4& matrix, bool highlight, const GadgetView& view) {
   drawMesh(matrix, highlight, view);
@@ -20,10 +12,8 @@ void GadgetPipe::draw(bool, const Matrix4& matrix, bool highlight, const GadgetV
       isOccluded(matrix, &view)) {
     return;
   }
-  if (getType() == GadgetType::Gauge) {
-    static_cast<const GadgetGauge&>(*this).drawSymbols(matrix, view);
-  } else if (source_) {
-    drawSymbolPlate(colour_, false, ValvePlatePoint, matrix, view);
+  for (const SymbolPlate& plate : symbolPlates()) {
+    drawSymbolPlate(plate.colour, plate.small, plate.point, matrix, view);
   }
 }
 

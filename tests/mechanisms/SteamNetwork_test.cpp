@@ -62,6 +62,37 @@ TEST_F(SteamNetworkTest, MixedColoursSatisfyOrVentAtTheRelease) {
   EXPECT_EQ(release->origin(), (Vector3{1.0f, -0.5f, 0}));
 }
 
+// With the colour shapes on, a source shows its colour's mark, a gauge the mark it wants on its
+// dial and, only while steam reaches it, the mark of what it gets: the player can read a wrong
+// mix at the gauge without telling the colours apart.
+TEST_F(SteamNetworkTest, MarksShowTheSourcesColourAndWhatAGaugeWantsAndGets) {
+  struct Plate {
+    uint8_t colour;
+    bool small;
+  };
+  const struct {
+    const char* puzzle;
+    int32_t tile;
+    std::vector<Plate> plates;
+  } cases[] = {
+      {"steam-line.puzzle", 0, {{1, false}}},
+      {"steam-line.puzzle", 1, {}},
+      {"steam-mix.puzzle", 1, {{3, true}, {3, false}}},
+      {"steam-mix.puzzle", 4, {{1, true}, {3, false}}},
+      {"steam-dry-gauges.puzzle", 2, {{1, true}}},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(std::string(entry.puzzle) + " tile " + std::to_string(entry.tile));
+    load(entry.puzzle);
+    const std::vector<SymbolPlate> plates = pipe(entry.tile).symbolPlates();
+    ASSERT_EQ(plates.size(), entry.plates.size());
+    for (std::size_t index = 0; index < plates.size(); ++index) {
+      EXPECT_EQ(plates[index].colour, entry.plates[index].colour) << index;
+      EXPECT_EQ(plates[index].small, entry.plates[index].small) << index;
+    }
+  }
+}
+
 TEST_F(SteamNetworkTest, OpenOpeningsLeakAndVent) {
   struct Case {
     const char* file;
