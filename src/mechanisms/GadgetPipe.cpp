@@ -111,6 +111,12 @@ Gadget::KeywordResult GadgetPipe::readOwnKeyword(std::string_view keyword, Token
       logError("Unrecognized emitter type '%s' in gadgetPipe.\n", std::string(*kind).c_str());
       return KeywordResult::Failed;
     }
+  } else if (keyword == "SYMBOLPOSITION") {
+    float values[3];
+    if (!reader.readFloats(values)) {
+      return KeywordResult::Failed;
+    }
+    symbolPosition_ = {values[0], values[1], values[2]};
   } else if (keyword == "IGNORELEAKS") {
     ignoreLeaks_ = true;
   } else if (keyword == "STARTSOUND") {
@@ -204,7 +210,7 @@ std::vector<SymbolPlate> GadgetPipe::symbolPlates() const {
   if (!source_) {
     return {};
   }
-  return {{colour_, false, ValvePlatePoint}};
+  return {{colour_, false, symbolPosition_.value_or(ValvePlatePoint)}};
 }
 
 void GadgetPipe::stopVent(int32_t& emitterIndex) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "math/Vector3.h"
@@ -57,7 +58,8 @@ class GadgetPipe : public Gadget {
   void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view);
 
   // The plates the pipe shows with the colour shapes on, as the steam stands after the last
-  // recompute: a source its colour's on its valve, a plain pipe none.
+  // recompute: a source its colour's on its valve (or at SYMBOLPOSITION, for a valve that stands
+  // inside a boiler), a plain pipe none.
   virtual std::vector<SymbolPlate> symbolPlates() const;
 
   // Moves the pipe's emitters with its tile: each opening's position (plus the gadget's own
@@ -175,4 +177,6 @@ class GadgetPipe : public Gadget {
   int32_t emitKind_ = 0;
   ParticleManager* particles_ = nullptr;
   const SteamSymbols* symbols_ = nullptr;
+  // SYMBOLPOSITION: where a source's plate stands in the gadget's space instead of its valve.
+  std::optional<Vector3> symbolPosition_;
 };

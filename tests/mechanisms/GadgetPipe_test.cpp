@@ -47,6 +47,31 @@ TEST_F(GadgetPipeTest, ReadsItsKeywords) {
   EXPECT_EQ(plain.emitKind(), 0);
 }
 
+// A source's mark stands on its valve unless SYMBOLPOSITION moves it, as for a valve inside a
+// boiler; a plain pipe shows none wherever it is asked to.
+TEST_F(GadgetPipeTest, ASourcesMarkStandsOnItsValveOrAtItsSymbolPosition) {
+  const struct {
+    const char* block;
+    std::size_t plates;
+    Vector3 point;
+  } cases[] = {
+      {"SOURCE true COLOR 2 }", 1, {0.0f, 0.0f, -0.145f}},
+      {"SOURCE true COLOR 2 SYMBOLPOSITION 0.1 0 -0.31 }", 1, {0.1f, 0.0f, -0.31f}},
+      {"COLOR 2 SYMBOLPOSITION 0.1 0 -0.31 }", 0, {}},
+  };
+  for (const auto& entry : cases) {
+    GadgetPipe pipe;
+    ASSERT_TRUE(readBlock(pipe, entry.block)) << entry.block << "\n" << loggedText();
+    const std::vector<SymbolPlate> plates = pipe.symbolPlates();
+    ASSERT_EQ(plates.size(), entry.plates) << entry.block;
+    if (!plates.empty()) {
+      EXPECT_EQ(plates[0].colour, 2) << entry.block;
+      EXPECT_FALSE(plates[0].small) << entry.block;
+      EXPECT_EQ(plates[0].point, entry.point) << entry.block;
+    }
+  }
+}
+
 TEST_F(GadgetPipeTest, GaugeReadsMatchColourAndRelease) {
   GadgetGauge gauge;
   ASSERT_EQ(gauge.releaseDirection(), (Vector3{1, 0, 0}));
@@ -72,6 +97,7 @@ TEST_F(GadgetPipeTest, BadBlocksFailWithTheirMessage) {
       {false, "OPENING_U 0 0.5 0 0 1 }", nullptr},
       {true, "RELEASE 0 0 0 }", nullptr},
       {false, "LAYERCONNECT 3 0 1 }", nullptr},
+      {false, "SOURCE true SYMBOLPOSITION 0 0 }", nullptr},
   };
   for (const Case& c : cases) {
     GadgetGauge gauge;
