@@ -22,8 +22,9 @@ constexpr std::array<float, 8> ScaleRatios = {1.0f,        9.0f / 8.0f, 5.0f / 4
 // A chime: a brass tube hanging upright from a gallows stand, struck on the cap at its top as
 // tubular bells are, so a hammer's head falls onto the cap. The origin is the middle of the cap's
 // top. The stand's posts and rail stand behind the tube, out of the way of a hammer's head
-// (which reaches 0.1 either side of the chime's face), the rail a little above the cap with
-// the cord down to it; a plank under the tube carries the posts.
+// (which reaches 0.1 either side of the chime's face) and in front of a block 0.13 behind the
+// chime, the rail a little above the cap with the cord down to it; a plank under the tube
+// carries the posts.
 MeshBuilder chime(float length) {
   const float outer = 0.058f;
   const float inner = 0.047f;
@@ -47,18 +48,18 @@ MeshBuilder chime(float length) {
                                 0.6f),
                     16, 1.0f, 1.2f));
   const float railY = 0.055f;
-  const float railZ = 0.125f;
+  const float railZ = 0.113f;
   const float post = 0.125f;
   const float plankY = bottom - 0.035f;
   MeshBuilder stand;
   for (float side : {-1.0f, 1.0f}) {
-    stand.append(cylinder(0.016f, plankY, railY + 0.03f, 8, {0.005f, 1}),
+    stand.append(cylinder(0.014f, plankY, railY + 0.03f, 8, {0.005f, 1}),
                  translation(side * post, 0.0f, railZ));
   }
-  stand.append(cylinder(0.012f, -post, post, 8, {0.004f, 1}),
+  stand.append(cylinder(0.01f, -post, post, 8, {0.004f, 1}),
                product(translation(0.0f, railY, railZ), rotationZ(0.5f * Pi)));
-  stand.append(roundedBox({2.0f * post + 0.07f, 0.03f, 0.2f}, {0.008f, 1}, 1.0f),
-               translation(0.0f, plankY - 0.015f, 0.06f));
+  stand.append(roundedBox({2.0f * post + 0.07f, 0.03f, 0.165f}, {0.008f, 1}, 1.0f),
+               translation(0.0f, plankY - 0.015f, 0.0425f));
   // The cord from the rail forward and down to the cap.
   const float cordLength = std::hypot(railZ, railY - top);
   const float cordTilt = std::atan2(railZ, railY - top);
