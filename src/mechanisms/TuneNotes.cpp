@@ -10,13 +10,13 @@ namespace {
 
 /* The intervals run newest first: intervals[0] is the time after the last note, intervals[k]
    the gap before the k-th note counted back from the last. In the order of play, note j of n
-   (from 0) follows the gap intervals[n - j], and the strike before the first note lies at least the
-   rest of the window back. */
+   (from 0) follows the gap intervals[n - j], and the strike before the first note lies at
+   least the rest of the window back. */
 int32_t gapBefore(const ConditionPlayTune& condition, int32_t note) {
   return condition.intervals[condition.intervals.size() - static_cast<std::size_t>(note)];
 }
 
-// The time the tune goal wants after its notes before the first one, milliseconds.
+// The quiet the tune goal wants before its first note, milliseconds: the rest of its window.
 int64_t quietBefore(const ConditionPlayTune& condition) {
   int64_t tune = 0;
   for (const int32_t interval : condition.intervals) {

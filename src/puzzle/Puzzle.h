@@ -90,8 +90,8 @@ class Puzzle : public StrikeEvents {
   // than the display's six.
   int32_t tuneIndicatorCount() const { return tuneIndicatorCount_; }
   // The tune goals' notes for the display, goal after goal, each in the order of play: while
-  // the preview plays, the notes it has sounded are Played and the rest wait; otherwise as the
-  // player's strikes played them (see tuneNotes).
+  // the preview plays, the notes it has sounded are Played and the rest wait; once solved all
+  // are Played; otherwise as the player's strikes played them (see tuneNotes).
   std::vector<TuneNote> tuneNotesShown() const;
   // CAMERA: where the camera stands.
   Vector3 eye() const { return eye_; }

@@ -82,6 +82,12 @@ std::vector<TuneNote> Puzzle::tuneNotesShown() const {
       continue;
     }
     const auto& tune = static_cast<const ConditionPlayTune&>(*condition);
+    // The goals held when the puzzle was solved, so its tunes were played, whatever the
+    // machine strikes after.
+    if (solved_) {
+      shown.insert(shown.end(), tune.intervals.size(), TuneNote::Played);
+      continue;
+    }
     if (play_.tunePreviewTimeMs == -1) {
       const std::vector<TuneNote> notes = tuneNotes(tune);
       shown.insert(shown.end(), notes.begin(), notes.end());

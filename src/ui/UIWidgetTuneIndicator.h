@@ -49,6 +49,7 @@ class UIWidgetTuneIndicator : public UIWidget {
   }
   // Shows the note as dark, lit or wrong.
   void setLight(Light light) { light_ = light; }
+  // How the bead shows its note now.
   Light light() const { return light_; }
   int32_t pulseTimeMs() const { return pulseTimeMs_; }
   // How far up the marker stands, along local y.
