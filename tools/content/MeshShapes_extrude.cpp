@@ -77,6 +77,7 @@ void addCap(MeshBuilder& mesh, const Outline& outline, float inset, float z, flo
     centreY /= static_cast<float>(outline.size());
     const uint32_t centre = capVertex(centreX, centreY);
     std::vector<uint32_t> ring;
+    ring.reserve(points.size());
     for (const std::array<float, 2>& point : points) {
       ring.push_back(capVertex(point[0], point[1]));
     }
