@@ -43,6 +43,9 @@ const Interface3D::DebriefMeshes& Interface3D::debriefMeshes() {
 }
 
 void Interface3D::scoreAndRecordWin() {
+  // A win that is no level of the list is not scored, and no earlier win's words stay.
+  widgets_.debrief.words.clearLines();
+  widgets_.challengeResult.successWords.clearLines();
   const LevelInfo* played = services_.levelAt(currentLevel_);
   if (played == nullptr) {
     return;
@@ -140,7 +143,7 @@ void Interface3D::scoreAndRecordWin() {
       if (services_.strings != nullptr) {
         writeWords(board.successWords,
                    {challengeWonWords(timed, result, hud.clockHand.limit(), *services_.strings)},
-                   &font18_, WordsFitWidth);
+                   nullptr, WordsFitWidth);
       }
       break;
     }
@@ -167,7 +170,7 @@ void Interface3D::writeChallengeLost() {
   writeWords(widgets_.challengeResult.failureWords,
              {challengeLostWords(services_.gameMode() == GameMode::Time,
                                  widgets_.hud.clockHand.limit(), *services_.strings)},
-             &font18_, WordsFitWidth);
+             nullptr, WordsFitWidth);
 }
 
 void Interface3D::writeChallengeLimit(bool timed, int32_t limit) {

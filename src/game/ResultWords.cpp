@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "assets/StringLibrary.h"
 #include "core/Text.h"
+#include "game/Awards.h"
 #include "game/LevelList.h"
 
 namespace {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Awards.h"
-
 class StringLibrary;
 struct LevelInfo;
 
