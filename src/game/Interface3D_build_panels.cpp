@@ -215,9 +215,10 @@ void buildDebriefTree(const InterfaceTreeBuilder& builder, DebriefWidgets& debri
   builder.star(debrief.tripleGoldStar, {{0.0f, -2.0f, -1.75f}});
   builder.notice(debrief.helpNote, {0.0f, -2.0f, -1.75f});
   builder.notice(debrief.notice, {0.0f, -2.5f, -1.75f});
-  // Over the board's top (y 1.75): its lines run down from the canvas's top edge.
+  // Over the board's top (y 1.75): its lines run down from the canvas's top edge, 1.5 above
+  // its centre, and five of them end just over the board.
   builder.assets(debrief.words, {"meshCanvasDetails", nullptr, nullptr});
-  debrief.words.transform().setPosition({0.0f, 1.75f, -1.75f});
+  debrief.words.transform().setPosition({0.0f, 1.55f, -1.75f});
   debrief.words.setWritesLetterDepth(true);
 
   builder.frame(debrief.board, {"meshUIDebrief", "matUIDebrief", nullptr},
