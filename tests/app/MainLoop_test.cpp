@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "game/PuzzleGraphics.h"
 #include "game/PuzzleHandOff.h"
 #include "platform/WindowMessages.h"
+#include "platform/sdl/SdlMessages.h"
 #include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
@@ -433,6 +436,106 @@ TEST_F(MainLoopInterfaceTest, TheFirstLevelIsSolvedWithHintsAlone) {
   const LevelProgress& record = progress().record(levelList()->level(0).puzzleId);
   EXPECT_EQ(record.flags, ProgressFlag::Completed);
   EXPECT_EQ(record.bestTime, -1);
+}
+
+// The game played from the keys alone, each key as SDL reports its press and release and
+// the window's messages hand it on through the window procedure: Enter on the title's Play,
+// Enter on the level select's Play, the first level solved with the arrows and Enter, its
+// finish cut short with Enter, and the debrief's Continue, which selects the next level.
+TEST_F(MainLoopInterfaceTest, TheFirstLevelIsPlayedFromTheKeysAlone) {
+  procedure.setInterface(&ui());
+  procedure.setPuzzleFlow(&*flow);
+  const auto pressKey = [&](SDL_Keycode key) {
+    std::vector<WindowMessage> messages;
+    for (const uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.key.type = type;
+      event.key.keysym.sym = key;
+      translateEvent(event, MouseSnapshot{}, messages);
+    }
+    for (const WindowMessage& message : messages) {
+      procedure.handle(message);
+    }
+  };
+  const auto focus = [&] { return ui().widgetContext().hoverWidget; };
+
+  ui().showTitle();
+  frames(4000);
+  // Escape on the title does nothing; the first Enter shows the focus, the second presses.
+  pressKey(SDLK_ESCAPE);
+  frames(2000);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::MainMenu);
+  pressKey(SDLK_RETURN);
+  ASSERT_EQ(focus(), widget("title.play"));
+  pressKey(SDLK_RETURN);
+  frames(4000);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+  pressKey(SDLK_RETURN);
+  ASSERT_EQ(focus(), widget("levelSelect.play"));
+  pressKey(SDLK_RETURN);
+  frames(400);
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::Playing);
+  ASSERT_TRUE(loop.runPass());
+  Puzzle* puzzle = flow->puzzle();
+  ASSERT_NE(puzzle, nullptr) << loggedText();
+  frames(2000);
+
+  // The arrows that take the tile cursor from where it is to the tile, found by trying them on
+  // the puzzle's own cursor from each tile it can reach.
+  const Viewport viewport = window.viewport();
+  const std::array<std::pair<SDL_Keycode, std::array<int32_t, 2>>, 4> arrows = {
+      {{SDLK_LEFT, {-1, 0}}, {SDLK_RIGHT, {1, 0}}, {SDLK_UP, {0, -1}}, {SDLK_DOWN, {0, 1}}}};
+  const auto arrowsTo = [&](int32_t tile) {
+    const int32_t start = puzzle->hoveredTile();
+    std::map<int32_t, std::vector<SDL_Keycode>> paths{{start, {}}};
+    std::deque<int32_t> waiting{start};
+    while (!waiting.empty() && !paths.contains(tile)) {
+      const int32_t from = waiting.front();
+      waiting.pop_front();
+      for (const auto& [key, step] : arrows) {
+        puzzle->hoverTile(from);
+        const int32_t to = puzzle->moveTileCursor(step[0], step[1], viewport);
+        if (!paths.contains(to)) {
+          paths[to] = paths[from];
+          paths[to].push_back(key);
+          waiting.push_back(to);
+        }
+      }
+    }
+    puzzle->hoverTile(start);
+    return paths.contains(tile) ? paths[tile] : std::vector<SDL_Keycode>{};
+  };
+  // Three moves, the first level's gold; the first arrow puts the cursor on the board.
+  pressKey(SDLK_DOWN);
+  ASSERT_NE(puzzle->hoveredTile(), -1);
+  for (const int32_t tile : {5, 3, 2}) {
+    for (const SDL_Keycode key : arrowsTo(tile)) {
+      pressKey(key);
+    }
+    ASSERT_EQ(puzzle->hoveredTile(), tile) << "the cursor cannot reach tile " << tile;
+    EXPECT_TRUE(puzzle->isHighlighted(tile)) << "tile " << tile;
+    pressKey(SDLK_RETURN);
+    for (int32_t time = 0; time < 5000 && !flow->settled(); time += 20) {
+      frames(20);
+    }
+  }
+  ASSERT_TRUE(puzzle->solved());
+  EXPECT_EQ(ui().display().moveCount(), 3);
+  frames(500);
+  pressKey(SDLK_RETURN);
+  ASSERT_TRUE(framesUntilIrisShut(2000));
+  EXPECT_TRUE(loop.runPass());
+  ASSERT_EQ(ui().screen(), Interface3D::Screen::Result);
+  EXPECT_TRUE(progress().record(levelList()->level(0).puzzleId).has(ProgressFlag::Completed));
+
+  frames(4000);
+  pressKey(SDLK_RETURN);
+  ASSERT_EQ(focus(), widget("debrief.continueButton"));
+  pressKey(SDLK_RETURN);
+  frames(2000);
+  EXPECT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+  EXPECT_EQ(ui().widgets().levelSelect.list.getSelectedRow(), 1);
 }
 
 TEST_F(MainLoopInterfaceTest, APuzzleThatFailsToLoadTakesThePlayerBackToTheLevelSelect) {
