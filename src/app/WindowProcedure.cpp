@@ -111,8 +111,12 @@ void WindowProcedure::key(uint64_t code, int64_t lParam) {
       puzzle->moveTileCursor(1, 0, viewport);
       break;
     case InputAction::Press:
-      // A held key presses once.
-      if (puzzle->hoveredTile() >= 0 && (lParam & KeyWasDown) == 0) {
+    case InputAction::Back:
+      // A press cuts a finish short, as Space, Enter and Escape do; a held key presses once.
+      if (puzzle->solved()) {
+        puzzle->skipFinish();
+      } else if (*action == InputAction::Press && puzzle->hoveredTile() >= 0 &&
+                 (lParam & KeyWasDown) == 0) {
         flow_->click(puzzle->hoveredTile());
       }
       break;
