@@ -93,52 +93,55 @@ void WindowProcedure::key(uint64_t code, int64_t lParam) {
     puzzle->takeBackMove();
     return;
   }
-  if (!action) {
-    return;
+  if (action) {
+    puzzleKey(*puzzle, *action, lParam);
   }
+}
+
+void WindowProcedure::puzzleKey(Puzzle& puzzle, InputAction pressed, int64_t lParam) {
   const Viewport viewport = window_.viewport();
-  switch (*action) {
+  switch (pressed) {
     case InputAction::MoveUp:
-      puzzle->moveTileCursor(0, -1, viewport);
+      puzzle.moveTileCursor(0, -1, viewport);
       break;
     case InputAction::MoveDown:
-      puzzle->moveTileCursor(0, 1, viewport);
+      puzzle.moveTileCursor(0, 1, viewport);
       break;
     case InputAction::MoveLeft:
-      puzzle->moveTileCursor(-1, 0, viewport);
+      puzzle.moveTileCursor(-1, 0, viewport);
       break;
     case InputAction::MoveRight:
-      puzzle->moveTileCursor(1, 0, viewport);
+      puzzle.moveTileCursor(1, 0, viewport);
       break;
     case InputAction::Press:
     case InputAction::Back:
       // A press cuts a finish short, as Space, Enter and Escape do; a held key presses once.
-      if (puzzle->solved()) {
-        puzzle->skipFinish();
-      } else if (*action == InputAction::Press && puzzle->hoveredTile() >= 0 &&
+      if (puzzle.solved()) {
+        puzzle.skipFinish();
+      } else if (pressed == InputAction::Press && puzzle.hoveredTile() >= 0 &&
                  (lParam & KeyWasDown) == 0) {
-        flow_->click(puzzle->hoveredTile());
+        flow_->click(puzzle.hoveredTile());
       }
       break;
     // The board turns the way the key points, as a drag the other way turns it.
     case InputAction::TurnLeft:
-      puzzle->turnCamera(TurnPerKey, 0.0f);
+      puzzle.turnCamera(TurnPerKey, 0.0f);
       break;
     case InputAction::TurnRight:
-      puzzle->turnCamera(-TurnPerKey, 0.0f);
+      puzzle.turnCamera(-TurnPerKey, 0.0f);
       break;
     case InputAction::TurnUp:
-      puzzle->turnCamera(0.0f, TurnPerKey);
+      puzzle.turnCamera(0.0f, TurnPerKey);
       break;
     case InputAction::TurnDown:
-      puzzle->turnCamera(0.0f, -TurnPerKey);
+      puzzle.turnCamera(0.0f, -TurnPerKey);
       break;
     case InputAction::ResetCamera:
-      puzzle->resetCamera();
+      puzzle.resetCamera();
       break;
     // The puzzle and the hint refuse help in a challenge.
     case InputAction::TakeBack:
-      puzzle->takeBackMove();
+      puzzle.takeBackMove();
       break;
     case InputAction::Hint:
       if (interface_ != nullptr) {

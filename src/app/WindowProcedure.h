@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/InputBindings.h"
 #include "core/TypedCommands.h"
 #include "platform/Window.h"
 
 class Interface3D;
+class Puzzle;
 class PuzzleFlow;
 class SoundManager;
 
@@ -83,6 +85,9 @@ class WindowProcedure {
   // in play the tile cursor and its press, turning the camera and putting it back, taking back
   // a move (and Ctrl+Z) and the hint.
   void key(uint64_t code, int64_t lParam);
+  // The action of a key on the puzzle in play: the tile cursor and its press, the camera,
+  // taking back a move and the hint.
+  void puzzleKey(Puzzle& puzzle, InputAction action, int64_t lParam);
   void leftPress(const platform::WindowMessage& message);
   // A window of a new size: the interface's camera takes its viewport, and a window that is not
   // fullscreen is remembered at that size for the next start.
