@@ -633,6 +633,8 @@ TEST_F(InterfaceJourneyTest, TheArrowsTurnTheOptionsDials) {
   key(VK_RETURN);
   play(400);
   EXPECT_FALSE(preferences().fullscreen) << "Enter flips the switch";
+  key(VK_ESCAPE);
+  EXPECT_TRUE(reach(Screen::MainMenu, 2000));
 }
 
 // Down chooses the next level as a click on its row would, and a locked one answers Enter on
