@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/OffscreenFrame.h"
@@ -98,31 +99,40 @@ bool isPowerOfTwo(int32_t value) {
   return value > 0 && (value & (value - 1)) == 0;
 }
 
-TEST_F(InterfaceGlTest, TheTextTexturesAreSquarePowersOfTwoAroundTheirDrawingAreas) {
+TEST_F(InterfaceGlTest, TheTextTexturesAreTheSmallestPowersOfTwoAroundTheirDrawingAreas) {
   ui().initGraphics(InterfaceGame::Viewport);
   struct Case {
     const char* canvas;
     int32_t width;
     int32_t height;
   };
-  const std::vector<Case> cases = {
-      {"inventorDetails.0.title", 352, 44},        {"inventorDetails.1.title", 352, 44},
-      {"inventorDetails.0.description", 280, 210}, {"inventorDetails.1.description", 280, 210},
-      {"inventorDetails.0.thresholds", 320, 240},  {"inventorDetails.1.thresholds", 320, 240}};
+  const std::vector<Case> cases = {{"inventorDetails.0.title", 352, 44},
+                                   {"inventorDetails.1.title", 352, 44},
+                                   {"inventorDetails.0.description", 280, 210},
+                                   {"inventorDetails.1.description", 280, 210},
+                                   {"inventorDetails.0.thresholds", 320, 240},
+                                   {"inventorDetails.1.thresholds", 320, 240},
+                                   {"debrief.words", 352, 264},
+                                   {"challengeResult.failureWords", 352, 44},
+                                   {"challengeDetails.0.limit", 352, 44}};
   for (const Case& entry : cases) {
     const auto* canvas = static_cast<const UIWidgetCanvas*>(ui().namedWidget(entry.canvas));
     ASSERT_NE(canvas, nullptr) << entry.canvas;
     const TextTexture& texture = canvas->texture();
     EXPECT_TRUE(texture.exists()) << entry.canvas;
-    EXPECT_TRUE(isPowerOfTwo(texture.textureWidth())) << entry.canvas;
-    EXPECT_EQ(texture.textureWidth(), texture.textureHeight()) << entry.canvas;
-    EXPECT_GE(texture.textureWidth(), entry.width) << entry.canvas;
+    for (const auto& [side, areaSide] : {std::pair{texture.textureWidth(), entry.width},
+                                         std::pair{texture.textureHeight(), entry.height}}) {
+      EXPECT_TRUE(isPowerOfTwo(side)) << entry.canvas;
+      EXPECT_GE(side, areaSide) << entry.canvas;
+      EXPECT_LT(side, areaSide * 2) << entry.canvas << ": no more than the area needs";
+    }
     EXPECT_EQ(texture.drawingWidth(), entry.width) << entry.canvas;
     EXPECT_EQ(texture.drawingHeight(), entry.height) << entry.canvas;
   }
   const UIWidgetScroller2Col& list = ui().widgets().levelSelect.list;
   EXPECT_TRUE(list.texture().exists());
-  EXPECT_EQ(list.texture().textureWidth(), 512);
+  EXPECT_EQ(list.texture().textureWidth(), 256);
+  EXPECT_EQ(list.texture().textureHeight(), 512);
   EXPECT_EQ(list.texture().drawingWidth(), 256);
   EXPECT_EQ(list.texture().drawingHeight(), 512);
   EXPECT_EQ(list.visibleHeight(), 256);
