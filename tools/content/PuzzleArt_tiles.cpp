@@ -81,7 +81,8 @@ MeshBuilder boardSpace() {
 
 // A square of the board that is no space: the frame's wood raised from the board's floor to
 // well in front of it, one whole unit wide so that neighbouring squares and the frame close up
-// without a gap or a line where a space's edge would be.
+// without a gap or a line where a space's edge would be. A turned rosette in its middle, as a
+// joiner sets in a frame's corner blocks, says it belongs to the frame and is no block.
 MeshBuilder boardFiller() {
   Extrusion extrusion;
   extrusion.frontZ = layout::FillerFrontZ;
@@ -89,7 +90,21 @@ MeshBuilder boardFiller() {
   extrusion.frontBevel = {0.006f, 1};
   extrusion.backCap = false;
   extrusion.uvScale = 0.5f;
-  return extrudeOutline(roundedRectangle(1.0f, 1.0f, 0.006f, 1), extrusion);
+  MeshBuilder filler = extrudeOutline(roundedRectangle(1.0f, 1.0f, 0.006f, 1), extrusion);
+  const MeshBuilder rosette = lathe(makeProfile({{0.3f, 0.0f},
+                                                 {0.27f, 0.012f},
+                                                 {0.23f, 0.03f},
+                                                 {0.2f, 0.018f},
+                                                 {0.15f, 0.044f},
+                                                 {0.11f, 0.058f},
+                                                 {0.09f, 0.05f},
+                                                 {0.05f, 0.066f},
+                                                 {0.0f, 0.07f}},
+                                                0.5f),
+                                    24, 1.0f, 0.5f);
+  filler.append(rosette,
+                product(translation(0.0f, 0.0f, layout::FillerFrontZ), rotationX(-0.5f * Pi)));
+  return filler;
 }
 
 // The brass frame round a goal's mark, one unit across outside, 0.8 inside and 0.04 deep with
