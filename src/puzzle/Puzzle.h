@@ -36,7 +36,9 @@ class SoundManager;
 
 // A target space of a position goal and the tile wanted on it.
 struct GoalMark {
+  // The index of the target board space.
   int32_t space = -1;
+  // The index of the tile the goal wants there.
   int32_t tile = -1;
   bool operator==(const GoalMark&) const = default;
 };

@@ -27,8 +27,10 @@ constexpr float MarkOnFloorSize = 0.62f;
 constexpr float MarkOnFloorDepth = 0.315f;
 // The wanted tile's wood is pressed to an inlay this thin, as a share of the block's depth.
 constexpr float InlayFlattening = 0.03f;
-// The frame stands a little proud of the inlay it surrounds.
+// The frame stands a little proud of the inlay it surrounds, and its inside (0.8 of its size)
+// just holds it.
 constexpr float FrameProud = 0.008f;
+constexpr float FrameAroundInlay = 1.2f;
 
 // The first gadget of the tile that draws a mesh on no layer of its own: its block of wood.
 Gadget* blockOf(const Tile& tile) {
@@ -88,7 +90,7 @@ void Puzzle::drawGoalMarks(const Matrix4& parent, const GadgetView& view) {
           onSpace, product(translation(0.0f, 0.0f, depth), scaling(size, size, InlayFlattening)));
       block->draw(true, product(inlay, wanted.gadgetMatrix(*block)), false, view);
     }
-    const float frameSize = size * 1.2f;
+    const float frameSize = size * FrameAroundInlay;
     drawGoalFrame(product(onSpace, product(translation(0.0f, 0.0f, depth - FrameProud),
                                            scaling(frameSize, frameSize, frameSize))),
                   view);
