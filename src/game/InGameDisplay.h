@@ -44,7 +44,8 @@ class InGameDisplay : public PuzzleHost {
   // for them and the puzzle in play fails when the clock shows them. Nothing in the other
   // modes, whose clock counts moves against their own limit.
   void setTimeLimit(int32_t seconds);
-  // Inventor award tracking, once a frame: an award lost turns its wheel and rings its notice.
+  // Inventor award tracking, once a frame: an award lost turns its wheel and rings its notice;
+  // after an undo or a hint both wheels turn past bronze, as the helped win earns neither.
   void trackAwards();
   // Restart: the counters or the clock roll back; settled once they are there (in Inventor
   // mode no sooner than 600 ms after the press); then they get their motions back.

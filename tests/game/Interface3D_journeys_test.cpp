@@ -15,6 +15,7 @@
 #include "audio/SoundDevice.h"
 #include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
+#include "game/HudAwardTracking.h"
 #include "game/InterfaceFixture.h"
 #include "game/PuzzleFlow.h"
 #include "game/PuzzleGraphics.h"
@@ -1103,6 +1104,11 @@ TEST_F(InterfaceJourneyTest, TheDisplaysUndoAndHintHelpAsTheKeysDo) {
   EXPECT_TRUE(sounds().buttonPressSlot().sound != nullptr &&
               sounds().buttonPressSlot().sound->isPlaying());
   settle();
+  // Both award wheels turn past bronze: a helped win earns neither award.
+  const HudWidgets& hud = ui().widgets().hud;
+  EXPECT_FLOAT_EQ(hud.timeAwardWheel.angle(), awardWheelAngle(3));
+  EXPECT_FLOAT_EQ(hud.moveAwardWheel.angle(), awardWheelAngle(3));
+  EXPECT_EQ(ui().display().awardTracking().timeAwardLevel, 3);
 
   ASSERT_TRUE(click("hud.hint"));
   ASSERT_TRUE(playUntil([&] { return puzzles().puzzle()->playState().hintTile != -1; }, 5000));
