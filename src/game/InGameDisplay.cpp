@@ -196,6 +196,7 @@ float InGameDisplay::clockSeconds() const {
 void InGameDisplay::reset() {
   resetCounters();
   setupTuneIndicators();
+  owner_.showLevelCard();
 }
 
 /* The clock and the time counter stand still from here until play starts (unpause), so the

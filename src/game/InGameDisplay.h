@@ -64,7 +64,7 @@ class InGameDisplay : public PuzzleHost {
   void closeIris() override;
   bool irisClosing() const override;
   bool irisShut() const override;
-  // After a load: the counters reset and the tune indicators set up.
+  // After a load: the counters reset, the tune indicators set up and the level card shown.
   void reset() override;
   // Play starts: the counters and the clock run, the iris opens, a paused notice goes on.
   void unpause() override;

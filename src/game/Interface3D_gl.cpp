@@ -22,6 +22,8 @@ struct CanvasSize {
   int32_t height;
 };
 constexpr CanvasSize TitleCanvas = {352, 44};
+// The level's plate: its name over up to five lines of its goal.
+constexpr CanvasSize PlateCanvas = {352, 160};
 constexpr CanvasSize DescriptionCanvas = {280, 210};
 constexpr CanvasSize ThresholdsCanvas = {320, 240};
 
@@ -65,6 +67,7 @@ void Interface3D::initGraphics(const platform::Viewport& viewport) {
   for (UIWidgetCanvas* notice : notices()) {
     notice->createTexture(TitleCanvas.width, TitleCanvas.height);
   }
+  widgets_.levelPlate.text.createTexture(PlateCanvas.width, PlateCanvas.height);
 
   const Preferences* preferences = services_.preferences;
   if (preferences == nullptr) {
@@ -96,6 +99,7 @@ void Interface3D::releaseGraphics() {
   widgets_.howto.pageOne.releaseTexture();
   widgets_.howto.pageTwo.releaseTexture();
   widgets_.options.soundNotice.releaseTexture();
+  widgets_.levelPlate.text.releaseTexture();
 }
 
 void Interface3D::draw(int32_t pass) {
@@ -117,6 +121,7 @@ void Interface3D::draw(int32_t pass) {
     notice->writeLines();
   }
   widgets_.options.soundNotice.writeLines();
+  widgets_.levelPlate.text.writeLines();
   const Matrix4 parent = identity();
   for (UIWidget* root : roots_) {
     if (root != nullptr) {

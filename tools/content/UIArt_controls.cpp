@@ -386,6 +386,17 @@ void addInterfaceControls(Catalogue& catalogue) {
   catalogue.addMesh("meshCanvasNotice", MeshFolder + "canvasNotice.strip", [] {
     return facingPlane(-1.26f, -0.27f, 1.26f, 0.27f, 0.0f, 0, 0, 1, 1, 5, 1);
   });
+  // The level's plate over the board: its name and goal as it opens, "solved" at the win. A
+  // polished brass plate, 4.4 x 2, its face toward the player at z -0.06; its canvas, 4 x 1.8
+  // for 352 x 160 texels, stands just in front of it.
+  catalogue.addMesh("meshUIPlate", MeshFolder + "levelPlate.strip", [] {
+    MeshBuilder plate = roundedBox({4.4f, 2.0f, 0.12f}, {0.05f, 2});
+    pinToPatch(plate, BrassPatch);
+    return plate;
+  });
+  catalogue.addMesh("meshCanvasPlate", MeshFolder + "canvasPlate.strip", [] {
+    return facingPlane(-2.0f, -0.909f, 2.0f, 0.909f, 0.0f, 0, 0, 1, 1, 8, 4);
+  });
   catalogue.addMesh("meshCounter", MeshFolder + "counterWheel.strip", digitWheel);
   catalogue.addMesh("meshClockHand", MeshFolder + "clockHand.strip", clockHand);
   catalogue.addMesh("meshAwardSmall", MeshFolder + "medalSmall.strip", [] { return medal(0.22f); });
