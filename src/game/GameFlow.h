@@ -20,9 +20,6 @@ struct GameFlow {
   // "Challenge time limit set to %d seconds." The limit is not saved.
   void setChallengeTimeLimit(int32_t seconds);
 
-  // The rules the next puzzle is loaded with: the mode, the challenge limits and the least
-  // length of the finish.
-  PuzzleRules rules() const {
-    return {mode, challengeTimeLimit, MoveChallengeLimit, GameMinimumFinishMs};
-  }
+  // The rules the next puzzle is loaded with: the mode and the challenge limits.
+  PuzzleRules rules() const { return {mode, challengeTimeLimit, MoveChallengeLimit}; }
 };

@@ -9,8 +9,9 @@
 inline constexpr int32_t DefaultChallengeTimeLimit = 30;
 // Moves allowed in the Move challenge.
 inline constexpr int32_t MoveChallengeLimit = 10;
-// The least time the game's finish runs from the win to the iris closing, ms, so the player
-// sees the machine run and the solved sign however short the level's own finish is.
+// The least time the finish runs from the win to the iris closing in the game's hand-off of
+// puzzles, ms, so the player sees the machine run and the solved sign however short the
+// level's own finish is.
 inline constexpr int32_t GameMinimumFinishMs = 6000;
 
 // The rules a puzzle is loaded with: the game mode picks its start layout and its challenge,
