@@ -248,8 +248,8 @@ class Interface3D {
   // Once a frame: the level card goes once its time is up, a move is made or play is left; a
   // solved puzzle shows the solved sign (the puzzle rings the win's chime) until the result.
   void updateLevelPlate(int32_t elapsedMs);
-  // A click or a key puts the level card away; the solved sign stays.
-  void dismissLevelCard(uint32_t message);
+  // A click or a key but the screenshot key puts the level card away; the solved sign stays.
+  void dismissLevelCard(uint32_t message, uint64_t wParam);
   // Takes whatever the plate shows away.
   void hideLevelPlate();
   // On the title: the progress file was found damaged, and the path of its copy; nothing when

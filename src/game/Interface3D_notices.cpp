@@ -165,9 +165,11 @@ void Interface3D::updateLevelPlate(int32_t elapsedMs) {
   }
 }
 
-void Interface3D::dismissLevelCard(uint32_t message) {
+void Interface3D::dismissLevelCard(uint32_t message, uint64_t wParam) {
+  // The screenshot key takes the view as it is, card and all.
   const bool playerActs = message == platform::WM_LBUTTONDOWN ||
-                          message == platform::WM_RBUTTONDOWN || message == platform::WM_KEYDOWN;
+                          message == platform::WM_RBUTTONDOWN ||
+                          (message == platform::WM_KEYDOWN && wParam != platform::VK_F12);
   if (playerActs && plateShows_ == PlateShows::LevelCard) {
     hideLevelPlate();
   }

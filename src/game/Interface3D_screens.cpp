@@ -57,7 +57,7 @@ bool dialWantsHandling(const UIWidgetKnob& dial) {
 }  // namespace
 
 bool Interface3D::handleInput(uint32_t message, uint64_t wParam, int64_t lParam) {
-  dismissLevelCard(message);
+  dismissLevelCard(message, wParam);
   if (message == platform::WM_MOUSEMOVE || message == platform::WM_LBUTTONDOWN) {
     pick(platform::lowWord(lParam) - viewport_.x, platform::highWord(lParam) - viewport_.y);
   }

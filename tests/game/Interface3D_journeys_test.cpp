@@ -1141,6 +1141,9 @@ TEST_F(InterfaceJourneyTest, TheLevelCardShowsAsTheLevelOpensAndGoes) {
     startGame();
     startPlaying(GameMode::Inventor);
     ASSERT_EQ(ui().plateShows(), Shows::LevelCard);
+    send(platform::WM_KEYDOWN, platform::VK_F12, 0, 0);
+    play(FrameMs);
+    ASSERT_EQ(ui().plateShows(), Shows::LevelCard) << "a screenshot takes the card as it is";
     const LevelInfo* level = levelList()->levelAt(0);
     ASSERT_NE(level, nullptr);
     const std::vector<std::string> texts = noticeTexts(ui().widgets().levelPlate.text);
