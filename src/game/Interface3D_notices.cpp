@@ -25,14 +25,13 @@ constexpr int32_t NoticeLines = 2;
 constexpr int32_t NoticeFitWidth = 340;
 constexpr int32_t Centred = 1;
 // The plate's canvas, 352 x 160: the name's line of the 28-point font over the goal's lines of
-// the 18-point one, the whole block centred; the solved sign's word is drawn larger.
+// the 18-point one, the whole block centred.
 constexpr int32_t PlateCentreX = 176;
 constexpr int32_t PlateHeight = 160;
 constexpr int32_t PlateFitWidth = 330;
 constexpr int32_t PlateNameHeight = 36;
 constexpr int32_t PlateLineHeight = 22;
 constexpr int32_t PlateGoalLines = 5;
-constexpr float SolvedScale = 1.6f;
 
 }  // namespace
 
@@ -145,13 +144,10 @@ void Interface3D::updateLevelPlate(int32_t elapsedMs) {
     const std::string word = solved != nullptr ? solved->joined() : std::string();
     const LevelInfo* level = services_.levelAt(currentLevel_);
     const std::string name = level != nullptr ? level->displayName : std::string();
-    const int32_t wordHeight = static_cast<int32_t>(PlateNameHeight * SolvedScale);
-    int32_t y = (PlateHeight - wordHeight - (name.empty() ? 0 : PlateLineHeight)) / 2;
-    text.addLine(
-        &font28_, PlateCentreX, y, word, Centred,
-        SolvedScale * font28_.fitScale(word, static_cast<int32_t>(PlateFitWidth / SolvedScale)));
+    int32_t y = (PlateHeight - PlateNameHeight - (name.empty() ? 0 : PlateLineHeight)) / 2;
+    text.addLine(&font28_, PlateCentreX, y, word, Centred, font28_.fitScale(word, PlateFitWidth));
     if (!name.empty()) {
-      y += wordHeight;
+      y += PlateNameHeight;
       text.addLine(&font18_, PlateCentreX, y, name, Centred, font18_.fitScale(name, PlateFitWidth));
     }
     widgets_.levelPlate.root.show();
