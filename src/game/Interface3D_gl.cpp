@@ -25,6 +25,8 @@ constexpr CanvasSize TitleCanvas = {352, 44};
 // The level's plate: its name over up to five lines of its goal.
 constexpr CanvasSize PlateCanvas = {352, 160};
 constexpr CanvasSize DescriptionCanvas = {280, 210};
+// The debrief's words: the label's width and scale, six lines of the notices' 20 pixels.
+constexpr CanvasSize DebriefWordsCanvas = {352, 264};
 constexpr CanvasSize ThresholdsCanvas = {320, 240};
 
 // A volume dial's angle for a volume from 0 to 1.
@@ -67,6 +69,7 @@ void Interface3D::initGraphics(const platform::Viewport& viewport) {
   for (UIWidgetCanvas* notice : notices()) {
     notice->createTexture(TitleCanvas.width, TitleCanvas.height);
   }
+  widgets_.debrief.words.createTexture(DebriefWordsCanvas.width, DebriefWordsCanvas.height);
   widgets_.levelPlate.text.createTexture(PlateCanvas.width, PlateCanvas.height);
 
   const Preferences* preferences = services_.preferences;
@@ -94,6 +97,7 @@ void Interface3D::releaseGraphics() {
   for (UIWidgetCanvas* notice : notices()) {
     notice->releaseTexture();
   }
+  widgets_.debrief.words.releaseTexture();
   // The how-to pages are freed while their board is away; should the context go while they
   // are still held, their names must not be deleted later in the next context.
   widgets_.howto.pageOne.releaseTexture();
@@ -120,6 +124,7 @@ void Interface3D::draw(int32_t pass) {
   for (UIWidgetCanvas* notice : notices()) {
     notice->writeLines();
   }
+  widgets_.debrief.words.writeLines();
   widgets_.options.soundNotice.writeLines();
   widgets_.levelPlate.text.writeLines();
   const Matrix4 parent = identity();

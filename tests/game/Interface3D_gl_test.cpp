@@ -112,6 +112,9 @@ TEST_F(InterfaceGlTest, TheTextTexturesAreTheSmallestPowersOfTwoAroundTheirDrawi
                                    {"inventorDetails.1.description", 280, 210},
                                    {"inventorDetails.0.thresholds", 320, 240},
                                    {"inventorDetails.1.thresholds", 320, 240},
+                                   {"debrief.words", 352, 264},
+                                   {"challengeResult.failureWords", 352, 44},
+                                   {"challengeDetails.0.limit", 352, 44},
                                    {"levelPlate.text", 352, 160}};
   for (const Case& entry : cases) {
     const auto* canvas = static_cast<const UIWidgetCanvas*>(ui().namedWidget(entry.canvas));
