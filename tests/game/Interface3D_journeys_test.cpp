@@ -19,6 +19,7 @@
 #include "game/PuzzleFlow.h"
 #include "game/PuzzleGraphics.h"
 #include "game/PuzzleHandOff.h"
+#include "game/ResultWords.h"
 #include "game/TypedCommandEffects.h"
 #include "platform/AudioBackend.h"
 #include "platform/WindowMessages.h"
@@ -557,9 +558,20 @@ TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
     completeFirstLevel();
     const LevelProgress before = firstRecord();
     startPlaying(test.mode);
+    const bool timed = test.mode == GameMode::Time;
+    // The level select gave the limit before the start, and gives a limit typed in play.
+    const auto limitShown = [this] {
+      const std::vector<UIWidgetCanvas::Line>& lines =
+          ui().widgets().challengeDetails[0].limit.lines();
+      return lines.size() == 1 ? lines[0].text : std::string("(not one line)");
+    };
+    EXPECT_EQ(limitShown(),
+              challengeLimitWords(timed, timed ? test.timeLimit : MoveChallengeLimit, strings()));
     const Puzzle* puzzle = puzzles().puzzle();
     ASSERT_NE(puzzle, nullptr);
     typeWord(test.typedInPlay);
+    EXPECT_EQ(limitShown(),
+              challengeLimitWords(timed, timed ? test.limitInPlay : MoveChallengeLimit, strings()));
     if (test.mode == GameMode::Time) {
       // The clock counts from -2 once play starts and fails the puzzle at the limit.
       const UIWidgetClock& clock = ui().widgets().hud.clockHand;
@@ -587,6 +599,9 @@ TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
     const ChallengeResultWidgets& results = ui().widgets().challengeResult;
     EXPECT_EQ(results.failureBoard.getState(), UIWidgetFrame::Intro);
     EXPECT_EQ(results.failureBoard.mesh(), assets().findMesh(test.failureMesh));
+    ASSERT_EQ(results.failureWords.lines().size(), 1u);
+    EXPECT_EQ(results.failureWords.lines()[0].text,
+              challengeLostWords(timed, timed ? test.limitInPlay : MoveChallengeLimit, strings()));
     const LevelProgress after = savedProgress().record(0);
     if (test.mode == GameMode::Time) {
       EXPECT_EQ(after.timeChallengeAttempts, before.timeChallengeAttempts + 1);
@@ -1087,6 +1102,38 @@ TEST_F(InterfaceJourneyTest, PreviewPlaysTheTuneOfTheLevel) {
   ASSERT_TRUE(click("hud.preview"));
   play(300);
   EXPECT_EQ(puzzles().puzzle()->playState().tunePreviewTimeMs, -1);
+}
+
+// While the preview plays, the tune's lights come on one by one as its notes sound, in the
+// order they are played, each popping up as it lights.
+TEST_F(InterfaceJourneyTest, TheTunesLightsComeOnNoteByNoteAsThePreviewPlays) {
+  useLevels({{"data/puzzles/three-strikes.puzzle", 0}});
+  startPlaying(GameMode::Inventor);
+  const auto& indicators = ui().widgets().hud.tuneIndicators;
+  ASSERT_FALSE(indicators[2].hidden());
+  ASSERT_TRUE(indicators[3].hidden());
+  ASSERT_TRUE(click("hud.preview"));
+  std::vector<int32_t> litCounts;
+  ASSERT_TRUE(playUntil(
+      [&] {
+        int32_t lit = 0;
+        for (std::size_t index = 0; index < 3; ++index) {
+          if (indicators[index].light() == UIWidgetTuneIndicator::Light::Lit) {
+            EXPECT_EQ(lit, static_cast<int32_t>(index)) << "the lights come on in order";
+            ++lit;
+          }
+        }
+        if (litCounts.empty() || litCounts.back() != lit) {
+          litCounts.push_back(lit);
+          if (lit > 0) {
+            EXPECT_LT(indicators[static_cast<std::size_t>(lit - 1)].pulseTimeMs(),
+                      UIWidgetTuneIndicator::PulseLength);
+          }
+        }
+        return lit == 3;
+      },
+      5000));
+  EXPECT_EQ(litCounts, (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
 // The display's Undo takes the last move back and its Hint lights the next click of the
