@@ -218,6 +218,29 @@ class Interface3D {
   // Play or a challenge button at 800 ms: the level select comes in for the game mode.
   void enterLevelSelect();
 
+  // Interface3D_keys.cpp: the keyboard and a controller on the menus.
+  // A key-down or button press with its lParam: the bindings' action for the screen (in play
+  // only the pause; the board takes the rest); true when the screen used it.
+  bool handleKey(uint64_t code, int64_t lParam);
+  // The buttons and dials the focus moves among on this screen, in order: only those that show
+  // and, for the Challenge button, that are not locked.
+  std::vector<UIWidget*> focusOrder();
+  // The focus (the hover widget, drawn highlighted) steps along the order, round at its ends;
+  // with no focus there yet it takes the first.
+  void moveFocus(int32_t step);
+  // The hover widget when it is one of the order, else null.
+  UIWidget* focusedWidget();
+  // A press of the widget as a click on it makes one, taken by the screen's next update.
+  void pressWidget(UIWidget& widget);
+  // One of the options' dials turned a step (-1 left, 1 right) as a click at that value would
+  // turn it; false for no dial of the options or while input must wait.
+  bool turnDial(UIWidget& widget, int32_t step);
+  // The level list's selection moved a row, clamped to the list, and scrolled into view.
+  void selectRow(int32_t step);
+  // What Escape or B presses on this screen (Start only on the pause screen); null where there
+  // is no way back (the title, play, a result without a Back).
+  UIWidget* backWidget(bool pause);
+
   // Interface3D_play.cpp: the level select, play, pause and the result boards.
   void handleLevelSelect();
   void handlePlaying();

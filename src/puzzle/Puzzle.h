@@ -213,9 +213,25 @@ class Puzzle : public StrikeEvents {
   // Grows with every change of the hovered tile and every move; tiles marked with its
   // current value are highlighted.
   int32_t hoverStamp() const { return play_.hoverStamp; }
-  // Turns the camera by the steps (radians): yaw wraps into [0, 2pi], pitch is held in
-  // [-pi/2, pi/2] (pi/2 and 2pi as single-precision values).
+  // Makes the tile (-1 for none) the hovered one, as a pick finding it would: a new one lights
+  // the tiles its click would move. A tile that stands off the board or on a space it can
+  // never leave, or any tile once the puzzle is solved or failed, leaves none hovered.
+  void hoverTile(int32_t tile);
+  // The keyboard's tile cursor: the hovered tile moves to the nearest tile that can be hovered
+  // the way the window's x and y steps (-1, 0 or 1 each) point, as the board shows in the
+  // viewport now; with none hovered yet it starts on a tile that would move, nearest the
+  // viewport's middle. Stays where it is when none lies that way. Returns the hovered tile.
+  int32_t moveTileCursor(int32_t stepX, int32_t stepY, const platform::Viewport& viewport);
+
+  // The player may turn the camera this far from looking straight at the board, radians, in
+  // yaw and in pitch: never so far that the board shows edge-on or its back.
+  static constexpr float CameraTurnLimit = 1.0f;
+  // Turns the camera by the steps (radians): yaw wraps into [0, 2pi] and pitch stays within
+  // [-pi/2, pi/2], and neither turns further out than CameraTurnLimit from straight on (an
+  // angle already beyond it, as a puzzle may start, only turns back toward it).
   void turnCamera(float yawStep, float pitchStep);
+  // The camera back at the angles the puzzle started with.
+  void resetCamera();
   // The camera's projection, as the last computeCameraMatrices made it.
   const Matrix4& projection() const { return projection_; }
   // The mirrored look-at view of CAMERA and LOOKAT, as the last computeCameraMatrices made it.
@@ -262,6 +278,9 @@ class Puzzle : public StrikeEvents {
   void stepTunePreview(int32_t elapsedMs);
   bool inTimeMode() const;
   void markHoverGroup();
+  // Whether the tile may be the hovered one: it stands on a space it can leave, in a puzzle
+  // still in play.
+  bool canHover(int32_t tile);
   ConditionContext conditionContext() const;
   void runFinishActions(int32_t elapsedMs, Matrix4& board);
   void runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs, Matrix4& board);
@@ -285,9 +304,11 @@ class Puzzle : public StrikeEvents {
   int32_t tuneIndicatorCount_ = 0;
   Vector3 eye_{0.0f, 0.0f, -10.0f};
   Vector3 lookAt_{-1.1f, 0.0f, 0.0f};
-  // CAMERAROTATE, radians.
+  // CAMERAROTATE, radians: where the camera is now and where the puzzle started it.
   float yaw_ = -0.1f;
   float pitch_ = 0.0f;
+  float startYaw_ = -0.1f;
+  float startPitch_ = 0.0f;
   // Degrees.
   float fieldOfView_ = 45.0f;
   Matrix4 projection_;

@@ -16,6 +16,8 @@ void Puzzle::copyFrom(const Puzzle& loaded) {
   lookAt_ = loaded.lookAt_;
   yaw_ = loaded.yaw_;
   pitch_ = loaded.pitch_;
+  startYaw_ = loaded.startYaw_;
+  startPitch_ = loaded.startPitch_;
   fieldOfView_ = loaded.fieldOfView_;
   projection_ = loaded.projection_;
   view_ = loaded.view_;

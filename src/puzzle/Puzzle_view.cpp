@@ -1,7 +1,9 @@
 // The view: the camera matrices, the ray pick of the tile under the cursor, the highlight of
-// the tiles a click would move, and turning the camera.
+// the tiles a click would move, the keyboard's tile cursor, and turning the camera.
 #include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "puzzle/Puzzle.h"
 
@@ -63,18 +65,87 @@ int32_t Puzzle::pick(int32_t x, int32_t y, const platform::Viewport& viewport) {
       nearest = distance;
     }
   }
-  if (found != -1) {
-    const int32_t space = tiles_[static_cast<std::size_t>(found)]->position();
-    const BoardSpace* standing = spaceAt(space);
-    if (standing == nullptr || standing->slideOK == 0) {
-      found = -1;
-    }
+  hoverTile(found);
+  return play_.hoveredTile;
+}
+
+bool Puzzle::canHover(int32_t tile) {
+  const Tile* hovered = tileAt(tile);
+  if (hovered == nullptr || solved_ || failed_) {
+    return false;
   }
-  if (found != play_.hoveredTile) {
-    play_.hoveredTile = found;
+  const BoardSpace* standing = spaceAt(hovered->position());
+  return standing != nullptr && standing->slideOK != 0;
+}
+
+void Puzzle::hoverTile(int32_t tile) {
+  const int32_t hovered = canHover(tile) ? tile : -1;
+  if (hovered != play_.hoveredTile) {
+    play_.hoveredTile = hovered;
     markHoverGroup();
   }
-  return found;
+}
+
+int32_t Puzzle::moveTileCursor(int32_t stepX, int32_t stepY, const platform::Viewport& viewport) {
+  if (viewport.width <= 0 || viewport.height <= 0) {
+    return play_.hoveredTile;
+  }
+  computeCameraMatrices(viewport);
+  const Matrix4 toEye = product(view_, cameraRotation_);
+  const auto shownAt = [&](const Tile& tile) {
+    return projectToPixels(projection_, transformPoint(toEye, tile.location()), viewport.width,
+                           viewport.height);
+  };
+  const Tile* current = tileAt(play_.hoveredTile);
+  std::optional<std::array<float, 2>> from;
+  if (current != nullptr) {
+    from = shownAt(*current);
+  }
+  const bool starting = !from;
+  if (starting) {
+    from = std::array<float, 2>{0.5f * static_cast<float>(viewport.width),
+                                0.5f * static_cast<float>(viewport.height)};
+  }
+  int32_t best = -1;
+  float bestScore = 0.0f;
+  for (std::size_t index = 0; index < tiles_.size(); ++index) {
+    const auto tile = static_cast<int32_t>(index);
+    if (tile == play_.hoveredTile || !canHover(tile)) {
+      continue;
+    }
+    const auto at = shownAt(*tiles_[index]);
+    if (!at) {
+      continue;
+    }
+    const float dx = (*at)[0] - (*from)[0];
+    const float dy = (*at)[1] - (*from)[1];
+    float score = 0.0f;
+    if (starting) {
+      // A first tile that would move, so that the first press does something.
+      const bool moves = findSlide(boardSpaces_, tiles_[index]->position()).has_value();
+      score = std::sqrt(dx * dx + dy * dy) + (moves ? 0.0f : 1.0e6f);
+    } else {
+      // Along the step it must lie ahead; a tile off to the side counts as twice as far.
+      const float along = dx * static_cast<float>(stepX) + dy * static_cast<float>(stepY);
+      const float across =
+          std::fabs(dx * static_cast<float>(stepY) - dy * static_cast<float>(stepX));
+      if (along <= 1.0f) {
+        continue;
+      }
+      score = along + 2.0f * across;
+    }
+    if (best == -1 || score < bestScore) {
+      best = tile;
+      bestScore = score;
+    }
+  }
+  if (best != -1) {
+    hoverTile(best);
+  } else if (current != nullptr) {
+    // The cursor stays, lit again after a move has cleared its light.
+    markHoverGroup();
+  }
+  return play_.hoveredTile;
 }
 
 // A new stamp unmarks every tile at once; then the hovered tile and the tiles in front of it
@@ -107,12 +178,31 @@ bool Puzzle::isHighlighted(int32_t tile) const {
          (marked->highlightMark() == play_.hoverStamp || tile == play_.hintTile);
 }
 
+namespace {
+
+// The angle turned to, held at the limit when the turn takes it further out beyond it; an
+// angle beyond the limit already may turn back toward straight on.
+float limitedTurn(float angle, float turned, float limit) {
+  if (std::fabs(turned) <= limit || std::fabs(turned) <= std::fabs(angle)) {
+    return turned;
+  }
+  return std::copysign(std::max(limit, std::fabs(angle)), turned);
+}
+
+}  // namespace
+
 void Puzzle::turnCamera(float yawStep, float pitchStep) {
-  yaw_ += yawStep;
-  if (yaw_ > TwoPi) {
-    yaw_ -= TwoPi;
-  } else if (yaw_ < 0.0f) {
+  // The yaw is measured from straight on, either way round, for the limit.
+  constexpr float Pi = std::numbers::pi_v<float>;
+  const float signedYaw = yaw_ > Pi ? yaw_ - TwoPi : yaw_;
+  yaw_ = limitedTurn(signedYaw, signedYaw + yawStep, CameraTurnLimit);
+  if (yaw_ < 0.0f) {
     yaw_ += TwoPi;
   }
-  pitch_ = std::clamp(pitch_ + pitchStep, -HalfPi, HalfPi);
+  pitch_ = std::clamp(limitedTurn(pitch_, pitch_ + pitchStep, CameraTurnLimit), -HalfPi, HalfPi);
+}
+
+void Puzzle::resetCamera() {
+  yaw_ = startYaw_;
+  pitch_ = startPitch_;
 }

@@ -259,6 +259,14 @@ class FirstLevelTest : public GameProcessTest {
     FAIL() << "the game never said " << what << ": " << readFileBytes(gameLog_);
   }
 
+  // Presses the key (by its X name) in the game's window, the keyboard given to it first, then
+  // lets the game answer for the time.
+  void pressKey(const std::string& key, std::chrono::milliseconds answer = 600ms) {
+    ASSERT_EQ(runProgram({"xdotool", "windowfocus", "--sync", std::to_string(window_)}).status, 0);
+    ASSERT_EQ(runProgram({"xdotool", "key", key}).status, 0);
+    std::this_thread::sleep_for(answer);
+  }
+
   // Starts the game with every log line on its standard error, which goes to a file, and
   // waits for its window.
   void startGame(const std::string& run) {
@@ -352,6 +360,48 @@ TEST_F(FirstLevelTest, ThePlayerSolvesTheFirstLevelFromTheTitleAndTheNextRunKnow
   const std::string secondLog = readFileBytes(gameLog_);
   EXPECT_EQ(secondLog.find("Unexpected end of file"), std::string::npos) << secondLog;
   ASSERT_NO_FATAL_FAILURE(clickWhenSteady(menu[1], "the title's Quit"));
+  EXPECT_EQ(waitForExit(60s), std::optional<int>(0)) << readFileBytes(gameLog_);
+}
+
+// The game from the keys alone, through its real window: the title's Play, the level select's
+// Play, a tile slid with the cursor, the pause, its Quit (the attempt recorded), back to the
+// title and its Quit, which ends the game. Escape on the title does nothing.
+TEST_F(FirstLevelTest, TheGameIsPlayedAndLeftFromTheKeysAlone) {
+  const std::vector<Point> menu = widgetPoints("main-menu", {"title.play"});
+  ASSERT_FALSE(HasFailure());
+  ASSERT_NO_FATAL_FAILURE(startGame("keys"));
+  // The title is in once its Play answers the pointer; the pointer then goes where no widget
+  // is, so that the keys alone choose.
+  ASSERT_NO_FATAL_FAILURE(waitUntilSteady(menu[0], "the title's Play"));
+  ASSERT_NO_FATAL_FAILURE(movePointer({RestX, RestY}));
+  ASSERT_TRUE(waitForCursor(false, 3s));
+
+  ASSERT_NO_FATAL_FAILURE(pressKey("Escape", 2s));
+  // The first Enter shows the focus on Play, the second presses it.
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return"));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return", 4s));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return"));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return"));
+  ASSERT_NO_FATAL_FAILURE(waitForLogLine(std::regex("^Loading puzzle "), "that it loads a puzzle"));
+  std::this_thread::sleep_for(4s);
+  ASSERT_NO_FATAL_FAILURE(pressKey("Down"));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return", 2s));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Escape", 3s));
+  // Resume, Restart, Quit.
+  for (int tab = 0; tab < 3; ++tab) {
+    ASSERT_NO_FATAL_FAILURE(pressKey("Tab"));
+  }
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return", 5s));
+  ASSERT_TRUE(std::filesystem::exists(progressFile()))
+      << "quitting the level recorded no attempt: " << readFileBytes(gameLog_);
+  const std::string progress = tool(TARN_INSPECT_PROGRAM, {progressFile().string()});
+  EXPECT_NE(progress.find("\"attempts\": 1"), std::string::npos) << progress;
+
+  // Back to the title, and round from Play to Quit.
+  ASSERT_NO_FATAL_FAILURE(pressKey("Escape", 4s));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return"));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Up"));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return"));
   EXPECT_EQ(waitForExit(60s), std::optional<int>(0)) << readFileBytes(gameLog_);
 }
 
