@@ -60,7 +60,7 @@ class Interface3D {
   };
 
   // The root trees, drawn, updated and picked in this order.
-  static constexpr int32_t RootCount = 17;
+  static constexpr int32_t RootCount = 18;
   // Slots for sounds played after a delay (the debrief's turns and chimes).
   static constexpr int32_t DelayedSoundCount = 6;
 
@@ -85,7 +85,7 @@ class Interface3D {
   // Frees the textures of the level list and the canvases before the GL context goes.
   void releaseGraphics();
   // Loads the interface's camera into GL (unless the typed commands turned the shader effects
-  // on) and draws the 17 roots in order with the typed commands' drawing switches; canvases whose
+  // on) and draws the 18 roots in order with the typed commands' drawing switches; canvases whose
   // text changed are written first. Needs a current GL context.
   void draw(int32_t pass);
   // The widget under the window pixel x, y (from the viewport's top left), which also becomes
@@ -131,6 +131,16 @@ class Interface3D {
   // The Time-challenge limit changed from outside (a typed command): a Time challenge in play
   // runs to it, and the level select's awards panels give it.
   void challengeTimeLimitChanged(int32_t seconds);
+
+  // Interface3D_notices.cpp: the level's plate over the board.
+  // Shows the played level's name and goal on the plate for LevelCardMs; nothing for a puzzle
+  // that is no level of the list.
+  void showLevelCard();
+  // What the plate shows now.
+  enum class PlateShows { Nothing, LevelCard, Solved };
+  PlateShows plateShows() const { return plateShows_; }
+  // How long the level card stays up unless a click, a key or a move puts it away first, ms.
+  static constexpr int32_t LevelCardMs = 6000;
 
   // The in-game display, the puzzle's host; the level details; the how-to board.
   InGameDisplay& display() { return display_; }
@@ -272,6 +282,13 @@ class Interface3D {
                   const CustomFont* font, int32_t fitWidth);
   // Under the display's counters: the hint found no solution, while it says so.
   void showHintNotice();
+  // Once a frame: the level card goes once its time is up, a move is made or play is left; a
+  // solved puzzle shows the solved sign (the puzzle rings the win's chime) until the result.
+  void updateLevelPlate(int32_t elapsedMs);
+  // A click or a key but the screenshot key puts the level card away; the solved sign stays.
+  void dismissLevelCard(uint32_t message, uint64_t wParam);
+  // Takes whatever the plate shows away.
+  void hideLevelPlate();
   // On the title: the progress file was found damaged, and the path of its copy; nothing when
   // it was whole.
   void writeDamagedProgressNotice();
@@ -325,4 +342,7 @@ class Interface3D {
   std::optional<ScreenAssets> screenAssets_;
   // The puzzle asked for did not load; play goes back to the level select.
   bool loadFailed_ = false;
+  PlateShows plateShows_ = PlateShows::Nothing;
+  // How long the plate has shown what it shows, ms.
+  int32_t plateShownMs_ = 0;
 };

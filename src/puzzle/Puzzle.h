@@ -35,6 +35,15 @@ class PuzzleHost;
 struct ConditionContext;
 class SoundManager;
 
+// A target space of a position goal and the tile wanted on it.
+struct GoalMark {
+  // The index of the target board space.
+  int32_t space = -1;
+  // The index of the tile the goal wants there.
+  int32_t tile = -1;
+  bool operator==(const GoalMark&) const = default;
+};
+
 // One level of the game: the board of spaces, the tiles on it with their gadgets, the goals,
 // the finish sequence, the camera, and the puzzle's own meshes, textures, materials,
 // animations and occluders, all read from one puzzle file.
@@ -208,14 +217,19 @@ class Puzzle : public StrikeEvents {
   // True when the index is a tile marked in the current hover group or the one a hint lit;
   // never once the puzzle is solved or failed.
   bool isHighlighted(int32_t tile) const;
+  // The target spaces of the position goals that do not hold yet, each with the tile wanted
+  // there, in goal order; of an "or" goal the group with the most goals holding (the first of
+  // equals) is marked. References outside the tiles or the board mark nothing.
+  std::vector<GoalMark> goalMarks() const;
   // The tile the last pick found, or -1.
   int32_t hoveredTile() const { return play_.hoveredTile; }
   // Grows with every change of the hovered tile and every move; tiles marked with its
   // current value are highlighted.
   int32_t hoverStamp() const { return play_.hoverStamp; }
   // Makes the tile (-1 for none) the hovered one, as a pick finding it would: a new one lights
-  // the tiles its click would move. A tile that stands off the board or on a space it can
-  // never leave, or any tile once the puzzle is solved or failed, leaves none hovered.
+  // the tiles its click would move and leans them the way they would slide. A tile that stands
+  // off the board or on a space it can never leave, or any tile once the puzzle is solved or
+  // failed, leaves none hovered.
   void hoverTile(int32_t tile);
   // The keyboard's tile cursor: the hovered tile moves to the nearest tile that can be hovered
   // the way the window's x and y steps (-1, 0 or 1 each) point, as the board shows in the
@@ -244,8 +258,9 @@ class Puzzle : public StrikeEvents {
   // GL's projection and model-view matrices. Needs a current GL context; this and the three
   // below are defined with the GL code (tarn_puzzle_gl).
   void computeCamera(const platform::Viewport& viewport, bool shaderEffects);
-  // Draws every tile (pass 1, the parent matrix, highlighted when in the hover group), then
-  // computeCamera again, so that what follows draws with the plain camera.
+  // Draws every tile (pass 1, the parent matrix, highlighted when in the hover group, which
+  // leans the way it would slide), the marks of the goals not met yet, then computeCamera
+  // again, so that what follows draws with the plain camera.
   void draw(const Matrix4& parent, const platform::Viewport& viewport, bool shaderEffects);
   // Creates the tiles' scroller textures, written with the text font (borrowed; null = none
   // given), and loads every puzzle texture; false when one failed (logged by the texture),
@@ -281,6 +296,11 @@ class Puzzle : public StrikeEvents {
   // Whether the tile may be the hovered one: it stands on a space it can leave, in a puzzle
   // still in play.
   bool canHover(int32_t tile);
+  bool inHoverGroup(int32_t tile) const;
+  void appendGoalMarks(const FinishCondition& condition, const ConditionContext& context,
+                       std::vector<GoalMark>& marks) const;
+  void drawGoalMarks(const Matrix4& parent, const GadgetView& view);
+  void drawGoalFrame(const Matrix4& placed, const GadgetView& view) const;
   ConditionContext conditionContext() const;
   void runFinishActions(int32_t elapsedMs, Matrix4& board);
   void runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs, Matrix4& board);
@@ -329,6 +349,11 @@ class Puzzle : public StrikeEvents {
   std::vector<Animation> animations_;
   SoundManager* soundManager_ = nullptr;
   GadgetServices gadgetServices_;
+  // The brass frame round a goal's mark, from the asset library (borrowed), sought when the
+  // first mark is drawn; null when the library lacks it, and the marks go unframed.
+  bool goalFrameSought_ = false;
+  const Mesh* goalFrameMesh_ = nullptr;
+  const Material* goalFrameMaterial_ = nullptr;
   // The passes of the steam and leak walks, and what the last recompute found.
   VisitPass visits_;
   NetworkTotals networkTotals_;

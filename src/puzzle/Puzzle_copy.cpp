@@ -30,6 +30,9 @@ void Puzzle::copyFrom(const Puzzle& loaded) {
   animations_ = loaded.animations_;
   soundManager_ = loaded.soundManager_;
   gadgetServices_ = loaded.gadgetServices_;
+  goalFrameSought_ = loaded.goalFrameSought_;
+  goalFrameMesh_ = loaded.goalFrameMesh_;
+  goalFrameMaterial_ = loaded.goalFrameMaterial_;
   visits_ = loaded.visits_;
   networkTotals_ = loaded.networkTotals_;
   rules_ = loaded.rules_;

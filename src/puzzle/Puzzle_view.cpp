@@ -13,6 +13,10 @@ constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float HalfPi = 0.5f * std::numbers::pi_v<float>;
 constexpr float NearPlane = 0.5f;
 constexpr float FarPlane = 30.0f;
+// How far the tiles a click would move lean toward the free space and out of the board, in
+// board units: enough to see, little enough that they still cover their own space.
+constexpr float HoverLeanAlong = 0.07f;
+constexpr float HoverLeanOut = 0.08f;
 
 /* The content is made for a world whose x axis is mirrored: the view scales x by -1 after
    looking from CAMERA toward LOOKAT with its x negated (the eye's x stays). With the clockwise
@@ -149,9 +153,12 @@ int32_t Puzzle::moveTileCursor(int32_t stepX, int32_t stepY, const platform::Vie
 }
 
 // A new stamp unmarks every tile at once; then the hovered tile and the tiles in front of it
-// that its click would push take the stamp, walking the slide the slide rule finds.
+// that its click would push take the stamp, walking the slide the slide rule finds. The group
+// leans a little out of the board and toward the free space, so that the player sees at a
+// glance which tiles go and which way, on any wood.
 void Puzzle::markHoverGroup() {
   ++play_.hoverStamp;
+  play_.hoverLean = {};
   const Tile* hovered = tileAt(play_.hoveredTile);
   if (hovered == nullptr) {
     return;
@@ -161,6 +168,15 @@ void Puzzle::markHoverGroup() {
     return;
   }
   int32_t space = hovered->position();
+  const BoardSpace* start = spaceAt(space);
+  const BoardSpace* next = spaceAt(start->neighbour(slide->direction));
+  if (next != nullptr) {
+    Vector3 along = next->position - start->position;
+    normalize(along);
+    // A tile's face looks along -z of the space it stands on.
+    const Vector3 out = transformDirection(rotationMatrix(start->orientation), {0.0f, 0.0f, -1.0f});
+    play_.hoverLean = along * HoverLeanAlong + out * HoverLeanOut;
+  }
   for (int32_t step = 0; step < slide->count; ++step) {
     const BoardSpace* current = spaceAt(space);
     if (current == nullptr || current->neighbour(slide->direction) == -1 ||
@@ -170,6 +186,11 @@ void Puzzle::markHoverGroup() {
     current->tile->setHighlightMark(play_.hoverStamp);
     space = current->neighbour(slide->direction);
   }
+}
+
+bool Puzzle::inHoverGroup(int32_t tile) const {
+  const Tile* marked = tileAt(tile);
+  return marked != nullptr && !solved_ && !failed_ && marked->highlightMark() == play_.hoverStamp;
 }
 
 bool Puzzle::isHighlighted(int32_t tile) const {

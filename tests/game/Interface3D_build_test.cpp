@@ -84,7 +84,7 @@ TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
   std::vector<const char*> animations(UiAnimationNames.begin(), UiAnimationNames.end());
   animations.insert(animations.end(), InterfaceOwnAnimationNames.begin(),
                     InterfaceOwnAnimationNames.end());
-  EXPECT_EQ(meshes.size(), 69U);
+  EXPECT_EQ(meshes.size(), 71U);
   EXPECT_EQ(materials.size(), 40U);
   EXPECT_EQ(animations.size(), 64U);
   for (const char* name : meshes) {
@@ -126,6 +126,7 @@ TEST_F(InterfaceBuildTest, TheRootsAreDrawnAndPickedInTheScreensOrder) {
                                                                  "challengeDetails.1.panel",
                                                                  "challengeDetails.1.awardsPanel",
                                                                  "hud.root",
+                                                                 "levelPlate.root",
                                                                  "options.frame",
                                                                  "iris"};
   for (std::size_t root = 0; root < roots.size(); ++root) {

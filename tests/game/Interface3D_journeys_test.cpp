@@ -15,6 +15,7 @@
 #include "audio/SoundDevice.h"
 #include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
+#include "game/HudAwardTracking.h"
 #include "game/InterfaceFixture.h"
 #include "game/PuzzleFlow.h"
 #include "game/PuzzleGraphics.h"
@@ -1389,6 +1390,11 @@ TEST_F(InterfaceJourneyTest, TheDisplaysUndoAndHintHelpAsTheKeysDo) {
   EXPECT_TRUE(sounds().buttonPressSlot().sound != nullptr &&
               sounds().buttonPressSlot().sound->isPlaying());
   settle();
+  // Both award wheels turn past bronze: a helped win earns neither award.
+  const HudWidgets& hud = ui().widgets().hud;
+  EXPECT_FLOAT_EQ(hud.timeAwardWheel.angle(), awardWheelAngle(3));
+  EXPECT_FLOAT_EQ(hud.moveAwardWheel.angle(), awardWheelAngle(3));
+  EXPECT_EQ(ui().display().awardTracking().timeAwardLevel, 3);
 
   ASSERT_TRUE(click("hud.hint"));
   ASSERT_TRUE(playUntil([&] { return puzzles().puzzle()->playState().hintTile != -1; }, 5000));
@@ -1400,6 +1406,79 @@ TEST_F(InterfaceJourneyTest, TheDisplaysUndoAndHintHelpAsTheKeysDo) {
   EXPECT_EQ(firstRecord().flags, Completed);
   EXPECT_EQ(firstRecord().bestTime, -1);
   EXPECT_FALSE(ui().widgets().debrief.helpNote.lines().empty());
+}
+
+// As the level opens its plate names it over its goal, and goes when its time is up, at a key
+// or a click, or with the first move; play goes on under it.
+TEST_F(InterfaceJourneyTest, TheLevelCardShowsAsTheLevelOpensAndGoes) {
+  using Shows = Interface3D::PlateShows;
+  struct Case {
+    const char* how;
+    std::function<void()> dismiss;
+  };
+  const Case cases[] = {
+      {"its time", [&] { play(Interface3D::LevelCardMs + FrameMs); }},
+      {"a key", [&] { send(platform::WM_KEYDOWN, platform::VK_H, 0, 0); }},
+      {"a click", [&] { send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, 5, 5); }},
+      {"the first move", [&] { clickTile(FirstLevelSolution[0]); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.how);
+    startGame();
+    startPlaying(GameMode::Inventor);
+    ASSERT_EQ(ui().plateShows(), Shows::LevelCard);
+    send(platform::WM_KEYDOWN, platform::VK_F12, 0, 0);
+    play(FrameMs);
+    ASSERT_EQ(ui().plateShows(), Shows::LevelCard) << "a screenshot takes the card as it is";
+    const LevelInfo* level = levelList()->levelAt(0);
+    ASSERT_NE(level, nullptr);
+    const std::vector<std::string> texts = noticeTexts(ui().widgets().levelPlate.text);
+    ASSERT_EQ(texts.size(), 1 + level->description.lineCount());
+    EXPECT_EQ(texts[0], level->displayName);
+    EXPECT_EQ(texts[1], level->description.lines()[0]);
+    EXPECT_FALSE(ui().widgets().levelPlate.root.hidden());
+    play(1000);
+    EXPECT_EQ(ui().plateShows(), Shows::LevelCard) << "it stays a while";
+    test.dismiss();
+    play(FrameMs);
+    EXPECT_EQ(ui().plateShows(), Shows::Nothing);
+    EXPECT_TRUE(ui().widgets().levelPlate.root.hidden());
+  }
+}
+
+// At the win the plate says the level is solved, the win's chime rings, the machine runs on at
+// least the game's least finish before the iris closes, and the debrief still comes; a click
+// cuts the finish short.
+TEST_F(InterfaceJourneyTest, AWinShowsTheSolvedSignAndRunsOnBeforeTheDebrief) {
+  using Shows = Interface3D::PlateShows;
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "watched");
+    startGame();
+    startPlaying(GameMode::Inventor);
+    forgetSounds();
+    for (const int32_t tile : FirstLevelSolution) {
+      clickTile(tile);
+    }
+    ASSERT_TRUE(puzzles().puzzle() != nullptr && puzzles().puzzle()->solved());
+    play(FrameMs);
+    EXPECT_EQ(ui().plateShows(), Shows::Solved);
+    const std::vector<std::string> texts = noticeTexts(ui().widgets().levelPlate.text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], "Solved!");
+    EXPECT_TRUE(heard(TableSound::PuzzleDone));
+    if (skip) {
+      puzzles().click(0);
+      play(FrameMs);
+      EXPECT_TRUE(ui().display().irisClosing());
+      EXPECT_LT(puzzles().puzzle()->finishTime(), 1000);
+    } else {
+      ASSERT_TRUE(playUntil([&] { return ui().display().irisClosing(); }, 20000));
+      EXPECT_GE(puzzles().puzzle()->finishTime(), GameMinimumFinishMs);
+    }
+    ASSERT_TRUE(reach(Screen::Result, 20000));
+    EXPECT_EQ(ui().plateShows(), Shows::Nothing);
+    EXPECT_TRUE(ui().widgets().levelPlate.root.hidden());
+  }
 }
 
 // Undo and Hint are the Inventor's: a challenge's display has neither.

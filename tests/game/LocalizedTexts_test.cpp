@@ -35,7 +35,7 @@ std::vector<std::string> lookedUpKeys() {
         "strDebriefStarsHeld",   "strAwardGold",           "strAwardSilver",
         "strAwardBronze",        "strAwardNone",           "strChallengeWonTime",
         "strChallengeWonMoves",  "strChallengeLostTime",   "strChallengeLostMoves",
-        "strChallengeLimitTime", "strChallengeLimitMoves"}) {
+        "strChallengeLimitTime", "strChallengeLimitMoves", "strLevelSolved"}) {
     keys.emplace_back(key);
   }
   for (const auto& entry : std::filesystem::directory_iterator(SourceData / "puzzles")) {
@@ -98,10 +98,11 @@ TEST_F(LocalizedTextsTest, EveryLanguageHoldsEveryStringWithinItsRoom) {
   // How-to lines fit 155 pixels, a notice's two lines 340; on page two the left column's blocks
   // stay clear of the three "=" marks drawn at y 170, 219 and 268 (each a line of 25 pixels).
   const std::vector<Room> rooms = {
-      {"strNoSound", 224, 2}, {"strLocked", 250, 8},          {"strChallengeLocked", 250, 8},
-      {"strHowto1", 155, 9},  {"strHowto2", 155, 9},          {"strHowto3", 155, 9},
-      {"strHowto4", 155, 7},  {"strHowto5", 155, 9},          {"strHowto6", 155, 9},
-      {"strHowto7", 155, 9},  {"strDebriefHelpUsed", 340, 1}, {"strHintNoSolution", 340, 1}};
+      {"strNoSound", 224, 2},    {"strLocked", 250, 8},          {"strChallengeLocked", 250, 8},
+      {"strHowto1", 155, 9},     {"strHowto2", 155, 9},          {"strHowto3", 155, 9},
+      {"strHowto4", 155, 7},     {"strHowto5", 155, 9},          {"strHowto6", 155, 9},
+      {"strHowto7", 155, 9},     {"strDebriefHelpUsed", 340, 1}, {"strHintNoSolution", 340, 1},
+      {"strLevelSolved", 200, 1}};
   for (const std::string& language : languages()) {
     SCOPED_TRACE(language);
     StringLibrary strings;

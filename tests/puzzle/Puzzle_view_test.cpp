@@ -226,6 +226,26 @@ TEST_F(PuzzleViewTest, TheHoverGroupIsTheTilesTheClickWouldMove) {
   }
 }
 
+// A tile cursor lights tiles as the mouse does, through hoverTile; indices off the tiles and
+// tiles that cannot move light nothing.
+TEST_F(PuzzleViewTest, HoveringATileByItsNumberLightsTheTilesItsClickWouldMove) {
+  struct Step {
+    int32_t tile;
+    int32_t hovered;
+    std::set<int32_t> highlighted;
+  };
+  const std::vector<Step> steps = {
+      {1, 1, {1, 2}}, {0, 0, {0, 1, 2}}, {FixedTile, -1, {}}, {OffBoardTile, -1, {}},
+      {2, 2, {2}},    {99, -1, {}},      {-7, -1, {}},
+  };
+  loadView();
+  for (const Step& step : steps) {
+    puzzle->hoverTile(step.tile);
+    EXPECT_EQ(puzzle->hoveredTile(), step.hovered) << "tile " << step.tile;
+    EXPECT_EQ(highlightedTiles(), step.highlighted) << "tile " << step.tile;
+  }
+}
+
 // The tile stays hovered where it slid to, and stays unlit until the cursor finds another.
 TEST_F(PuzzleViewTest, AMoveEndsTheHighlightUntilTheCursorFindsAnotherTile) {
   loadView();
