@@ -20,15 +20,13 @@ if [ $# -lt 1 ]; then
   echo "usage: bash scripts/steam-colour-check.sh BUILD_TREE [LEVEL...]" >&2
   exit 2
 fi
-size=${TARN_TOUR_SIZE:-640x480}
-if [ -z "${TARN_TOUR_DISPLAY:-}" ]; then
-  width=${size%x*} height=${size#*x}
-  exec xvfb-run -a -s "-screen 0 $((width > 1024 ? width + 64 : 1024))x$((height > 768 ? height + 64 : 768))x24" \
-    env TARN_TOUR_DISPLAY=1 bash "$0" "$@"
-fi
-
 # shellcheck source=scripts/common.sh
 source scripts/common.sh
+size=$(window_size)
+if [ -z "${TARN_TOUR_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 $(display_screen "$size")" env TARN_TOUR_DISPLAY=1 bash "$0" "$@"
+fi
+
 tree=$(cd "$1" && pwd)
 shift
 out="$tree/steam-colours-$size${TARN_TOUR_LANGUAGE:+-$TARN_TOUR_LANGUAGE}"
@@ -47,13 +45,8 @@ photograph_level() {
   local level=$1 shapes=$2 name clicks tiles
   name=$(basename "$level" .puzzle)
   use_user_folders "$scratch/$name-$shapes"
-  mkdir -p "$pictures" "$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee"
-  {
-    echo "Language ${TARN_TOUR_LANGUAGE:-english}"
-    echo "WindowWidth ${size%x*}"
-    echo "WindowHeight ${size#*x}"
-    echo "ColourShapes $shapes"
-  } >"$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee/tarn.ini"
+  mkdir -p "$pictures"
+  write_settings "$size" "Language ${TARN_TOUR_LANGUAGE:-english}" "ColourShapes $shapes"
   export TARN_PUZZLE=$level
   clicks=$(solution_clicks "$tree" "$level") || fail "no solution for $level"
   # shellcheck disable=SC2086
