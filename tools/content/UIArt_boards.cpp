@@ -30,10 +30,10 @@ BoardLabel label(const std::string& text, float x, float y, float capHeight = 0.
   return {text, x, y, capHeight, align, {}};
 }
 
-// The title board: the logo letters stand on it at y 0.21.
+// The title board: the logo letters of "TARN VEE" stand on it at y 0.21, from x -3.43 to 3.43.
 BoardSpec entryBoard() {
   BoardSpec board;
-  board.slabs = {{-3.8f, -0.85f, 3.8f, 1.25f, -0.25f, 0.15f}};
+  board.slabs = {{-4.35f, -0.85f, 4.35f, 1.25f, -0.25f, 0.15f}};
   return board;
 }
 
@@ -268,14 +268,14 @@ MeshBuilder bezel(float x0, float y0, float x1, float y1, float z, float bar) {
   return mesh;
 }
 
-// A letter of the title bent from brass rod: the strokes of our own lettering, standing 1.2
+// A letter of the title bent from brass rod: the strokes of our own lettering, standing 1.0
 // high, centred on its origin. The rod runs on unbroken round a stroke's gentle bends (its arcs
 // turn a little at each point) and a ball rounds it off at each end and sharp corner, so the
 // letter holds no ball hidden inside its rod.
 MeshBuilder logoLetter(char letter) {
   const StrokeGlyph& glyph = strokeGlyph(letter);
-  const float height = 1.15f;
-  const float radius = 0.085f;
+  const float height = 1.0f;
+  const float radius = 0.075f;
   const int segments = 14;
   // A stroke that turns by more than this at a point (radians) has a corner there.
   const float sharpTurn = 30.0f * Pi / 180.0f;
@@ -482,7 +482,7 @@ void addInterfaceBoards(Catalogue& catalogue) {
   catalogue.addMesh("meshUIAwardsChallengeAA", MeshFolder + "awardsChallengeBezel.strip",
                     [] { return bezel(-5.45f, -3.15f, -1.35f, -1.0f, -0.58f, 0.06f); });
 
-  const std::string letters = "TARN";
+  const std::string letters = "TARNVE";
   for (char letter : letters) {
     catalogue.addMesh(std::string("meshUILogo") + letter, MeshFolder + "logo" + letter + ".strip",
                       [letter] { return logoLetter(letter); });
