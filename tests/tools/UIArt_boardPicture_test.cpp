@@ -10,9 +10,9 @@
 
 namespace {
 
-// Board units of plain wood round every label; the boards' own labels keep this much from their
-// buttons' rings.
-constexpr float LabelMargin = 0.02f;
+// Board units of plain wood round every label: at 640 x 480 a unit of a board shows as some 50
+// pixels, so about three pixels, and one beside a button's ring.
+constexpr LabelMargins Margins{0.03f, 0.02f};
 
 // A block of 4 x 2 with a socket on the left and a paper on the right, and one label.
 BoardSpec boardWith(const BoardLabel& label) {
@@ -41,19 +41,19 @@ TEST(BoardLabelRoomTest, ALabelThatTouchesWhatIsBesideItIsFound) {
       {"a translation shrunk into its room", {"Spielen", -0.95f, 0.0f, 0.2f, 0, "Play"}, {}},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(crowdedLabels(boardWith(test.label), LabelMargin), test.crowded) << test.what;
+    EXPECT_EQ(crowdedLabels(boardWith(test.label), Margins), test.crowded) << test.what;
   }
 
   BoardSpec twoLabels = boardWith({"Play", -0.95f, 0.0f, 0.2f, 0, {}});
   twoLabels.front.labels.push_back({"Play", -0.95f, -0.2f, 0.2f, 0, {}});
-  EXPECT_EQ(crowdedLabels(twoLabels, LabelMargin),
+  EXPECT_EQ(crowdedLabels(twoLabels, Margins),
             std::vector<std::string>{"\"Play\" crowds \"Play\""});
   // The back is seen turned over: a label low on the back stands on the block's lower half.
   BoardSpec back = boardWith({"Play", -0.95f, 0.0f, 0.2f, 0, {}});
   back.slabs = {{-2.0f, 0.0f, 2.0f, 1.0f, -0.1f, 0.1f}};
   back.front.labels.clear();
   back.back.labels = {{"Back", -0.5f, -0.5f, 0.2f, 0, {}}};
-  EXPECT_TRUE(crowdedLabels(back, LabelMargin).empty());
+  EXPECT_TRUE(crowdedLabels(back, Margins).empty());
 }
 
 // A translated label shrinks to stay within a little over its English label's width: the box
@@ -78,7 +78,7 @@ TEST(BoardLabelRoomTest, EveryLabelOfEveryBoardKeepsClearOfItsRoomInEveryLanguag
     }
     for (const LetteredBoards& picture : pictures) {
       for (std::size_t board = 0; board < picture.boards.size(); ++board) {
-        EXPECT_EQ(crowdedLabels(picture.boards[board], LabelMargin), std::vector<std::string>{})
+        EXPECT_EQ(crowdedLabels(picture.boards[board], Margins), std::vector<std::string>{})
             << language << " " << picture.picture << " board " << board;
       }
     }

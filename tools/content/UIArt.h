@@ -156,11 +156,17 @@ std::vector<BoardSpec> fittedBoards(std::vector<BoardSpec> (*boards)(const Board
 // foot of its descenders to the top of its capitals, shrunk as a translation is; an empty box at
 // the anchor when the typeface cannot be read.
 BoardRecess labelBox(const BoardLabel& label);
-// Each label of the board that does not keep the margin (board units) clear of its room: the
-// brass rim of the block it stands on, the sockets, recesses and papers of its side (a label may
-// stand wholly on a paper) and the other labels; one line each, naming the label and what it
-// crowds. Empty when every label keeps clear.
-std::vector<std::string> crowdedLabels(const BoardSpec& board, float margin);
+// The plain wood a label keeps round it, in board units: from the brass rim of the block it
+// stands on, from recesses, papers and other labels; and from the gilt ring of a socket, which
+// a button's name stands close beside.
+struct LabelMargins {
+  float edge = 0.0f;
+  float socket = 0.0f;
+};
+// Each label of the board that does not keep its margins clear of its room (a label may stand
+// wholly on a paper); one line each, naming the label and what it crowds. Empty when every
+// label keeps clear.
+std::vector<std::string> crowdedLabels(const BoardSpec& board, const LabelMargins& margins);
 
 // Every board and plate of the interface and the in-game display that carries lettering, as the
 // generator paints them in the language, each set under its picture's name.

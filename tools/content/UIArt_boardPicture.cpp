@@ -353,7 +353,7 @@ BoardRecess labelBox(const BoardLabel& label) {
   return {left, foot, left + width, baseline + scale * label.capHeight};
 }
 
-std::vector<std::string> crowdedLabels(const BoardSpec& board, float margin) {
+std::vector<std::string> crowdedLabels(const BoardSpec& board, const LabelMargins& margins) {
   std::vector<std::string> crowded;
   auto checkSide = [&](const BoardSide& side, bool back) {
     std::vector<BoardRecess> boxes;
@@ -361,7 +361,7 @@ std::vector<std::string> crowdedLabels(const BoardSpec& board, float margin) {
       boxes.push_back(labelBox(label));
     }
     for (std::size_t index = 0; index < side.labels.size(); ++index) {
-      const BoardRecess box = grown(boxes[index], margin);
+      const BoardRecess box = grown(boxes[index], margins.edge);
       const std::string name = "\"" + side.labels[index].text + "\"";
       const bool onBlock =
           std::any_of(board.slabs.begin(), board.slabs.end(), [&](const BoardSlab& slab) {
@@ -374,8 +374,9 @@ std::vector<std::string> crowdedLabels(const BoardSpec& board, float margin) {
       }
       for (const BoardSocket& socket : side.sockets) {
         // The socket's gilt ring ends 0.05 outside its hole.
-        const float nearestX = std::clamp(socket.x, box.x0, box.x1);
-        const float nearestY = std::clamp(socket.y, box.y0, box.y1);
+        const BoardRecess near = grown(boxes[index], margins.socket);
+        const float nearestX = std::clamp(socket.x, near.x0, near.x1);
+        const float nearestY = std::clamp(socket.y, near.y0, near.y1);
         if (std::hypot(nearestX - socket.x, nearestY - socket.y) < socket.radius + 0.05f) {
           crowded.push_back(name + " crowds a socket");
         }

@@ -218,8 +218,8 @@ BoardSpec debriefBoard(const BoardWords& words, bool tripleGold) {
   const float continueY = tripleGold ? -2.6f : -1.5f;
   // The counters' names stand over them on the top bar.
   // Between the counters and the top rim, descenders and all.
-  board.front.labels = {label(words.time, 0.0f, 1.545f, 0.15f, 1),
-                        label(words.moves, 1.55f, 1.545f, 0.15f, 1),
+  board.front.labels = {label(words.time, 0.0f, 1.538f, 0.14f, 1),
+                        label(words.moves, 1.55f, 1.538f, 0.14f, 1),
                         label(words.continueLabel, -0.52f, continueY, 0.24f)};
   board.front.sockets = {{-0.96f, continueY, 0.3f}};
   board.front.recesses = {{-0.57f, 0.9f, 0.57f, 1.34f}, {1.14f, 0.9f, 1.96f, 1.34f}};

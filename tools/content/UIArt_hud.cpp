@@ -102,7 +102,7 @@ BoardLabel smallLabel(const std::string& text, float x, float y, float capHeight
 BoardSpec timerPlate(const BoardWords& words) {
   BoardSpec plate;
   plate.slabs = {{-2.4f, 0.06f, -0.05f, 1.78f, -0.32f, -0.12f}};
-  plate.front.labels = {smallLabel(words.time, -1.27f, 1.58f, 0.13f),
+  plate.front.labels = {smallLabel(words.time, -1.27f, 1.561f, 0.12f),
                         smallLabel(words.nextAward, -1.27f, 0.895f, 0.11f)};
   plate.front.recesses = {{-1.27f, 1.04f, -0.13f, 1.42f}, {-1.27f, 0.37f, -0.13f, 0.75f}};
   plate.front.sockets = {{-1.9f, 0.82f, 0.4f}};
