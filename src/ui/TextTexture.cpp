@@ -18,28 +18,29 @@ void TextTexture::release() {
   deleteGlTexture_ = nullptr;
 }
 
-int64_t TextTexture::squareSizeFor(int32_t width, int32_t height) {
-  const int64_t larger = std::max<int64_t>({width, height, 0});
-  if (larger < 17) {
+int64_t TextTexture::sideFor(int32_t areaSide) {
+  if (areaSide < 17) {
     return 16;
   }
-  int64_t size = 32;
-  while (size < larger) {
-    size *= 2;
+  int64_t side = 32;
+  while (side < areaSide) {
+    side *= 2;
   }
-  return size;
+  return side;
 }
 
 bool TextTexture::setSize(int32_t width, int32_t height) {
   release();
-  size_ = 0;
+  width_ = 0;
+  height_ = 0;
   drawingWidth_ = 0;
   drawingHeight_ = 0;
   if (width < 0 || height < 0 || width > LargestSide || height > LargestSide) {
     logError("ERROR: a text texture cannot be %dx%d.\n", width, height);
     return false;
   }
-  size_ = static_cast<int32_t>(squareSizeFor(width, height));
+  width_ = static_cast<int32_t>(sideFor(width));
+  height_ = static_cast<int32_t>(sideFor(height));
   drawingWidth_ = width;
   drawingHeight_ = height;
   return true;

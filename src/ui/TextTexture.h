@@ -4,9 +4,9 @@
 
 #include "assets/CustomFont.h"
 
-// A GL texture that text is written into: square, a power of two of at least 16 texels a side,
-// of which the drawing area from texel (0, 0) is cleared and written. Canvases and scrollers
-// each own one; it is made with each GL context and released before the context goes.
+// A GL texture that text is written into: each side the smallest power of two of at least 16
+// texels that holds the drawing area, which from texel (0, 0) is cleared and written. Canvases and
+// scrollers each own one; it is made with each GL context and released before the context goes.
 class TextTexture {
  public:
   // The GL name of no texture (glGenTextures never gives 0).
@@ -18,13 +18,13 @@ class TextTexture {
   // Deletes a GL texture still held, through the deleter the GL code left with it.
   ~TextTexture();
 
-  // The side of the square texture for a drawing area: 16 when the larger side is below 17,
-  // else the smallest power of two at least as large. Sides below 0 count as 0.
-  static int64_t squareSizeFor(int32_t width, int32_t height);
-  // The largest side squareSizeFor is asked about: beyond it no GL makes a texture.
+  // The texture's side for a side of the drawing area: 16 when the area's is below 17, else
+  // the smallest power of two at least as large. Sides below 0 count as 0.
+  static int64_t sideFor(int32_t areaSide);
+  // The largest side sideFor is asked about: beyond it no GL makes a texture.
   static constexpr int32_t LargestSide = 1 << 30;
 
-  // Sizes the texture for a drawing area of width x height texels (square, squareSizeFor) and
+  // Sizes the texture for a drawing area of width x height texels (sideFor each side) and
   // drops a GL texture held; false, with "ERROR: a text texture cannot be %dx%d.\n", for a side
   // below 0, which leaves no size.
   bool setSize(int32_t width, int32_t height);
@@ -45,8 +45,8 @@ class TextTexture {
   bool exists() const { return glName_ != NoTexture; }
   uint32_t glName() const { return glName_; }
   // Texels a side, 0 without a size.
-  int32_t textureWidth() const { return size_; }
-  int32_t textureHeight() const { return size_; }
+  int32_t textureWidth() const { return width_; }
+  int32_t textureHeight() const { return height_; }
   // The area in use, texels, 0 without a size.
   int32_t drawingWidth() const { return drawingWidth_; }
   int32_t drawingHeight() const { return drawingHeight_; }
@@ -56,7 +56,8 @@ class TextTexture {
 
   uint32_t glName_ = NoTexture;
   GlTextureDeleter deleteGlTexture_ = nullptr;
-  int32_t size_ = 0;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
   int32_t drawingWidth_ = 0;
   int32_t drawingHeight_ = 0;
 };

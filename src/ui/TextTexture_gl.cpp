@@ -1,6 +1,7 @@
 // TextTexture: making, binding and clearing the GL texture.
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/Log.h"
@@ -19,11 +20,13 @@ bool TextTexture::create() {
   release();
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-  if (size_ == 0 || size_ > largest) {
+  const int32_t longer = std::max(width_, height_);
+  if (longer == 0 || longer > largest) {
     logError(
         "ERROR: a text texture of %dx%d needs %d texels a side, more than the largest of %d.\n",
-        drawingWidth_, drawingHeight_, size_, largest);
-    size_ = 0;
+        drawingWidth_, drawingHeight_, longer, largest);
+    width_ = 0;
+    height_ = 0;
     drawingWidth_ = 0;
     drawingHeight_ = 0;
     return false;
@@ -35,7 +38,7 @@ bool TextTexture::create() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_, size_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glName_ = name;
   deleteGlTexture_ = deleteGlTexture;
   return true;
@@ -45,7 +48,7 @@ TextTarget TextTexture::bind() const {
   if (glName_ != NoTexture) {
     glBindTexture(GL_TEXTURE_2D, glName_);
   }
-  return {size_, size_};
+  return {width_, height_};
 }
 
 // The zeros are made for the area being cleared, so an area of any size the texture holds is

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/OffscreenFrame.h"
@@ -98,7 +99,7 @@ bool isPowerOfTwo(int32_t value) {
   return value > 0 && (value & (value - 1)) == 0;
 }
 
-TEST_F(InterfaceGlTest, TheTextTexturesAreSquarePowersOfTwoAroundTheirDrawingAreas) {
+TEST_F(InterfaceGlTest, TheTextTexturesAreTheSmallestPowersOfTwoAroundTheirDrawingAreas) {
   ui().initGraphics(InterfaceGame::Viewport);
   struct Case {
     const char* canvas;
@@ -114,15 +115,19 @@ TEST_F(InterfaceGlTest, TheTextTexturesAreSquarePowersOfTwoAroundTheirDrawingAre
     ASSERT_NE(canvas, nullptr) << entry.canvas;
     const TextTexture& texture = canvas->texture();
     EXPECT_TRUE(texture.exists()) << entry.canvas;
-    EXPECT_TRUE(isPowerOfTwo(texture.textureWidth())) << entry.canvas;
-    EXPECT_EQ(texture.textureWidth(), texture.textureHeight()) << entry.canvas;
-    EXPECT_GE(texture.textureWidth(), entry.width) << entry.canvas;
+    for (const auto& [side, areaSide] : {std::pair{texture.textureWidth(), entry.width},
+                                         std::pair{texture.textureHeight(), entry.height}}) {
+      EXPECT_TRUE(isPowerOfTwo(side)) << entry.canvas;
+      EXPECT_GE(side, areaSide) << entry.canvas;
+      EXPECT_LT(side, areaSide * 2) << entry.canvas << ": no more than the area needs";
+    }
     EXPECT_EQ(texture.drawingWidth(), entry.width) << entry.canvas;
     EXPECT_EQ(texture.drawingHeight(), entry.height) << entry.canvas;
   }
   const UIWidgetScroller2Col& list = ui().widgets().levelSelect.list;
   EXPECT_TRUE(list.texture().exists());
-  EXPECT_EQ(list.texture().textureWidth(), 512);
+  EXPECT_EQ(list.texture().textureWidth(), 256);
+  EXPECT_EQ(list.texture().textureHeight(), 512);
   EXPECT_EQ(list.texture().drawingWidth(), 256);
   EXPECT_EQ(list.texture().drawingHeight(), 512);
   EXPECT_EQ(list.visibleHeight(), 256);

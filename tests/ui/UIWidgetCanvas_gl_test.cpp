@@ -29,9 +29,10 @@ class TextWidgetGlTest : public WidgetGlTest {
   }
 
   // The texture's pixels as GL holds them, rows from texel row 0.
-  static std::vector<uint8_t> textureAlpha(uint32_t name, int32_t size) {
-    std::vector<uint8_t> rgba(static_cast<std::size_t>(size * size * 4));
-    glBindTexture(GL_TEXTURE_2D, name);
+  static std::vector<uint8_t> textureAlpha(const TextTexture& texture) {
+    std::vector<uint8_t> rgba(
+        static_cast<std::size_t>(texture.textureWidth() * texture.textureHeight() * 4));
+    glBindTexture(GL_TEXTURE_2D, texture.glName());
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     std::vector<uint8_t> alpha;
     for (std::size_t texel = 0; texel < rgba.size() / 4; ++texel) {
@@ -43,7 +44,7 @@ class TextWidgetGlTest : public WidgetGlTest {
   CustomFont font;
 };
 
-// A canvas 64 x 16 (a 64-texel texture) on a mesh 6.4 by 1.6: ten world units per hundred
+// A canvas 64 x 16 (a texture of the same size) on a mesh 6.4 by 1.6: ten world units per hundred
 // texels, texel row 0 at the top.
 TEST_F(TextWidgetGlTest, ACanvasShowsTheTextDrawnIntoItsTexture) {
   auto panel = rectangle("panel", 3.2f, 0.8f);
@@ -55,7 +56,7 @@ TEST_F(TextWidgetGlTest, ACanvasShowsTheTextDrawnIntoItsTexture) {
   EXPECT_EQ(canvas.texture().textureWidth(), 64);
   const TextTarget target = canvas.bindTarget();
   EXPECT_EQ(target.width, 64);
-  EXPECT_EQ(target.height, 64);
+  EXPECT_EQ(target.height, 16) << "as low as the drawing area, not square";
   canvas.clear();
   drawAlignedText(font, target, 0, 0, "A", 0, 1.0f);
   drawAlignedText(font, target, 40, 0, "C", 0, 1.0f);
@@ -126,8 +127,10 @@ TEST_F(TextWidgetGlTest, ACanvasWritesItsLinesIntoEachTextureItGets) {
   canvas.writeLines();
   EXPECT_FALSE(canvas.linesChanged());
   EXPECT_TRUE(noGlError());
-  auto alpha = textureAlpha(canvas.texture().glName(), 64);
-  const auto at = [&](int32_t x, int32_t y) { return alpha[static_cast<std::size_t>(y * 64 + x)]; };
+  auto alpha = textureAlpha(canvas.texture());
+  const auto at = [&](int32_t x, int32_t y) {
+    return alpha[static_cast<std::size_t>(y * canvas.texture().textureWidth() + x)];
+  };
   EXPECT_EQ(at(4, 10), 255) << "the first A from x = 0";
   EXPECT_EQ(at(44, 10), 255) << "the second A ending at x = 48";
   EXPECT_EQ(at(24, 10), 0);
@@ -136,7 +139,7 @@ TEST_F(TextWidgetGlTest, ACanvasWritesItsLinesIntoEachTextureItGets) {
   canvas.clearLines();
   canvas.addLine(&font, 16, 0, "A", 0, 1.0f);
   canvas.writeLines();
-  alpha = textureAlpha(canvas.texture().glName(), 64);
+  alpha = textureAlpha(canvas.texture());
   EXPECT_EQ(at(4, 10), 0) << "the old line went with the clear";
   EXPECT_EQ(at(20, 10), 255);
 
@@ -147,7 +150,7 @@ TEST_F(TextWidgetGlTest, ACanvasWritesItsLinesIntoEachTextureItGets) {
   canvas.writeLines();
   EXPECT_TRUE(logged("Initializing off-screen canvas texture with dimensions 64x16.\n"));
   ASSERT_TRUE(canvas.texture().exists());
-  alpha = textureAlpha(canvas.texture().glName(), 64);
+  alpha = textureAlpha(canvas.texture());
   EXPECT_EQ(at(20, 10), 255) << "rewritten into the new texture";
   EXPECT_EQ(at(4, 10), 0) << "the new texture was cleared first";
 
@@ -159,7 +162,7 @@ TEST_F(TextWidgetGlTest, ACanvasWritesItsLinesIntoEachTextureItGets) {
   EXPECT_FALSE(canvas.texture().exists());
   canvas.writeLines();
   ASSERT_TRUE(canvas.texture().exists());
-  alpha = textureAlpha(canvas.texture().glName(), 64);
+  alpha = textureAlpha(canvas.texture());
   EXPECT_EQ(at(20, 10), 255);
 
   // A texture GL cannot make withdraws the request, so it is not tried every frame.
@@ -186,9 +189,9 @@ TEST_F(TextWidgetGlTest, TheListWritesItsRowsIntoItsTextureWhenTheyChange) {
   list.update(10, false);
   EXPECT_FALSE(list.needsRedraw());
   EXPECT_TRUE(noGlError());
-  auto alpha = textureAlpha(list.texture().glName(), 512);
+  auto alpha = textureAlpha(list.texture());
   const auto at = [&](int32_t x, int32_t y) {
-    return alpha[static_cast<std::size_t>(y * 512 + x)];
+    return alpha[static_cast<std::size_t>(y * list.texture().textureWidth() + x)];
   };
   EXPECT_EQ(at(12, 16 + 10), 255) << "row 0's A";
   EXPECT_EQ(at(12, 40 + 10), 0) << "row 1 is empty";
@@ -198,7 +201,7 @@ TEST_F(TextWidgetGlTest, TheListWritesItsRowsIntoItsTextureWhenTheyChange) {
   // A changed row is written again; the old text goes with the clear.
   list.setRowText(0, "");
   list.update(10, false);
-  alpha = textureAlpha(list.texture().glName(), 512);
+  alpha = textureAlpha(list.texture());
   EXPECT_EQ(at(12, 16 + 10), 0);
   EXPECT_EQ(at(20, 64 + 10), 255);
 
@@ -209,7 +212,7 @@ TEST_F(TextWidgetGlTest, TheListWritesItsRowsIntoItsTextureWhenTheyChange) {
   EXPECT_TRUE(list.needsRedraw());
   ASSERT_TRUE(list.createTexture(256, 512, 256));
   list.update(10, false);
-  alpha = textureAlpha(list.texture().glName(), 512);
+  alpha = textureAlpha(list.texture());
   EXPECT_EQ(at(12, 40 + 10), 255) << "row 1 written into the new texture";
   list.releaseTexture();
   EXPECT_TRUE(noGlError());

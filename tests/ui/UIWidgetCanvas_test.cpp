@@ -12,25 +12,24 @@ namespace {
 
 class UIWidgetCanvasTest : public ProcessObjectsTest {};
 
-// Every text texture is one square power of two of at least 16 a side.
-TEST_F(UIWidgetCanvasTest, TheTextureIsTheSmallestSquarePowerOfTwoThatHoldsTheArea) {
+// Each side of a text texture is the smallest power of two of at least 16 that holds the area's
+// side: a wide, low title line takes a wide, low texture, not a square one.
+TEST_F(UIWidgetCanvasTest, EachSideIsTheSmallestPowerOfTwoThatHoldsTheArea) {
   struct Case {
-    int32_t width;
-    int32_t height;
-    int64_t size;
+    int32_t areaSide;
+    int64_t side;
   };
   const std::vector<Case> cases = {
-      {352, 44, 512},  {16, 10, 16},     {17, 5, 32},     {0, 0, 16},      {280, 210, 512},
-      {320, 240, 512}, {600, 450, 1024}, {256, 512, 512}, {1025, 3, 2048}, {-4, 2, 16},
+      {352, 512}, {44, 64},   {16, 16},    {17, 32},     {0, 16},
+      {210, 256}, {512, 512}, {513, 1024}, {1025, 2048}, {-4, 16},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(TextTexture::squareSizeFor(test.width, test.height), test.size)
-        << test.width << " x " << test.height;
+    EXPECT_EQ(TextTexture::sideFor(test.areaSide), test.side) << test.areaSide;
   }
   TextTexture texture;
   ASSERT_TRUE(texture.setSize(352, 44));
   EXPECT_EQ(texture.textureWidth(), 512);
-  EXPECT_EQ(texture.textureHeight(), 512);
+  EXPECT_EQ(texture.textureHeight(), 64);
   EXPECT_EQ(texture.drawingWidth(), 352);
   EXPECT_EQ(texture.drawingHeight(), 44);
   EXPECT_FALSE(texture.exists()) << "sized, not yet made";
