@@ -165,8 +165,8 @@ BoardSpec detailsBoard(const BoardWords& words) {
   board.front.labels = {label(words.records, -3.72f, -1.9f, 0.22f)};
   board.front.sockets = {{-4.125f, -1.9f, 0.3f}};
   board.back.labels = {label(words.back, -3.82f, -1.85f, 0.22f),
-                       label(words.bestTime, -4.33f, 1.32f, 0.17f, 1),
-                       label(words.bestMoves, -2.32f, 1.32f, 0.17f, 1)};
+                       label(words.bestTime, -4.33f, 1.32f, 0.155f, 1),
+                       label(words.bestMoves, -2.32f, 1.32f, 0.155f, 1)};
   board.back.sockets = {{-4.215f, -1.85f, 0.3f}};
   for (float x : {-4.94f, -3.0f}) {
     for (float y : {-1.02f, -0.47f, 0.08f}) {
