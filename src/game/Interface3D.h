@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/CustomFont.h"
 #include "core/GameMode.h"
@@ -127,6 +128,9 @@ class Interface3D {
   // The player's progress changed from outside (a typed command opened every level): the
   // list and the details are written again.
   void markProgressChanged();
+  // The Time-challenge limit changed from outside (a typed command): a Time challenge in play
+  // runs to it, and the level select's awards panels give it.
+  void challengeTimeLimitChanged(int32_t seconds);
 
   // The in-game display, the puzzle's host; the level details; the how-to board.
   InGameDisplay& display() { return display_; }
@@ -223,8 +227,9 @@ class Interface3D {
   void leaveFailedLoad();
 
   // Interface3D_notices.cpp: the notices on the boards.
-  // Every board's notice canvas.
-  std::array<UIWidgetCanvas*, 7> notices();
+  // Every board's notice canvas and every one-line canvas of words on the boards, all of the
+  // label's size.
+  std::array<UIWidgetCanvas*, 11> notices();
   // Writes the string of the key on the notice, centred, one canvas line per line of the
   // string, with the detail in place of a "%s", in the font (the notices' pale lettering when
   // null); a key the library lacks leaves the notice blank after the library's warning.
@@ -233,6 +238,10 @@ class Interface3D {
   // Saves the progress; when it cannot be saved the notice says so (the log says why), and
   // when it can the notice is blank again.
   void saveProgress(UIWidgetCanvas& notice);
+  // Writes the lines on the canvas, centred, from the top, in the font (the notices' pale
+  // lettering when null), each shrunk to fit the width (canvas pixels) when wider.
+  void writeWords(UIWidgetCanvas& canvas, const std::vector<std::string>& lines,
+                  const CustomFont* font, int32_t fitWidth);
   // Under the display's counters: the hint found no solution, while it says so.
   void showHintNotice();
   // On the title: the progress file was found damaged, and the path of its copy; nothing when
@@ -241,6 +250,11 @@ class Interface3D {
 
   // Interface3D_results.cpp: scoring a win, recording it and filling the result boards.
   void scoreAndRecordWin();
+  // Writes on the failure board the limit that ran out.
+  void writeChallengeLost();
+  // Writes the challenge's limit (seconds for the Time challenge, else moves) on both its
+  // awards panels.
+  void writeChallengeLimit(bool timed, int32_t limit);
   // The debrief's two boards, looked up on first use so that a name the library lacks is
   // reported once; null for each one missing.
   struct DebriefMeshes {

@@ -82,11 +82,13 @@ void buildChallengePair(const InterfaceTreeBuilder& builder, ChallengeDetailsWid
     builder.star(pair.stars[star],
                  {{(static_cast<float>(star) - 1.0f) * 0.37f - 4.33f, -2.65f, -0.68f}});
   }
+  // Under the best, right of the stars, clear of the overlay's bezel.
+  builder.notice(pair.limit, {-2.55f, -2.89f, -0.66f});
   builder.frame(pair.awardsPanel, {"meshUIAwardsTime", "matUIAwards", nullptr},
                 builder.animation(UiAnimation::AwardsIntro),
                 builder.animation(UiAnimation::AwardsExtro), {},
                 {&pair.largeAward, &pair.best, &pair.stars[0], &pair.stars[1], &pair.stars[2],
-                 &shared.awardsOverlay});
+                 &pair.limit, &shared.awardsOverlay});
 }
 
 // One face of a prism: the award shown there and its stars, each turned about the prism's
@@ -213,13 +215,18 @@ void buildDebriefTree(const InterfaceTreeBuilder& builder, DebriefWidgets& debri
   builder.star(debrief.tripleGoldStar, {{0.0f, -2.0f, -1.75f}});
   builder.notice(debrief.helpNote, {0.0f, -2.0f, -1.75f});
   builder.notice(debrief.notice, {0.0f, -2.5f, -1.75f});
+  // Over the board's top (y 1.75): its lines run down from the canvas's top edge, 1.5 above
+  // its centre, and five of them end just over the board.
+  builder.assets(debrief.words, {"meshCanvasDetails", nullptr, nullptr});
+  debrief.words.transform().setPosition({0.0f, 1.55f, -1.75f});
+  debrief.words.setWritesLetterDepth(true);
 
   builder.frame(debrief.board, {"meshUIDebrief", "matUIDebrief", nullptr},
                 builder.animation(UiAnimation::DebriefIntro),
                 builder.animation(UiAnimation::DebriefExtro), {0.0f, 0.0f, 0.8f},
                 {&debrief.continueButton, &debrief.time, &debrief.moves, &debrief.completion.holder,
                  &debrief.timePrism.holder, &debrief.movesPrism.holder, &debrief.tripleGoldStar,
-                 &debrief.helpNote, &debrief.notice});
+                 &debrief.helpNote, &debrief.notice, &debrief.words});
 }
 
 void buildChallengeResultTrees(const InterfaceTreeBuilder& builder,
@@ -232,19 +239,25 @@ void buildChallengeResultTrees(const InterfaceTreeBuilder& builder,
                  {{(static_cast<float>(star) - 1.0f) * 0.37f, -0.5f, -1.75f}});
   }
   builder.notice(results.successNotice, {0.0f, -1.9f, -1.75f});
+  // Between the stars and Continue.
+  builder.notice(results.successWords, {0.0f, -0.98f, -1.75f});
   builder.frame(results.successBoard, {"meshChallengeSuccess", "matUIDebrief", nullptr},
                 builder.animation(UiAnimation::DebriefIntro),
                 builder.animation(UiAnimation::DebriefExtro), {},
                 {&results.successAward, &results.successContinue, &results.successStars[0],
-                 &results.successStars[1], &results.successStars[2], &results.successNotice});
+                 &results.successStars[1], &results.successStars[2], &results.successNotice,
+                 &results.successWords});
 
   builder.button(results.failureBack, {nullptr, nullptr, "meshButtonCollSmall"},
                  {{-1.83f, -1.1f, -0.65f}});
   builder.button(results.failureRetry, {nullptr, nullptr, "meshButtonCollSmall"},
                  {{0.39f, -1.1f, -0.65f}});
   builder.notice(results.failureNotice, {0.0f, -1.7f, -0.65f});
-  builder.frame(results.failureBoard, {"meshChallengeFailTime", "matUIDebrief", nullptr},
-                builder.animation(UiAnimation::ChallengeFailIntro),
-                builder.animation(UiAnimation::ChallengeFailExtro), {},
-                {&results.failureBack, &results.failureRetry, &results.failureNotice});
+  // Between the board's heading and its buttons.
+  builder.notice(results.failureWords, {-0.1f, -0.34f, -0.65f});
+  builder.frame(
+      results.failureBoard, {"meshChallengeFailTime", "matUIDebrief", nullptr},
+      builder.animation(UiAnimation::ChallengeFailIntro),
+      builder.animation(UiAnimation::ChallengeFailExtro), {},
+      {&results.failureBack, &results.failureRetry, &results.failureNotice, &results.failureWords});
 }

@@ -23,6 +23,8 @@ struct CanvasSize {
 };
 constexpr CanvasSize TitleCanvas = {352, 44};
 constexpr CanvasSize DescriptionCanvas = {280, 210};
+// The debrief's words: the label's width and scale, six lines of the notices' 20 pixels.
+constexpr CanvasSize DebriefWordsCanvas = {352, 264};
 constexpr CanvasSize ThresholdsCanvas = {320, 240};
 
 // A volume dial's angle for a volume from 0 to 1.
@@ -65,6 +67,7 @@ void Interface3D::initGraphics(const platform::Viewport& viewport) {
   for (UIWidgetCanvas* notice : notices()) {
     notice->createTexture(TitleCanvas.width, TitleCanvas.height);
   }
+  widgets_.debrief.words.createTexture(DebriefWordsCanvas.width, DebriefWordsCanvas.height);
 
   const Preferences* preferences = services_.preferences;
   if (preferences == nullptr) {
@@ -91,6 +94,7 @@ void Interface3D::releaseGraphics() {
   for (UIWidgetCanvas* notice : notices()) {
     notice->releaseTexture();
   }
+  widgets_.debrief.words.releaseTexture();
   // The how-to pages are freed while their board is away; should the context go while they
   // are still held, their names must not be deleted later in the next context.
   widgets_.howto.pageOne.releaseTexture();
@@ -116,6 +120,7 @@ void Interface3D::draw(int32_t pass) {
   for (UIWidgetCanvas* notice : notices()) {
     notice->writeLines();
   }
+  widgets_.debrief.words.writeLines();
   widgets_.options.soundNotice.writeLines();
   const Matrix4 parent = identity();
   for (UIWidget* root : roots_) {

@@ -22,14 +22,18 @@ constexpr int32_t Centred = 1;
 
 }  // namespace
 
-std::array<UIWidgetCanvas*, 7> Interface3D::notices() {
+std::array<UIWidgetCanvas*, 11> Interface3D::notices() {
   return {&widgets_.title.notice,
           &widgets_.hud.hintNotice,
           &widgets_.levelSelect.notice,
           &widgets_.debrief.helpNote,
           &widgets_.debrief.notice,
           &widgets_.challengeResult.successNotice,
-          &widgets_.challengeResult.failureNotice};
+          &widgets_.challengeResult.failureNotice,
+          &widgets_.challengeResult.successWords,
+          &widgets_.challengeResult.failureWords,
+          &widgets_.challengeDetails[0].limit,
+          &widgets_.challengeDetails[1].limit};
 }
 
 void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key, std::string_view detail,
@@ -48,6 +52,17 @@ void Interface3D::writeNotice(UIWidgetCanvas& notice, std::string_view key, std:
     }
     const std::string line = replacePlaceholder(pattern, detail);
     notice.addLine(&ink, NoticeCentreX, y, line, Centred, ink.fitScale(line, NoticeFitWidth));
+    y += NoticeLineHeight;
+  }
+}
+
+void Interface3D::writeWords(UIWidgetCanvas& canvas, const std::vector<std::string>& lines,
+                             const CustomFont* font, int32_t fitWidth) {
+  const CustomFont& ink = font != nullptr ? *font : font18Light_;
+  canvas.clearLines();
+  int32_t y = 0;
+  for (const std::string& line : lines) {
+    canvas.addLine(&ink, NoticeCentreX, y, line, Centred, ink.fitScale(line, fitWidth));
     y += NoticeLineHeight;
   }
 }

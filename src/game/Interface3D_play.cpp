@@ -328,6 +328,7 @@ void Interface3D::levelFailure() {
     logError("Warning: levelFailure() called from an unexpected gameMode\n");
   } else {
     recordAttempt(widgets_.challengeResult.failureNotice);
+    writeChallengeLost();
     display_.hide();
     widgets_.challengeResult.failureBoard.playIntro(false);
   }

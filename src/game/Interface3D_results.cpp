@@ -1,6 +1,6 @@
 // Interface3D: scoring a won level, recording it in the player's progress and filling the
-// result boards: the Inventor debrief with its turning prisms and timed sounds, or the board of
-// a won challenge.
+// result boards: the Inventor debrief with its turning prisms, timed sounds and words, or the
+// board of a won challenge; the words of a lost challenge and of a challenge's limit.
 #include <algorithm>
 #include <string_view>
 
@@ -12,6 +12,7 @@
 #include "game/Interface3D.h"
 #include "game/LevelList.h"
 #include "game/PlayerProgress.h"
+#include "game/ResultWords.h"
 #include "puzzle/Puzzle.h"
 
 namespace {
@@ -22,6 +23,10 @@ constexpr Vector3 PrismAxis{0.0f, 1.0f, 0.0f};
 constexpr float NoticeY = -2.5f;
 constexpr float TripleGoldNoticeY = -3.45f;
 constexpr float NoticeZ = -1.75f;
+// The width the lines of words fit, canvas pixels: a board's width, or the room beside the
+// stars of a challenge's awards panel.
+constexpr int32_t WordsFitWidth = 340;
+constexpr int32_t LimitFitWidth = 200;
 
 }  // namespace
 
@@ -38,6 +43,9 @@ const Interface3D::DebriefMeshes& Interface3D::debriefMeshes() {
 }
 
 void Interface3D::scoreAndRecordWin() {
+  // A win that is no level of the list is not scored, and no earlier win's words stay.
+  widgets_.debrief.words.clearLines();
+  widgets_.challengeResult.successWords.clearLines();
   const LevelInfo* played = services_.levelAt(currentLevel_);
   if (played == nullptr) {
     return;
@@ -50,14 +58,16 @@ void Interface3D::scoreAndRecordWin() {
   const int32_t moves = hud.moveCounter.target();
   const Puzzle* puzzle = services_.puzzle();
   const bool helped = puzzle != nullptr && puzzle->playState().helpUsed;
+  const LevelProgress before =
+      progress != nullptr ? progress->record(level.puzzleId) : LevelProgress{};
+  const int32_t starsBefore = progress != nullptr ? progress->totalStars() : 0;
 
   switch (mode) {
     case GameMode::Inventor: {
       DebriefWidgets& debrief = widgets_.debrief;
       debrief.time.setValue(seconds);
       debrief.moves.setValue(moves);
-      const int32_t previousFlags =
-          progress != nullptr ? progress->record(level.puzzleId).flags : 0;
+      const int32_t previousFlags = before.flags;
       // The animations are the table's; a name the table lacks has no length.
       const auto animationNamed = [this](std::string_view name) -> Animation* {
         for (std::size_t index = 0; index < UiAnimationNames.size(); ++index) {
@@ -120,13 +130,20 @@ void Interface3D::scoreAndRecordWin() {
       for (UIWidgetMesh& star : board.successStars) {
         star.show();
       }
+      const bool timed = mode == GameMode::Time;
+      const int32_t result =
+          timed ? secondsFromChallengeClock(hud.clockHand.getShown()) : hud.clockHand.target();
       if (progress != nullptr) {
-        if (mode == GameMode::Time) {
-          progress->recordTimeChallenge(level.puzzleId,
-                                        secondsFromChallengeClock(hud.clockHand.getShown()), moves);
+        if (timed) {
+          progress->recordTimeChallenge(level.puzzleId, result, moves);
         } else {
-          progress->recordMoveChallenge(level.puzzleId, seconds, hud.clockHand.target());
+          progress->recordMoveChallenge(level.puzzleId, seconds, result);
         }
+      }
+      if (services_.strings != nullptr) {
+        writeWords(board.successWords,
+                   {challengeWonWords(timed, result, hud.clockHand.limit(), *services_.strings)},
+                   nullptr, WordsFitWidth);
       }
       break;
     }
@@ -135,5 +152,40 @@ void Interface3D::scoreAndRecordWin() {
     progress->recomputeAwards(services_.levels);
     saveProgress(mode == GameMode::Inventor ? widgets_.debrief.notice
                                             : widgets_.challengeResult.successNotice);
+  }
+  if (mode == GameMode::Inventor && services_.strings != nullptr) {
+    DebriefResult result = debriefResultOf(level, seconds, moves, before.bestTime, before.bestMoves,
+                                           !before.has(ProgressFlag::Completed), helped);
+    result.starsBefore = starsBefore;
+    result.starsAfter = progress != nullptr ? progress->totalStars() : 0;
+    writeWords(widgets_.debrief.words, debriefWords(result, *services_.strings), nullptr,
+               WordsFitWidth);
+  }
+}
+
+void Interface3D::writeChallengeLost() {
+  if (services_.strings == nullptr) {
+    return;
+  }
+  writeWords(widgets_.challengeResult.failureWords,
+             {challengeLostWords(services_.gameMode() == GameMode::Time,
+                                 widgets_.hud.clockHand.limit(), *services_.strings)},
+             nullptr, WordsFitWidth);
+}
+
+void Interface3D::writeChallengeLimit(bool timed, int32_t limit) {
+  if (services_.strings == nullptr) {
+    return;
+  }
+  for (ChallengeDetailsWidgets& pair : widgets_.challengeDetails) {
+    writeWords(pair.limit, {challengeLimitWords(timed, limit, *services_.strings)}, nullptr,
+               LimitFitWidth);
+  }
+}
+
+void Interface3D::challengeTimeLimitChanged(int32_t seconds) {
+  display_.setTimeLimit(seconds);
+  if (services_.gameMode() == GameMode::Time) {
+    writeChallengeLimit(true, seconds);
   }
 }

@@ -406,6 +406,7 @@ void Interface3D::enterChallenge(GameMode mode) {
   UIWidgetClock& clock = widgets_.hud.clockHand;
   clock.setLimit(timed ? (flow != nullptr ? flow->challengeTimeLimit : DefaultChallengeTimeLimit)
                        : MoveChallengeLimit);
+  writeChallengeLimit(timed, clock.limit());
   // The Time challenge's clock counts seconds by itself; the Move challenge's follows the
   // moves.
   clock.setCounting(timed);

@@ -84,7 +84,8 @@ class WidgetNames {
     return add("board", d.board) || add("continueButton", d.continueButton) ||
            add("time", d.time) || add("moves", d.moves) || prism("completion", d.completion) ||
            prism("timePrism", d.timePrism) || prism("movesPrism", d.movesPrism) ||
-           add("tripleGoldStar", d.tripleGoldStar) || add("notice", d.notice);
+           add("tripleGoldStar", d.tripleGoldStar) || add("notice", d.notice) ||
+           add("words", d.words);
   }
   bool inventorDetails(std::array<InventorDetailsWidgets, 2>& pairs) {
     for (std::size_t index = 0; index < pairs.size(); ++index) {
@@ -117,14 +118,16 @@ class WidgetNames {
            add("successContinue", c.successContinue) || add("successStars", c.successStars) ||
            add("failureBoard", c.failureBoard) || add("failureBack", c.failureBack) ||
            add("failureRetry", c.failureRetry) || add("successNotice", c.successNotice) ||
-           add("failureNotice", c.failureNotice);
+           add("failureNotice", c.failureNotice) || add("successWords", c.successWords) ||
+           add("failureWords", c.failureWords);
   }
   bool challengeDetails(std::array<ChallengeDetailsWidgets, 2>& pairs) {
     for (std::size_t index = 0; index < pairs.size(); ++index) {
       ChallengeDetailsWidgets& p = pairs[index];
       if (group(std::to_string(index), [&] {
             return add("panel", p.panel) || add("awardsPanel", p.awardsPanel) ||
-                   add("largeAward", p.largeAward) || add("best", p.best) || add("stars", p.stars);
+                   add("largeAward", p.largeAward) || add("best", p.best) ||
+                   add("stars", p.stars) || add("limit", p.limit);
           })) {
         return true;
       }

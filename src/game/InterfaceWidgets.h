@@ -121,6 +121,8 @@ struct ChallengeDetailsWidgets {
   UIWidgetMesh largeAward;
   UIWidgetCounter best;
   std::array<UIWidgetMesh, 3> stars;
+  // The challenge's limit, the seconds or the moves it allows, under its name.
+  UIWidgetCanvas limit;
 };
 
 // What the two challenge pairs share: the two overlays.
@@ -155,6 +157,8 @@ struct DebriefWidgets {
   UIWidgetCanvas helpNote;
   // The result was not saved; blank otherwise.
   UIWidgetCanvas notice;
+  // The win in words over the board: each award and how near the next, a new best, the stars.
+  UIWidgetCanvas words;
 };
 
 // The boards of a won and of a failed challenge.
@@ -169,6 +173,9 @@ struct ChallengeResultWidgets {
   // The result was not saved; blank otherwise.
   UIWidgetCanvas successNotice;
   UIWidgetCanvas failureNotice;
+  // The won challenge's time or moves against its limit; the limit that ran out.
+  UIWidgetCanvas successWords;
+  UIWidgetCanvas failureWords;
 };
 
 // The in-game display: the frame of shafts and wheels that swings in from the top with the

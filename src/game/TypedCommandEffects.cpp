@@ -24,7 +24,7 @@ void carryOutTypedCommand(const TypedCommandEffect& effect,
         // A Time challenge in play runs to the new limit straight away, on the clock and in
         // the puzzle's failure check alike.
         if (targets.interface3D != nullptr) {
-          targets.interface3D->display().setTimeLimit(effect.seconds);
+          targets.interface3D->challengeTimeLimitChanged(effect.seconds);
         }
       }
       break;

@@ -106,10 +106,15 @@ TEST_F(InterfaceGlTest, TheTextTexturesAreTheSmallestPowersOfTwoAroundTheirDrawi
     int32_t width;
     int32_t height;
   };
-  const std::vector<Case> cases = {
-      {"inventorDetails.0.title", 352, 44},        {"inventorDetails.1.title", 352, 44},
-      {"inventorDetails.0.description", 280, 210}, {"inventorDetails.1.description", 280, 210},
-      {"inventorDetails.0.thresholds", 320, 240},  {"inventorDetails.1.thresholds", 320, 240}};
+  const std::vector<Case> cases = {{"inventorDetails.0.title", 352, 44},
+                                   {"inventorDetails.1.title", 352, 44},
+                                   {"inventorDetails.0.description", 280, 210},
+                                   {"inventorDetails.1.description", 280, 210},
+                                   {"inventorDetails.0.thresholds", 320, 240},
+                                   {"inventorDetails.1.thresholds", 320, 240},
+                                   {"debrief.words", 352, 264},
+                                   {"challengeResult.failureWords", 352, 44},
+                                   {"challengeDetails.0.limit", 352, 44}};
   for (const Case& entry : cases) {
     const auto* canvas = static_cast<const UIWidgetCanvas*>(ui().namedWidget(entry.canvas));
     ASSERT_NE(canvas, nullptr) << entry.canvas;

@@ -19,6 +19,7 @@
 #include "game/PuzzleFlow.h"
 #include "game/PuzzleGraphics.h"
 #include "game/PuzzleHandOff.h"
+#include "game/ResultWords.h"
 #include "game/TypedCommandEffects.h"
 #include "platform/AudioBackend.h"
 #include "platform/WindowMessages.h"
@@ -557,9 +558,20 @@ TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
     completeFirstLevel();
     const LevelProgress before = firstRecord();
     startPlaying(test.mode);
+    const bool timed = test.mode == GameMode::Time;
+    // The level select gave the limit before the start, and gives a limit typed in play.
+    const auto limitShown = [this] {
+      const std::vector<UIWidgetCanvas::Line>& lines =
+          ui().widgets().challengeDetails[0].limit.lines();
+      return lines.size() == 1 ? lines[0].text : std::string("(not one line)");
+    };
+    EXPECT_EQ(limitShown(),
+              challengeLimitWords(timed, timed ? test.timeLimit : MoveChallengeLimit, strings()));
     const Puzzle* puzzle = puzzles().puzzle();
     ASSERT_NE(puzzle, nullptr);
     typeWord(test.typedInPlay);
+    EXPECT_EQ(limitShown(),
+              challengeLimitWords(timed, timed ? test.limitInPlay : MoveChallengeLimit, strings()));
     if (test.mode == GameMode::Time) {
       // The clock counts from -2 once play starts and fails the puzzle at the limit.
       const UIWidgetClock& clock = ui().widgets().hud.clockHand;
@@ -587,6 +599,9 @@ TEST_F(InterfaceJourneyTest, AChallengeFailsAtItsLimit) {
     const ChallengeResultWidgets& results = ui().widgets().challengeResult;
     EXPECT_EQ(results.failureBoard.getState(), UIWidgetFrame::Intro);
     EXPECT_EQ(results.failureBoard.mesh(), assets().findMesh(test.failureMesh));
+    ASSERT_EQ(results.failureWords.lines().size(), 1u);
+    EXPECT_EQ(results.failureWords.lines()[0].text,
+              challengeLostWords(timed, timed ? test.limitInPlay : MoveChallengeLimit, strings()));
     const LevelProgress after = savedProgress().record(0);
     if (test.mode == GameMode::Time) {
       EXPECT_EQ(after.timeChallengeAttempts, before.timeChallengeAttempts + 1);

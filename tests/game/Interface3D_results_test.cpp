@@ -160,6 +160,31 @@ TEST_F(InterfaceResultsTest, TheDebriefTurnsEachPrismFromTheAwardHeldBefore) {
   EXPECT_EQ(progress().record(0).attempts, 3);
 }
 
+// The debrief says in words what each award came to, how near the next it was, a new best and
+// the stars: a first win with gold time and silver moves, then a slower replay in fewer moves.
+TEST_F(InterfaceResultsTest, TheDebriefSaysWhatEachAwardCameTo) {
+  useLevels({DisplayTestLevel{}});
+  const auto words = [this] {
+    std::vector<std::string> texts;
+    for (const UIWidgetCanvas::Line& line : debrief().words.lines()) {
+      texts.push_back(line.text);
+    }
+    return texts;
+  };
+  winInventorRun(5000, 3);
+  EXPECT_EQ(words(),
+            (std::vector<std::string>{"Solved for the first time", "Time 0:05: gold",
+                                      "Moves 3: silver, 1 over gold", "Stars: +8, 8 in all"}));
+  winInventorRun(25000, 2);
+  EXPECT_EQ(words(), (std::vector<std::string>{"Solved again", "Time 0:25: bronze, 5 s over silver",
+                                               "Moves 2: gold", "New best move count!",
+                                               "Stars: +1, 9 in all"}));
+  winInventorRun(40000, 7);
+  EXPECT_EQ(words(),
+            (std::vector<std::string>{"Solved again", "Time 0:40: 10 s over bronze",
+                                      "Moves 7: 1 over bronze", "No new stars: 9 in all"}));
+}
+
 // A win after a hint completes the level, turning the completion prism, but earns nothing for
 // its gold time and moves, and the debrief says why; the same run without help then earns them
 // all.
@@ -212,11 +237,13 @@ TEST_F(InterfaceResultsTest, AWonChallengeIsRecordedByItsOwnMeasure) {
     int32_t bestTime;
     int32_t bestMoves;
     int32_t flag;
+    const char* words;
   };
   // The Time challenge's clock starts at -2 s: 7 s of play show 5 on it, half a second -1.5.
-  for (const Case& test : {Case{0, GameMode::Time, 7010, 5, 4, TimeChallengeWon},
-                           Case{1, GameMode::Time, 500, 0, 4, TimeChallengeWon},
-                           Case{2, GameMode::Move, 7010, 7, 4, MoveChallengeWon}}) {
+  for (const Case& test :
+       {Case{0, GameMode::Time, 7010, 5, 4, TimeChallengeWon, "Solved in 5 of 30 seconds"},
+        Case{1, GameMode::Time, 500, 0, 4, TimeChallengeWon, "Solved in 0 of 30 seconds"},
+        Case{2, GameMode::Move, 7010, 7, 4, MoveChallengeWon, "Solved in 4 of 10 moves"}}) {
     SCOPED_TRACE(test.level);
     ChallengeResultWidgets& board = ui().widgets().challengeResult;
     board.successAward.hide();
@@ -246,6 +273,8 @@ TEST_F(InterfaceResultsTest, AWonChallengeIsRecordedByItsOwnMeasure) {
       EXPECT_EQ(record.moveChallengeAttempts, 1);
     }
     EXPECT_FALSE(record.has(Completed)) << "a challenge win is no Inventor completion";
+    ASSERT_EQ(board.successWords.lines().size(), 1u);
+    EXPECT_EQ(board.successWords.lines()[0].text, test.words);
   }
   EXPECT_EQ(progress().totalStars(), 9) << "three stars for each challenge won";
 }

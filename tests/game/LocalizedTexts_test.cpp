@@ -13,6 +13,7 @@
 #include "assets/CustomFont.h"
 #include "assets/StringLibrary.h"
 #include "game/LevelList.h"
+#include "game/ResultWords.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
@@ -26,6 +27,17 @@ std::vector<std::string> lookedUpKeys() {
       "strNoSound",         "strLocked",         "strChallengeLocked", "strHowto1", "strHowto2",
       "strHowto3",          "strHowto4",         "strHowto5",          "strHowto6", "strHowto7",
       "strDebriefHelpUsed", "strHintNoSolution", "strBonusLevels"};
+  for (const char* key :
+       {"strDebriefFirstSolve",  "strDebriefSolvedAgain",  "strDebriefTime",
+        "strDebriefTimeShort",   "strDebriefMoves",        "strDebriefMovesShort",
+        "strDebriefTimeMissed",  "strDebriefMovesMissed",  "strDebriefNewBestBoth",
+        "strDebriefNewBestTime", "strDebriefNewBestMoves", "strDebriefStarsGained",
+        "strDebriefStarsHeld",   "strAwardGold",           "strAwardSilver",
+        "strAwardBronze",        "strAwardNone",           "strChallengeWonTime",
+        "strChallengeWonMoves",  "strChallengeLostTime",   "strChallengeLostMoves",
+        "strChallengeLimitTime", "strChallengeLimitMoves"}) {
+    keys.emplace_back(key);
+  }
   for (const auto& entry : std::filesystem::directory_iterator(SourceData / "puzzles")) {
     std::ifstream puzzle(entry.path());
     std::string word;
@@ -84,9 +96,8 @@ class LocalizedTextsTest : public ProcessObjectsTest {
 
 TEST_F(LocalizedTextsTest, EveryLanguageHoldsEveryStringWithinItsRoom) {
   // How-to lines fit 145 pixels and eight lines, clear of their cards' edges; a notice's two
-  // lines fit 340, the list's heading 175; on page two the
-  // left column's blocks stay clear of the three "=" marks drawn at y 170, 219 and 268 (each a line
-  // of 25 pixels).
+  // lines fit 340, the list's heading 175; on page two the left column's blocks stay clear of
+  // the three "=" marks drawn at y 170, 219 and 268 (each a line of 25 pixels).
   const std::vector<Room> rooms = {
       {"strNoSound", 224, 2},    {"strLocked", 250, 8},          {"strChallengeLocked", 250, 8},
       {"strHowto1", 145, 8},     {"strHowto2", 145, 8},          {"strHowto3", 145, 8},
@@ -131,6 +142,54 @@ TEST_F(LocalizedTextsTest, EveryLanguageHoldsEveryStringWithinItsRoom) {
     ASSERT_NE(stars, nullptr);
     EXPECT_LE(blockRows(awards->lineCount(), 92).second, 170);
     EXPECT_GE(blockRows(stars->lineCount(), 355).first, 268 + 25);
+  }
+}
+
+// The result boards' lines with long figures (runs of many minutes and hundreds of moves,
+// limits of two figures), each within the
+// width its canvas fits without shrinking: a board's 340 pixels, and 200 for a challenge's limit
+// beside the stars of its awards panel.
+TEST_F(LocalizedTextsTest, EveryLanguagesResultWordsFitTheirBoards) {
+  for (const std::string& language : languages()) {
+    SCOPED_TRACE(language);
+    StringLibrary strings;
+    ASSERT_TRUE(strings.load((SourceData / "loc" / language / "stringLibrary.txt").string()));
+    const std::unique_ptr<CustomFont> font = fontOf(language);
+    if (!font) {
+      continue;
+    }
+    LevelInfo level;
+    level.timeGold = 100;
+    level.timeSilver = 200;
+    level.timeBronze = 300;
+    level.movesGold = 100;
+    level.movesSilver = 200;
+    level.movesBronze = 300;
+    std::vector<std::string> lines;
+    // Short of silver, and of gold, with distances of three figures; both bests new.
+    for (const int32_t run : {250, 199}) {
+      DebriefResult result = debriefResultOf(level, run + 300, run, 999, 999, false, false);
+      result.starsBefore = 900;
+      result.starsAfter = 916;
+      for (std::string& line : debriefWords(result, strings)) {
+        lines.push_back(std::move(line));
+      }
+    }
+    DebriefResult replay = debriefResultOf(level, 20, 20, 10, 10, true, true);
+    replay.starsBefore = replay.starsAfter = 999;
+    for (std::string& line : debriefWords(replay, strings)) {
+      lines.push_back(std::move(line));
+    }
+    for (const bool timed : {true, false}) {
+      lines.push_back(challengeWonWords(timed, 99, 99, strings));
+      lines.push_back(challengeLostWords(timed, 99, strings));
+      const std::string limit = challengeLimitWords(timed, 99, strings);
+      EXPECT_LE(font->stringWidth(limit), 200) << limit;
+    }
+    EXPECT_GE(lines.size(), 16u);
+    for (const std::string& line : lines) {
+      EXPECT_LE(font->stringWidth(line), 340) << line;
+    }
   }
 }
 

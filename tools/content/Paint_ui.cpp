@@ -9,6 +9,7 @@
 #include "Noise.h"
 #include "Paint.h"
 #include "UIArt.h"
+#include "puzzle/PuzzleRules.h"
 
 namespace {
 
@@ -165,12 +166,23 @@ Image paintClockFace(int size, bool moves) {
     strokeLine(image, inner[0], inner[1], outer[0], outer[1], (major ? 0.022f : 0.009f) * s, ink);
   }
   if (moves) {
+    // The figures give the moves left: 10 at the top where the hand starts, one fewer at each
+    // step clockwise, so the hand never reads as moves made.
     for (int move = 1; move <= 10; ++move) {
       const auto place = at(static_cast<float>(move) / 10.0f, 0.6f * radius);
-      drawFigures(image, std::to_string(move), place[0], place[1], 0.13f * s, 0.13f * s, ink);
+      const int left = move == 10 ? 10 : 10 - move;
+      drawFigures(image, std::to_string(left), place[0], place[1], 0.13f * s, 0.13f * s, ink);
     }
     movesEmblem(image, c, c + 0.32f * radius, 0.1f * radius, rgb(150, 40, 30));
   } else {
+    // The seconds of the usual limit, every five, the limit itself at the top where the turn
+    // ends.
+    for (int second = 5; second <= DefaultChallengeTimeLimit; second += 5) {
+      const auto place =
+          at(static_cast<float>(second) / static_cast<float>(DefaultChallengeTimeLimit),
+             0.54f * radius);
+      drawFigures(image, std::to_string(second), place[0], place[1], 0.11f * s, 0.11f * s, ink);
+    }
     // The limit is the whole turn: a red sector marks its last tenth.
     for (int step = 0; step < 24; ++step) {
       const float a = 0.9f + 0.1f * static_cast<float>(step) / 24.0f;
@@ -179,7 +191,8 @@ Image paintClockFace(int size, bool moves) {
       const auto q = at(b, 0.7f * radius);
       strokeLine(image, p[0], p[1], q[0], q[1], 0.05f * s, rgb(170, 40, 30));
     }
-    clockEmblem(image, c, c + 0.36f * radius, 0.12f * radius, rgb(150, 40, 30));
+    // Above the 15, clear of its figures.
+    clockEmblem(image, c, c + 0.27f * radius, 0.1f * radius, rgb(150, 40, 30));
   }
   fillDisc(image, c, c, 0.05f * radius, ink);
   return image;

@@ -68,10 +68,19 @@ MeshBuilder driveWheel() {
   return wheel;
 }
 
+// The upper shaft: from its boss the rod steps back before the plates and the challenge clock
+// (whose face spans x 1.07 to 3.07 on the shaft) and runs behind them to the pin at its end, so
+// it never crosses the clock's face like a third hand.
 MeshBuilder upperShaft() {
-  MeshBuilder mesh = rodBetween({0.0f, 0.0f, 0.0f}, {3.3679f, 0.0843f, 0.0369f}, 0.06f);
+  const Vector3 pin{3.3679f, 0.0843f, 0.0369f};
+  constexpr float Behind = 0.35f;
+  const Vector3 stepBack{0.9f, 0.0225f, Behind};
+  const Vector3 behindPin{pin.x, pin.y, pin.z + Behind};
+  MeshBuilder mesh = rodBetween({0.0f, 0.0f, 0.0f}, stepBack, 0.06f);
+  mesh.append(rodBetween(stepBack, behindPin, 0.06f));
+  mesh.append(rodBetween(behindPin, pin, 0.06f));
   mesh.append(boss({0.0f, 0.0f, 0.0f}, 0.18f, 0.22f));
-  mesh.append(boss({3.3679f, 0.0843f, 0.0369f}, 0.1f, 0.2f));
+  mesh.append(boss(pin, 0.1f, 0.2f));
   return mesh;
 }
 
