@@ -302,7 +302,8 @@ TEST_F(UIWidgetScrollerTest, AHeadingTakesASlotBeforeItsRow) {
   EXPECT_EQ(clickAt(16 + 9 * 24 + 12), 9);
 
   list.setRowCount(13);
-  EXPECT_TRUE(std::none_of(list.bandTexts().begin(), list.bandTexts().end(),
+  const auto recounted = list.bandTexts();
+  EXPECT_TRUE(std::none_of(recounted.begin(), recounted.end(),
                            [](const UIWidgetScroller::RowText& text) { return text.row == -1; }));
   list.setHeading(13, "BONUS");
   EXPECT_NEAR(list.maximumPosition(), (13 * 24 + 46) / 256.0f - 1.0f, 1e-5f)
