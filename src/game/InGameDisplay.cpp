@@ -113,14 +113,16 @@ void InGameDisplay::setupTuneIndicators() {
   const auto available = static_cast<int32_t>(hud.tuneIndicators.size());
   tuneIndicatorCount_ =
       puzzle != nullptr ? std::clamp(puzzle->tuneIndicatorCount(), 0, available) : 0;
-  // The row is centred on the quit frame whatever its length.
+  // The row is centred on the quit frame whatever its length, and reads from the left in the
+  // order the notes are played.
   const float first =
-      static_cast<float>(tuneIndicatorCount_ - 1) * TuneIndicatorSpacing * 0.5f + TuneRowCentreX;
+      TuneRowCentreX - static_cast<float>(tuneIndicatorCount_ - 1) * TuneIndicatorSpacing * 0.5f;
   for (int32_t index = 0; index < available; ++index) {
     UIWidgetTuneIndicator& indicator = hud.tuneIndicators[static_cast<std::size_t>(index)];
+    indicator.setLight(UIWidgetTuneIndicator::Light::Dark);
     if (index < tuneIndicatorCount_) {
       indicator.transform().setPosition(
-          {first - static_cast<float>(index) * TuneIndicatorSpacing, TuneRowY, TuneRowZ});
+          {first + static_cast<float>(index) * TuneIndicatorSpacing, TuneRowY, TuneRowZ});
       indicator.show();
     } else {
       indicator.hide();
@@ -148,6 +150,28 @@ void InGameDisplay::setupTuneIndicators() {
 void InGameDisplay::lightTuneIndicator(int32_t index) {
   if (index >= 0 && index < tuneIndicatorCount_) {
     widgets_.tuneIndicators[static_cast<std::size_t>(index)].pulse();
+  }
+}
+
+void InGameDisplay::showTuneNotes() {
+  const Puzzle* puzzle = services_.puzzle();
+  if (puzzle == nullptr || tuneIndicatorCount_ == 0) {
+    return;
+  }
+  const std::vector<TuneNote> notes = puzzle->tuneNotesShown();
+  const auto shown = std::min(static_cast<int32_t>(notes.size()), tuneIndicatorCount_);
+  for (int32_t index = 0; index < shown; ++index) {
+    UIWidgetTuneIndicator& indicator = widgets_.tuneIndicators[static_cast<std::size_t>(index)];
+    UIWidgetTuneIndicator::Light light = UIWidgetTuneIndicator::Light::Dark;
+    if (notes[static_cast<std::size_t>(index)] == TuneNote::Played) {
+      light = UIWidgetTuneIndicator::Light::Lit;
+    } else if (notes[static_cast<std::size_t>(index)] == TuneNote::Wrong) {
+      light = UIWidgetTuneIndicator::Light::Wrong;
+    }
+    if (light != UIWidgetTuneIndicator::Light::Dark && light != indicator.light()) {
+      lightTuneIndicator(index);
+    }
+    indicator.setLight(light);
   }
 }
 
@@ -323,4 +347,5 @@ bool InGameDisplay::irisShut() const {
 
 void InGameDisplay::advance(int32_t elapsedMs) {
   owner_.update(elapsedMs);
+  showTuneNotes();
 }

@@ -38,6 +38,10 @@ class InGameDisplay : public PuzzleHost {
   void setupTuneIndicators();
   // Pulses one indicator; nothing for an index outside the row.
   void lightTuneIndicator(int32_t index);
+  // Shows each note of the loaded puzzle's tunes on its indicator (dark, lit or wrong, as the
+  // puzzle says: the preview's notes while it plays, else the player's); an indicator whose note
+  // has just been played or gone wrong pulses.
+  void showTuneNotes();
   // The clock and counters of the game mode, preset before a (re)start.
   void presetForMode();
   // The Time challenge allows that many seconds from now on: the clock's hand turns once round
@@ -59,7 +63,7 @@ class InGameDisplay : public PuzzleHost {
   void pause() override;
   int32_t moveCount() const override;
   float clockSeconds() const override;
-  void showNote(int32_t soundId) override { lightTuneIndicator(soundId); }
+  void showNote(int32_t /*soundId*/) override { showTuneNotes(); }
   void closeIris() override;
   bool irisClosing() const override;
   bool irisShut() const override;
@@ -67,7 +71,7 @@ class InGameDisplay : public PuzzleHost {
   void reset() override;
   // Play starts: the counters and the clock run, the iris opens, a paused notice goes on.
   void unpause() override;
-  // The interface's update.
+  // The interface's update, and the tune's notes shown as they stand.
   void advance(int32_t elapsedMs) override;
 
  private:

@@ -75,6 +75,8 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
   for (UIWidgetTuneIndicator& indicator : hud.tuneIndicators) {
     builder.assets(indicator, {"meshUITuneIndicator", "matUITuneIndicator", nullptr});
     indicator.setBase(builder.mesh("meshUITuneBase"), builder.material("matHudQuit"));
+    indicator.setLightMaterials(builder.material("matUITuneIndicatorDark"),
+                                builder.material("matUITuneIndicatorWrong"));
     indicator.hide();
   }
   builder.frame(hud.quitFrame, {"meshUIHudQuit", "matHudQuit", nullptr}, nullptr, nullptr,

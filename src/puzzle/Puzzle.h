@@ -23,6 +23,7 @@
 #include "mechanisms/NetworkBoard.h"
 #include "mechanisms/StrikeEvents.h"
 #include "mechanisms/Tile.h"
+#include "mechanisms/TuneNotes.h"
 #include "platform/WindowGeometry.h"
 #include "puzzle/PuzzlePlayState.h"
 #include "puzzle/PuzzleRules.h"
@@ -85,8 +86,13 @@ class Puzzle : public StrikeEvents {
   bool failed() const { return failed_; }
   // True when one of the goals is a tune to play on the chimes.
   bool hasPlayTune() const { return hasPlayTune_; }
-  // How many note indicators the tune goals' chimes need (the highest sound below 6, plus 1).
+  // How many note indicators the tune goals need: one per note of each, 0 when they have more
+  // than the display's six.
   int32_t tuneIndicatorCount() const { return tuneIndicatorCount_; }
+  // The tune goals' notes for the display, goal after goal, each in the order of play: while
+  // the preview plays, the notes it has sounded are Played and the rest wait; once solved all
+  // are Played; otherwise as the player's strikes played them (see tuneNotes).
+  std::vector<TuneNote> tuneNotesShown() const;
   // CAMERA: where the camera stands.
   Vector3 eye() const { return eye_; }
   // LOOKAT: the point the camera looks at.

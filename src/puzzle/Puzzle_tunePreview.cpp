@@ -68,3 +68,41 @@ void Puzzle::stepTunePreview(int32_t elapsedMs) {
     }
   }
 }
+
+std::vector<TuneNote> Puzzle::tuneNotesShown() const {
+  int32_t length = 0;
+  for (const std::unique_ptr<FinishCondition>& condition : conditions_) {
+    if (condition->getType() == ConditionType::PlayTune) {
+      length = std::max(length, static_cast<const ConditionPlayTune&>(*condition).windowSize);
+    }
+  }
+  std::vector<TuneNote> shown;
+  for (const std::unique_ptr<FinishCondition>& condition : conditions_) {
+    if (condition->getType() != ConditionType::PlayTune) {
+      continue;
+    }
+    const auto& tune = static_cast<const ConditionPlayTune&>(*condition);
+    // The goals held when the puzzle was solved, so its tunes were played, whatever the
+    // machine strikes after.
+    if (solved_) {
+      shown.insert(shown.end(), tune.intervals.size(), TuneNote::Played);
+      continue;
+    }
+    if (play_.tunePreviewTimeMs == -1) {
+      const std::vector<TuneNote> notes = tuneNotes(tune);
+      shown.insert(shown.end(), notes.begin(), notes.end());
+      continue;
+    }
+    // The preview sounds a note once its clock has passed the note's place (stepTunePreview).
+    std::vector<TuneNote> notes(tune.intervals.size(), TuneNote::Waiting);
+    int64_t noteTime = length;
+    for (std::size_t back = 0; back < tune.intervals.size(); ++back) {
+      noteTime -= tune.intervals[back];
+      if (int64_t{play_.tunePreviewTimeMs} - PreviewLeadMs > noteTime) {
+        notes[notes.size() - 1 - back] = TuneNote::Played;
+      }
+    }
+    shown.insert(shown.end(), notes.begin(), notes.end());
+  }
+  return shown;
+}

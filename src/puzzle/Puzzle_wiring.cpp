@@ -5,7 +5,6 @@
 
 #include "assets/AssetLibrary.h"
 #include "core/Log.h"
-#include "mechanisms/GadgetChime.h"
 #include "mechanisms/GadgetGauge.h"
 #include "mechanisms/GadgetGear.h"
 #include "mechanisms/GadgetScroller.h"
@@ -68,18 +67,18 @@ bool Puzzle::wire(std::string_view path, bool shaderEffects) {
   connectStrikeEvents(tiles_, this);
   setSoundManager(soundManager_);
 
+  int64_t notes = 0;
   for (const std::unique_ptr<FinishCondition>& condition : conditions_) {
     condition->setGadgets(tiles_);
     if (condition->getType() != ConditionType::PlayTune) {
       continue;
     }
     hasPlayTune_ = true;
-    const GadgetChime* chime = static_cast<const ConditionPlayTune&>(*condition).chime;
-    const int32_t sound = chime != nullptr ? chime->soundId() : -1;
-    if (sound + 1 > tuneIndicatorCount_ && sound < 6) {
-      tuneIndicatorCount_ = sound + 1;
-    }
+    notes +=
+        static_cast<int64_t>(static_cast<const ConditionPlayTune&>(*condition).intervals.size());
   }
+  // The display has six lights; a longer tune is not shown in part.
+  tuneIndicatorCount_ = notes <= 6 ? static_cast<int32_t>(notes) : 0;
 
   for (const BoardSpace& space : boardSpaces_) {
     if (space.tile != nullptr) {

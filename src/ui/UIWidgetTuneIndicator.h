@@ -4,11 +4,15 @@
 
 #include "ui/UIWidget.h"
 
-// A small marker over a base that pops up and sinks back when a note of the puzzle's goal tune
-// is played: it rises 0.27 within 75 ms, stays until 200 ms and sinks back over the rest of
+// One note of the puzzle's goal tune: a small bead over a base, dark until the note is played,
+// lit once it is played in time and red when it went wrong. It pops up and sinks back when its
+// note sounds: it rises 0.27 within 75 ms, stays until 200 ms and sinks back over the rest of
 // its 800 ms pulse. It is drawn only while the tune-hint switch is on, but pulses either way.
 class UIWidgetTuneIndicator : public UIWidget {
  public:
+  // How the bead shows its note.
+  enum class Light : uint8_t { Dark, Lit, Wrong };
+
   // The pulse's length, ms; a pulse time of this much is at rest.
   static constexpr int32_t PulseLength = 800;
 
@@ -21,8 +25,9 @@ class UIWidgetTuneIndicator : public UIWidget {
     return nearest;
   }
 
-  // Unless hidden or with the tune hints off, draws the base and over it the marker, raised
-  // by the pulse. Needs a current GL context.
+  // Unless hidden or with the tune hints off, draws the base and over it the bead in its
+  // light's material (its own when lit, or when the dark or wrong one is missing), raised by
+  // the pulse. Needs a current GL context.
   void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,
             const DrawSettings& settings);
 
@@ -37,6 +42,15 @@ class UIWidgetTuneIndicator : public UIWidget {
     baseMesh_ = mesh;
     baseMaterial_ = material;
   }
+  // The materials of the dark and the wrong bead (borrowed); its own material is the lit one.
+  void setLightMaterials(Material* dark, Material* wrong) {
+    darkMaterial_ = dark;
+    wrongMaterial_ = wrong;
+  }
+  // Shows the note as dark, lit or wrong.
+  void setLight(Light light) { light_ = light; }
+  // How the bead shows its note now.
+  Light light() const { return light_; }
   int32_t pulseTimeMs() const { return pulseTimeMs_; }
   // How far up the marker stands, along local y.
   float offset() const { return offset_; }
@@ -44,6 +58,9 @@ class UIWidgetTuneIndicator : public UIWidget {
  private:
   Mesh* baseMesh_ = nullptr;
   Material* baseMaterial_ = nullptr;
+  Material* darkMaterial_ = nullptr;
+  Material* wrongMaterial_ = nullptr;
+  Light light_ = Light::Dark;
   int32_t pulseTimeMs_ = PulseLength;
   float pulseStartOffset_ = 0.0f;
   float offset_ = 0.0f;

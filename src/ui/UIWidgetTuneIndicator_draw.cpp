@@ -11,5 +11,11 @@ void UIWidgetTuneIndicator::draw(int32_t /*pass*/, const Matrix4& parent,
   if (pulseTimeMs_ < PulseLength) {
     placed = product(placed, translation(0.0f, offset_, 0.0f));
   }
-  drawMesh(placed, camera, settings, ownMesh(), material());
+  Material* bead = material();
+  if (light_ == Light::Dark && darkMaterial_ != nullptr) {
+    bead = darkMaterial_;
+  } else if (light_ == Light::Wrong && wrongMaterial_ != nullptr) {
+    bead = wrongMaterial_;
+  }
+  drawMesh(placed, camera, settings, ownMesh(), bead);
 }

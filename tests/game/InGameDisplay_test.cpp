@@ -16,9 +16,9 @@ constexpr float QuarterTurn = std::numbers::pi_v<float> / 2.0f;
 
 class InterfaceHudTest : public InterfaceDisplayTest {};
 
-// The indicators stand in a row centred on the quit frame, one per note the tune's chimes
-// need; the quit frame shows the Preview button only for a puzzle with a tune to play, and
-// Undo and Hint only in Inventor mode.
+// The indicators stand in a row centred on the quit frame, one per note of the tune in the
+// order of play from the left; the quit frame shows the Preview button only for a puzzle with a
+// tune to play, and Undo and Hint only in Inventor mode.
 TEST_F(InterfaceHudTest, TheTuneIndicatorsAndPreviewFollowTheLoadedPuzzle) {
   struct Case {
     const char* what;
@@ -32,13 +32,18 @@ TEST_F(InterfaceHudTest, TheTuneIndicatorsAndPreviewFollowTheLoadedPuzzle) {
       {"a chime but no tune", "runtime/shuttle.puzzle", {}, {}, false},
       {"a tune of five notes",
        "runtime/tune-preview.puzzle",
-       {{"SOUNDID 2", "SOUNDID 4"}},
-       {2.02f, 1.66f, 1.3f, 0.94f, 0.58f},
+       {{"INTERVALS 2 1000 500", "INTERVALS 5 1000 500 500 500 500"}},
+       {0.58f, 0.94f, 1.3f, 1.66f, 2.02f},
        true},
-      {"a tune of three", "runtime/tune-preview.puzzle", {}, {1.66f, 1.3f, 0.94f}, true},
-      {"a tune on a sound beyond the six indicators",
+      {"a tune of three",
        "runtime/tune-preview.puzzle",
-       {{"SOUNDID 2", "SOUNDID 6"}},
+       {{"INTERVALS 2 1000 500", "INTERVALS 3 1000 500 500"}},
+       {0.94f, 1.3f, 1.66f},
+       true},
+      {"a tune of two", "runtime/tune-preview.puzzle", {}, {1.12f, 1.48f}, true},
+      {"a tune longer than the six indicators",
+       "runtime/tune-preview.puzzle",
+       {{"INTERVALS 2 1000 500", "INTERVALS 7 1000 500 500 500 500 500 500"}},
        {},
        true},
   };

@@ -85,7 +85,7 @@ TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
   animations.insert(animations.end(), InterfaceOwnAnimationNames.begin(),
                     InterfaceOwnAnimationNames.end());
   EXPECT_EQ(meshes.size(), 71U);
-  EXPECT_EQ(materials.size(), 38U);
+  EXPECT_EQ(materials.size(), 40U);
   EXPECT_EQ(animations.size(), 70U);
   for (const char* name : meshes) {
     EXPECT_NE(assets().findMesh(name), nullptr) << name;

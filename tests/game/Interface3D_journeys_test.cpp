@@ -1104,6 +1104,38 @@ TEST_F(InterfaceJourneyTest, PreviewPlaysTheTuneOfTheLevel) {
   EXPECT_EQ(puzzles().puzzle()->playState().tunePreviewTimeMs, -1);
 }
 
+// While the preview plays, the tune's lights come on one by one as its notes sound, in the
+// order they are played, each popping up as it lights.
+TEST_F(InterfaceJourneyTest, TheTunesLightsComeOnNoteByNoteAsThePreviewPlays) {
+  useLevels({{"data/puzzles/three-strikes.puzzle", 0}});
+  startPlaying(GameMode::Inventor);
+  const auto& indicators = ui().widgets().hud.tuneIndicators;
+  ASSERT_FALSE(indicators[2].hidden());
+  ASSERT_TRUE(indicators[3].hidden());
+  ASSERT_TRUE(click("hud.preview"));
+  std::vector<int32_t> litCounts;
+  ASSERT_TRUE(playUntil(
+      [&] {
+        int32_t lit = 0;
+        for (std::size_t index = 0; index < 3; ++index) {
+          if (indicators[index].light() == UIWidgetTuneIndicator::Light::Lit) {
+            EXPECT_EQ(lit, static_cast<int32_t>(index)) << "the lights come on in order";
+            ++lit;
+          }
+        }
+        if (litCounts.empty() || litCounts.back() != lit) {
+          litCounts.push_back(lit);
+          if (lit > 0) {
+            EXPECT_LT(indicators[static_cast<std::size_t>(lit - 1)].pulseTimeMs(),
+                      UIWidgetTuneIndicator::PulseLength);
+          }
+        }
+        return lit == 3;
+      },
+      5000));
+  EXPECT_EQ(litCounts, (std::vector<int32_t>{0, 1, 2, 3}));
+}
+
 // The display's Undo takes the last move back and its Hint lights the next click of the
 // shortest solution, each with the button's sound, as Backspace and H do; the win after them
 // is a helped one, completed without awards.

@@ -112,7 +112,7 @@ TEST_F(PuzzleTest, ReadsEverySectionOfTheWorkshop) {
   EXPECT_EQ(tiles[1]->gadget(0)->material(), &puzzle->materials()[0]);
 
   EXPECT_TRUE(puzzle->hasPlayTune());
-  EXPECT_EQ(puzzle->tuneIndicatorCount(), 4);
+  EXPECT_EQ(puzzle->tuneIndicatorCount(), 3);
   EXPECT_EQ(static_cast<const ConditionPlayTune&>(*puzzle->conditions()[1]).chime,
             tiles[2]->gadget(2));
 }

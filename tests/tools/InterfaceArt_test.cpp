@@ -165,7 +165,7 @@ TEST_F(InterfaceLibraryTest, EveryNameTheInterfaceLooksUpIsInTheLibrary) {
     }
   }
   EXPECT_EQ(MeshNames.size(), 71u);
-  EXPECT_EQ(MaterialNames.size(), 38u);
+  EXPECT_EQ(MaterialNames.size(), 40u);
   EXPECT_EQ(AnimationNames.size(), 70u);
   // The library log stays clean: no missing mesh file and no unknown keyword.
   EXPECT_EQ(loggedText(), "");

@@ -152,8 +152,10 @@ struct RayCase {
 // The meshes face the way the game shows them: picking takes only front faces, so every ray
 // from outside meets the near surface where the shape has it (a mesh wound inside out would
 // show its far side or nothing). The rays also pin down what the rules depend on: a gear's
-// tooth 0 on +x with a gap half a tooth round, its face on +y; pipes along their openings;
-// the dial and the sign faces upright with u left to right and v top to bottom.
+// tooth 0 on +x with a gap half a tooth round, its face on +y, a wheel open between its spokes
+// and a pinion solid, a wheel larger than the engine's a little forward; pipes along their
+// openings; a chime's cap where the hammer falls; the dial and the sign faces upright with u
+// left to right and v top to bottom.
 TEST_F(MakeContentTest, MeshesFaceTheWayTheGameShowsThem) {
   const std::filesystem::path folder = tempFolder() / "game";
   ASSERT_EQ(make(folder, {"--only", "data/meshes/"}).status, 0);
@@ -164,7 +166,10 @@ TEST_F(MakeContentTest, MeshesFaceTheWayTheGameShowsThem) {
       {"tiles/tileA", {0.0f, 0.0f, 5.0f}, {0, 0, -1}, 5.0f - 0.32f, {}},
       {"tiles/tileFixed", {0.1f, -0.1f, -5.0f}, {0, 0, 1}, 5.0f, {}},
       {"board/back3x2", {0.3f, 0.2f, -5.0f}, {0, 0, 1}, 5.33f, {}},
-      {"gears/gear1to1t12", {0.2f, 5.0f, 0.1f}, {0, -1, 0}, 4.97f, {}},
+      {"gears/gear1to1t12", {0.2f, 5.0f, 0.0f}, {0, -1, 0}, 4.97f, {}},
+      {"gears/gear1to1t12", {0.2f, 5.0f, 0.1f}, {0, -1, 0}, -1.0f, {}},
+      {"gears/gear1to3t6", {0.1f, 5.0f, 0.1f}, {0, -1, 0}, 4.97f, {}},
+      {"gears/gear3to1t18", {0.72f, 5.0f, 0.0f}, {0, -1, 0}, 4.97f - 0.0125f, {}},
       {"gears/gear1to1t12", {0.55f, 5.0f, 0.0f}, {0, -1, 0}, 4.97f, {}},
       {"gears/gear1to1t12",
        {0.55f * std::cos(gap), 5.0f, 0.55f * std::sin(gap)},

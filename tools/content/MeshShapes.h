@@ -52,9 +52,13 @@ struct Extrusion {
   float uvScale = 1.0f;
   float uOffset = 0.5f;
   float vOffset = 0.5f;
+  // A round hole through the middle (about the origin) of this radius, walled in
+  // holeSegments; 0 for none. It must lie inside the outline.
+  float holeRadius = 0.0f;
+  int holeSegments = 32;
 };
 
-// The outline pushed out into a solid with bevelled edges.
+// The outline pushed out into a solid with bevelled edges (and the hole, when it has one).
 MeshBuilder extrudeOutline(const Outline& outline, const Extrusion& extrusion);
 
 // A point of a profile turned about the y axis: its distance from the axis, its height and

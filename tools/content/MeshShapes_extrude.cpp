@@ -40,36 +40,116 @@ std::vector<Ring> extrusionRings(const Extrusion& extrusion) {
   return rings;
 }
 
-// A cap over the ring of vertices: a fan from the outline's centre, facing along normalZ.
+// The outline's points on a cap, a crease's two points taken once.
+std::vector<std::array<float, 2>> capPoints(const Outline& outline, float inset) {
+  std::vector<std::array<float, 2>> points;
+  for (std::size_t index = 0; index < outline.size(); ++index) {
+    const OutlinePoint& point = outline[index];
+    const OutlinePoint& previous = outline[(index + outline.size() - 1) % outline.size()];
+    if (index > 0 && point.x == previous.x && point.y == previous.y &&
+        point.offsetX == previous.offsetX && point.offsetY == previous.offsetY) {
+      continue;
+    }
+    points.push_back({point.x - inset * point.offsetX, point.y - inset * point.offsetY});
+  }
+  return points;
+}
+
+// A cap over the ring of vertices facing along normalZ: a fan from the outline's centre, or
+// with a hole the band between the outline and the hole's circle.
 void addCap(MeshBuilder& mesh, const Outline& outline, float inset, float z, float normalZ,
             const Extrusion& extrusion) {
-  float centreX = 0.0f;
-  float centreY = 0.0f;
-  for (const OutlinePoint& point : outline) {
-    centreX += point.x;
-    centreY += point.y;
-  }
-  centreX /= static_cast<float>(outline.size());
-  centreY /= static_cast<float>(outline.size());
   const Vector3 normal{0.0f, 0.0f, normalZ};
   const float scale = extrusion.uvScale;
   auto capVertex = [&](float x, float y) {
     return mesh.addVertex({x, y, z}, normal, x * scale + extrusion.uOffset,
                           -y * scale + extrusion.vOffset);
   };
-  const uint32_t centre = capVertex(centreX, centreY);
-  std::vector<uint32_t> ring;
-  for (std::size_t index = 0; index < outline.size(); ++index) {
-    const OutlinePoint& point = outline[index];
-    const OutlinePoint& previous = outline[(index + outline.size() - 1) % outline.size()];
-    // A crease is two points at one place; the cap needs it once.
-    if (index > 0 && point.x == previous.x && point.y == previous.y &&
-        point.offsetX == previous.offsetX && point.offsetY == previous.offsetY) {
-      continue;
+  const std::vector<std::array<float, 2>> points = capPoints(outline, inset);
+  if (extrusion.holeRadius <= 0.0f) {
+    float centreX = 0.0f;
+    float centreY = 0.0f;
+    for (const OutlinePoint& point : outline) {
+      centreX += point.x;
+      centreY += point.y;
     }
-    ring.push_back(capVertex(point.x - inset * point.offsetX, point.y - inset * point.offsetY));
+    centreX /= static_cast<float>(outline.size());
+    centreY /= static_cast<float>(outline.size());
+    const uint32_t centre = capVertex(centreX, centreY);
+    std::vector<uint32_t> ring;
+    ring.reserve(points.size());
+    for (const std::array<float, 2>& point : points) {
+      ring.push_back(capVertex(point[0], point[1]));
+    }
+    mesh.addFanFacingNormals(centre, ring);
+    return;
   }
-  mesh.addFanFacingNormals(centre, ring);
+  /* The band is zipped: walking round by angle, each step joins the next point of whichever
+     ring comes first, so an outline of many points and a circle of few share the triangles. */
+  const std::size_t outerCount = points.size();
+  const auto innerCount = static_cast<std::size_t>(std::max(extrusion.holeSegments, 3));
+  const float start = std::atan2(points[0][1], points[0][0]);
+  std::vector<uint32_t> outer;
+  std::vector<float> outerAngles;
+  for (std::size_t index = 0; index <= outerCount; ++index) {
+    const std::array<float, 2>& point = points[index % outerCount];
+    // Unwrapped round the circle; an inset corner may step back a little, which the walk takes
+    // as standing still.
+    const float previous = outerAngles.empty() ? 0.0f : outerAngles.back();
+    float angle = std::atan2(point[1], point[0]) - start;
+    while (angle < previous - Pi) {
+      angle += 2.0f * Pi;
+    }
+    angle = index == outerCount ? 2.0f * Pi : std::max(angle, previous);
+    outerAngles.push_back(angle);
+    outer.push_back(capVertex(point[0], point[1]));
+  }
+  std::vector<uint32_t> inner;
+  for (std::size_t index = 0; index <= innerCount; ++index) {
+    const float angle =
+        start + 2.0f * Pi * static_cast<float>(index) / static_cast<float>(innerCount);
+    inner.push_back(
+        capVertex(extrusion.holeRadius * std::cos(angle), extrusion.holeRadius * std::sin(angle)));
+  }
+  // Counter-clockwise in the plane faces +z; the front cap turns the other way.
+  auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+    if (normalZ > 0.0f) {
+      mesh.addTriangle(a, b, c);
+    } else {
+      mesh.addTriangle(a, c, b);
+    }
+  };
+  std::size_t o = 0;
+  std::size_t i = 0;
+  while (o < outerCount || i < innerCount) {
+    const float nextInner = 2.0f * Pi * static_cast<float>(i + 1) / static_cast<float>(innerCount);
+    if (i == innerCount || (o < outerCount && outerAngles[o + 1] <= nextInner)) {
+      triangle(outer[o], outer[o + 1], inner[i]);
+      ++o;
+    } else {
+      triangle(outer[o], inner[i + 1], inner[i]);
+      ++i;
+    }
+  }
+}
+
+// The wall of the hole from the front face to the back, facing the hole's axis.
+void addHoleWall(MeshBuilder& mesh, const Extrusion& extrusion) {
+  std::vector<uint32_t> front;
+  std::vector<uint32_t> back;
+  const float radius = extrusion.holeRadius;
+  const float scale = extrusion.uvScale;
+  for (int index = 0; index <= extrusion.holeSegments; ++index) {
+    const float share = static_cast<float>(index) / static_cast<float>(extrusion.holeSegments);
+    const float angle = 2.0f * Pi * share;
+    const float x = radius * std::cos(angle);
+    const float y = radius * std::sin(angle);
+    const Vector3 normal{-std::cos(angle), -std::sin(angle), 0.0f};
+    const float u = 2.0f * Pi * radius * share * scale;
+    front.push_back(mesh.addVertex({x, y, extrusion.frontZ}, normal, u, extrusion.frontZ * scale));
+    back.push_back(mesh.addVertex({x, y, extrusion.backZ}, normal, u, extrusion.backZ * scale));
+  }
+  mesh.addBandFacingNormals(front, back);
 }
 
 }  // namespace
@@ -197,6 +277,9 @@ MeshBuilder extrudeOutline(const Outline& outline, const Extrusion& extrusion) {
   }
   if (extrusion.backCap) {
     addCap(mesh, outline, rings.back().inset, rings.back().z, 1.0f, extrusion);
+  }
+  if (extrusion.holeRadius > 0.0f) {
+    addHoleWall(mesh, extrusion);
   }
   return mesh;
 }

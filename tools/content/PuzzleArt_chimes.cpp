@@ -13,40 +13,59 @@ void fit(MeshBuilder& mesh, const atlas::Region& region) {
 }
 
 // Tube lengths for the eight notes of a major scale: a tube's note rises as the square of its
-// shortness, so each length is the longest over the square root of the note's ratio.
-constexpr float LongestTube = 0.56f;
+// shortness, so each length is the longest over the square root of the note's ratio. The
+// longest hangs inside a tile from a little above its middle.
+constexpr float LongestTube = 0.5f;
 constexpr std::array<float, 8> ScaleRatios = {1.0f,        9.0f / 8.0f, 5.0f / 4.0f,  4.0f / 3.0f,
                                               3.0f / 2.0f, 5.0f / 3.0f, 15.0f / 8.0f, 2.0f};
 
-// A chime: an open brass tube lying along x, hung in cord loops between two small posts, so a
-// hammer's head falls onto the middle of its top. The origin is that point: the tube's top at
-// its middle; the posts stand below it.
+// A chime: a brass tube hanging upright from a gallows stand, struck on the cap at its top as
+// tubular bells are, so a hammer's head falls onto the cap. The origin is the middle of the cap's
+// top. The stand's posts and rail stand behind the tube, out of the way of a hammer's head
+// (which reaches 0.1 either side of the chime's face) and in front of a block 0.13 behind the
+// chime, the rail a little above the cap with the cord down to it; a plank under the tube
+// carries the posts.
 MeshBuilder chime(float length) {
-  const float outer = 0.05f;
-  const float inner = 0.041f;
-  const float half = 0.5f * length;
-  MeshBuilder mesh = lathe(makeProfile({{outer, -half},
-                                        {outer, half - 0.004f},
-                                        {outer - 0.004f, half},
-                                        {inner + 0.002f, half},
-                                        {inner, half - 0.004f},
-                                        {inner, -half + 0.004f},
-                                        {inner + 0.002f, -half},
-                                        {outer - 0.004f, -half},
-                                        {outer, -half + 0.004f}},
+  const float outer = 0.058f;
+  const float inner = 0.047f;
+  const float capHeight = 0.026f;
+  const float top = -capHeight;
+  const float bottom = -length;
+  MeshBuilder mesh = lathe(makeProfile({{inner, top - 0.01f},
+                                        {inner, bottom + 0.004f},
+                                        {inner + 0.002f, bottom},
+                                        {outer - 0.002f, bottom},
+                                        {outer, bottom + 0.004f},
+                                        {outer, top}},
                                        0.6f),
                            16, 1.0f, 1.2f);
-  // Made along y; laid along x with its top at the origin.
-  mesh.transform(product(translation(0.0f, -outer, 0.0f), rotationZ(-0.5f * Pi)));
-  const float post = half - 0.06f;
+  // The cap: a collar a little wider than the tube, domed where the hammer strikes.
+  mesh.append(lathe(makeProfile({{0.0f, top - 0.01f},
+                                 {outer + 0.007f, top - 0.01f},
+                                 {outer + 0.007f, -0.009f},
+                                 {outer - 0.004f, -0.002f},
+                                 {0.0f, 0.0f}},
+                                0.6f),
+                    16, 1.0f, 1.2f));
+  const float railY = 0.055f;
+  const float railZ = 0.113f;
+  const float post = 0.125f;
+  const float plankY = bottom - 0.035f;
+  MeshBuilder stand;
   for (float side : {-1.0f, 1.0f}) {
-    MeshBuilder loop = torusArc({}, outer + 0.006f, 0.006f, 0.0f, 2.0f * Pi, 14, 5);
-    // The loop rings the tube, square to it.
-    mesh.append(loop, product(translation(side * post, -outer, 0.0f), rotationY(0.5f * Pi)));
-    MeshBuilder upright = cylinder(0.014f, -0.3f, -outer, 8, {0.004f, 1});
-    upright.append(cylinder(0.04f, -0.32f, -0.3f, 10, {0.006f, 1}));
-    mesh.append(upright, translation(side * post, 0.0f, 0.0f));
+    stand.append(cylinder(0.014f, plankY, railY + 0.03f, 8, {0.005f, 1}),
+                 translation(side * post, 0.0f, railZ));
   }
+  stand.append(cylinder(0.01f, -post, post, 8, {0.004f, 1}),
+               product(translation(0.0f, railY, railZ), rotationZ(0.5f * Pi)));
+  stand.append(roundedBox({2.0f * post + 0.07f, 0.03f, 0.165f}, {0.008f, 1}, 1.0f),
+               translation(0.0f, plankY - 0.015f, 0.0425f));
+  // The cord from the rail forward and down to the cap.
+  const float cordLength = std::hypot(railZ, railY - top);
+  const float cordTilt = std::atan2(railZ, railY - top);
+  stand.append(cylinder(0.005f, 0.0f, cordLength, 5, {}),
+               product(translation(0.0f, top, 0.0f), rotationX(cordTilt)));
+  mesh.append(stand);
   return mesh;
 }
 

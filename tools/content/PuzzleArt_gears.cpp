@@ -6,6 +6,7 @@
 // share a tooth size (2 x radius / teeth): 12, 6 + 18 and 8 + 16 teeth; 8 and 8; 16, 8 + 24.
 // Every tooth count is even and each meshing pair adds up to a multiple of four, so the game's
 // tooth alignment puts a tooth into a gap whichever side the neighbour is on.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,49 +40,64 @@ MeshBuilder turned(const std::vector<std::array<float, 2>>& points, int segments
   return lathe(makeProfile(points, 0.75f), segments, 1.0f, 2.0f);
 }
 
+// Gears of the engine's size and larger are wheels: a toothed rim on spokes round an open
+// middle, so the tile that carries one shows through it round the hub and a neighbour's face
+// shows through the part that hangs over it. Smaller gears are solid pinions with a nut on the
+// hub, so they read as the small ones even standing in front of a wheel.
+bool isWheel(float pitchRadius) {
+  return pitchRadius >= 0.5f;
+}
+
+// How far a wheel larger than the engine's stands forward of its layer, so that where it
+// overlaps a smaller gear of a neighbour's (a jam) the larger is drawn whole in front.
+float forwardLift(float pitchRadius) {
+  return std::max(0.0f, pitchRadius - 0.5f) * 0.05f;
+}
+
+// The width of a wheel's rim inside the roots of its teeth.
+constexpr float RimWidth = 0.07f;
+
 // The hub: a bevelled boss on both faces and the axle that runs back into the tile (long enough
-// to reach the block from the third layer).
-MeshBuilder hub(float pitchRadius) {
+// to reach the block from the third layer), turned in the number of segments.
+MeshBuilder hub(float boss, int segments) {
+  return turned({{0.0f, -0.32f},
+                 {0.028f, -0.32f},
+                 {0.028f, -HalfThickness - 0.02f},
+                 {boss, -HalfThickness - 0.02f},
+                 {boss, HalfThickness + 0.012f},
+                 {boss - 0.012f, HalfThickness + 0.024f},
+                 {0.04f, HalfThickness + 0.024f},
+                 {0.034f, HalfThickness + 0.034f},
+                 {0.0f, HalfThickness + 0.036f}},
+                segments);
+}
+
+// A pinion's hub: the boss with a six-sided nut standing proud of the face.
+MeshBuilder pinionHub(float pitchRadius) {
   const float boss = std::min(0.09f, 0.34f * pitchRadius);
-  MeshBuilder mesh = turned({{0.0f, -0.32f},
-                             {0.028f, -0.32f},
-                             {0.028f, -HalfThickness - 0.02f},
-                             {boss, -HalfThickness - 0.02f},
-                             {boss, HalfThickness + 0.012f},
-                             {boss - 0.012f, HalfThickness + 0.024f},
-                             {0.04f, HalfThickness + 0.024f},
-                             {0.034f, HalfThickness + 0.034f},
-                             {0.0f, HalfThickness + 0.036f}},
-                            16);
+  MeshBuilder mesh = hub(boss, 12);
+  const float nut = 0.75f * boss;
+  mesh.append(turned({{0.0f, HalfThickness + 0.02f},
+                      {nut, HalfThickness + 0.02f},
+                      {nut, HalfThickness + 0.05f},
+                      {0.0f, HalfThickness + 0.05f}},
+                     6));
   return mesh;
 }
 
-// A raised rim just inside the roots, and spokes from the hub to it, on the front face.
-MeshBuilder rimAndSpokes(float pitchRadius, int teeth) {
+// Spokes the full thickness of the gear from the hub to the rim. They lie on the axes, where the
+// pegs stand.
+MeshBuilder spokes(float boss, float rimInside, int count) {
   MeshBuilder mesh;
-  const float root = gearRootRadius(pitchRadius, teeth);
-  if (root < 0.2f) {
-    return mesh;
-  }
-  const float outer = root - 0.012f;
-  const float inner = root - 0.055f;
-  const float top = HalfThickness + 0.01f;
-  mesh.append(turned({{inner, HalfThickness - 0.002f},
-                      {inner + 0.004f, top},
-                      {outer - 0.004f, top},
-                      {outer, HalfThickness - 0.002f}},
-                     28));
-  const int spokes = pitchRadius > 0.6f ? 6 : 4;
-  const float from = std::min(0.09f, 0.34f * pitchRadius) - 0.01f;
-  const float length = inner - from + 0.01f;
-  for (int spoke = 0; spoke < spokes; ++spoke) {
-    // Spokes sit between the peg places (which are on the axes).
-    const float angle = 2.0f * Pi * (static_cast<float>(spoke) + 0.5f) / static_cast<float>(spokes);
-    MeshBuilder bar = roundedBox({length, 0.075f, 0.022f}, {0.008f, 1}, 2.0f);
-    // The bar lies along x, 0.022 deep in z; turned to lie on the face, along the spoke.
-    const Matrix4 place = product(
-        rotationY(-angle),
-        product(translation(from + 0.5f * length, top - 0.011f, 0.0f), rotationX(0.5f * Pi)));
+  const float from = boss - 0.01f;
+  const float length = rimInside - from + 0.01f;
+  for (int spoke = 0; spoke < count; ++spoke) {
+    const float angle = 2.0f * Pi * static_cast<float>(spoke) / static_cast<float>(count);
+    MeshBuilder bar = roundedBox({length, 0.07f, layout::GearThickness}, {0.008f, 1}, 2.0f);
+    // The bar lies along x, its thickness in z; turned to lie in the gear, along the spoke.
+    const Matrix4 place =
+        product(rotationY(-angle),
+                product(translation(from + 0.5f * length, 0.0f, 0.0f), rotationX(0.5f * Pi)));
     mesh.append(bar, place);
   }
   return mesh;
@@ -130,12 +146,24 @@ MeshBuilder gear(float pitchRadius, int teeth, const std::string& pegLetters) {
   extrusion.backZ = HalfThickness;
   extrusion.frontBevel = {0.007f, 1};
   extrusion.uvScale = 0.8f;
+  const bool wheel = isWheel(pitchRadius);
+  const float rimInside = gearRootRadius(pitchRadius, teeth) - RimWidth;
+  if (wheel) {
+    extrusion.holeRadius = rimInside;
+    extrusion.holeSegments = pitchRadius > 0.6f ? 32 : 24;
+  }
   MeshBuilder body = extrudeOutline(makeOutline(gearOutline(pitchRadius, teeth), 0.87f), extrusion);
   // Made in the xy plane facing -z; the game turns gears about y, so the face turns to +y.
   body.transform(rotationX(0.5f * Pi));
-  body.append(hub(pitchRadius));
-  body.append(rimAndSpokes(pitchRadius, teeth));
+  if (wheel) {
+    constexpr float Boss = 0.1f;
+    body.append(hub(Boss, 16));
+    body.append(spokes(Boss, rimInside, pitchRadius > 0.6f ? 6 : 4));
+  } else {
+    body.append(pinionHub(pitchRadius));
+  }
   body.append(pegs(pegLetters));
+  body.transform(translation(0.0f, forwardLift(pitchRadius), 0.0f));
   return body;
 }
 
