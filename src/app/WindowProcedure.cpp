@@ -76,8 +76,11 @@ void WindowProcedure::character(uint64_t code) {
   }
 }
 
-void WindowProcedure::key(uint64_t code) {
-  if (code == VK_F12 && screenshotHandler_) {
+void WindowProcedure::key(uint64_t code, int64_t lParam) {
+  const Preferences* preferences = processObjects().preferences;
+  const std::optional<InputAction> action =
+      preferences != nullptr ? preferences->bindings.actionOf(code) : std::nullopt;
+  if (action == InputAction::Screenshot && screenshotHandler_) {
     screenshotHandler_();
     return;
   }
@@ -85,11 +88,68 @@ void WindowProcedure::key(uint64_t code) {
   if (puzzle == nullptr || flow_->host().irisShut()) {
     return;
   }
-  // The puzzle and the hint refuse help in a challenge.
-  if (code == VK_BACK || (code == VK_Z && window_.controlHeld())) {
+  // Control+Z is the one binding with a modifier, as everywhere else.
+  if (code == VK_Z && window_.controlHeld()) {
     puzzle->takeBackMove();
-  } else if (code == VK_H && interface_ != nullptr) {
-    interface_->hint().request(*flow_);
+    return;
+  }
+  if (action) {
+    puzzleKey(*puzzle, *action, lParam);
+  }
+}
+
+void WindowProcedure::puzzleKey(Puzzle& puzzle, InputAction pressed, int64_t lParam) {
+  const Viewport viewport = window_.viewport();
+  switch (pressed) {
+    case InputAction::MoveUp:
+      puzzle.moveTileCursor(0, -1, viewport);
+      break;
+    case InputAction::MoveDown:
+      puzzle.moveTileCursor(0, 1, viewport);
+      break;
+    case InputAction::MoveLeft:
+      puzzle.moveTileCursor(-1, 0, viewport);
+      break;
+    case InputAction::MoveRight:
+      puzzle.moveTileCursor(1, 0, viewport);
+      break;
+    case InputAction::Press:
+    case InputAction::Back:
+      // A press cuts a finish short, as Space, Enter and Escape do; a held key presses once.
+      if (puzzle.solved()) {
+        puzzle.skipFinish();
+      } else if (pressed == InputAction::Press && puzzle.hoveredTile() >= 0 &&
+                 (lParam & KeyWasDown) == 0) {
+        flow_->click(puzzle.hoveredTile());
+      }
+      break;
+    // The board turns the way the key points, as a drag the other way turns it.
+    case InputAction::TurnLeft:
+      puzzle.turnCamera(TurnPerKey, 0.0f);
+      break;
+    case InputAction::TurnRight:
+      puzzle.turnCamera(-TurnPerKey, 0.0f);
+      break;
+    case InputAction::TurnUp:
+      puzzle.turnCamera(0.0f, TurnPerKey);
+      break;
+    case InputAction::TurnDown:
+      puzzle.turnCamera(0.0f, -TurnPerKey);
+      break;
+    case InputAction::ResetCamera:
+      puzzle.resetCamera();
+      break;
+    // The puzzle and the hint refuse help in a challenge.
+    case InputAction::TakeBack:
+      puzzle.takeBackMove();
+      break;
+    case InputAction::Hint:
+      if (interface_ != nullptr) {
+        interface_->hint().request(*flow_);
+      }
+      break;
+    default:
+      break;
   }
 }
 
@@ -147,7 +207,7 @@ bool WindowProcedure::handle(const WindowMessage& message) {
       character(message.wParam);
       return false;
     case WM_KEYDOWN:
-      key(message.wParam);
+      key(message.wParam, message.lParam);
       return false;
     case WM_MOUSEMOVE:
       mouseMove(message);
@@ -162,6 +222,12 @@ bool WindowProcedure::handle(const WindowMessage& message) {
     case WM_RBUTTONDOWN:
       previousCursor_ = positionOf(message.lParam);
       mouseMode_ = MouseMode::Right;
+      return false;
+    case WM_RBUTTONDBLCLK:
+      if (Puzzle* puzzle = flow_ != nullptr ? flow_->puzzle() : nullptr;
+          puzzle != nullptr && !puzzle->solved() && !flow_->host().irisShut()) {
+        puzzle->resetCamera();
+      }
       return false;
     case WM_ENTERSIZEMOVE:
       if (sounds_ != nullptr) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/InputBindings.h"
 #include "core/TypedCommands.h"
 #include "platform/Window.h"
 
 class Interface3D;
+class Puzzle;
 class PuzzleFlow;
 class SoundManager;
 
@@ -15,12 +17,15 @@ class SoundManager;
 // interface's camera, minimising, closing, the mouse
 // modes, clicks on the puzzle's tiles, turning its camera, the cursor over the game (the hand
 // over a tile a click would move or over a widget of the interface), skipping a finish, taking
-// back a move, the hint and the screenshot key. A tile click is a WM_LBUTTONDOWN, which every
-// press brings, the second of a double-click too; the double-click itself moves nothing.
+// back a move, the hint and the screenshot key, the keyboard's tile cursor, and a right
+// double-click putting the camera back. A tile click is a WM_LBUTTONDOWN, which every press
+// brings, the second of a double-click too; the double-click itself moves nothing.
 class WindowProcedure {
  public:
   // The camera turns this far for each pixel the mouse moves while turning it, radians.
   static constexpr float TurnPerPixel = 0.005f;
+  // The camera turns this far for each press (or repeat) of a turning key, radians.
+  static constexpr float TurnPerKey = 0.05f;
 
   // Which mouse button is held for the game.
   enum class MouseMode { None, Left, Right };
@@ -76,8 +81,13 @@ class WindowProcedure {
   // Turns the camera of a puzzle in play by the cursor's move; false when no camera can turn.
   bool turnCamera();
   void character(uint64_t code);
-  // The keys: the screenshot, taking back a move (Backspace, Ctrl+Z) and the hint (H).
-  void key(uint64_t code);
+  // The keys and controller buttons, by the preferences' bindings: the screenshot; in a puzzle
+  // in play the tile cursor and its press, turning the camera and putting it back, taking back
+  // a move (and Ctrl+Z) and the hint.
+  void key(uint64_t code, int64_t lParam);
+  // The action of a key on the puzzle in play: the tile cursor and its press, the camera,
+  // taking back a move and the hint.
+  void puzzleKey(Puzzle& puzzle, InputAction action, int64_t lParam);
   void leftPress(const platform::WindowMessage& message);
   // A window of a new size: the interface's camera takes its viewport, and a window that is not
   // fullscreen is remembered at that size for the next start.

@@ -101,6 +101,9 @@ bool Preferences::readSetting(const std::string& key, const std::string& value) 
   if (key == "Antialiasing") {
     return readInteger(value, antialiasing);
   }
+  if (InputBindings::isSetting(key)) {
+    return bindings.readSetting(key, value);
+  }
   if (!setLanguage(value)) {
     logError("Warning: Language '%s' in preferences file %s is not a language name; keeping %s.\n",
              value.c_str(), PreferencesFile, language_.c_str());
@@ -170,6 +173,7 @@ bool Preferences::save() const {
   // it does not know, so it still reads every setting it has.
   file.print("WindowWidth %d\n", windowWidth);
   file.print("WindowHeight %d\n", windowHeight);
+  file.print("%s", bindings.settingLines().c_str());
   for (const std::string& line : unknownLines_) {
     file.print("%s\n", line.c_str());
   }
@@ -214,7 +218,7 @@ bool Preferences::isKnownSetting(std::string_view key) {
       "VolumeMusic",       "VolumeEffects", "EnableShadows", "EnableFilters", "Fullscreen",
       "IntervalImmediate", "Resolution",    "WindowPosX",    "WindowPosY",    "WindowWidth",
       "WindowHeight",      "Antialiasing",  "Language"};
-  return std::find(Keys.begin(), Keys.end(), key) != Keys.end();
+  return std::find(Keys.begin(), Keys.end(), key) != Keys.end() || InputBindings::isSetting(key);
 }
 
 bool Preferences::setLanguage(std::string_view language) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/InputBindings.h"
+
 // The player's settings, read from "tarn.ini" in the local user folder at start-up and written
 // back whenever a setting changes. Other parts read and set the fields directly; deleting the
 // file restores the defaults.
@@ -66,6 +68,8 @@ class Preferences {
   // choosing a Resolution forgets it.
   int32_t windowWidth = 0;
   int32_t windowHeight = 0;
+  // The keys and controller buttons of the game's actions.
+  InputBindings bindings;
   // Set by the options screen; the main loop re-creates the window and clears it. Never saved.
   bool recreateRequest = false;
 

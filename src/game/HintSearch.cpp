@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Log.h"
 #include "puzzle/Puzzle.h"
 
 HintSearch::HintSearch(const PuzzleServices& libraries)
@@ -42,7 +43,12 @@ bool HintSearch::showKnown(Puzzle& puzzle, const BoardLayout& layout) {
   const std::vector<int32_t>& clicks = *solution_.clicks;
   const bool lit = puzzle.playState().hintTile != -1 && shownClick_ >= here;
   shownClick_ = lit ? std::min(shownClick_ + 1, static_cast<int32_t>(clicks.size()) - 1) : here;
-  return puzzle.showHint(clicks[static_cast<std::size_t>(shownClick_)]);
+  const int32_t tile = clicks[static_cast<std::size_t>(shownClick_)];
+  if (!puzzle.showHint(tile)) {
+    return false;
+  }
+  logInfo("Hint: tile %d is the one to click next.\n", tile);
+  return true;
 }
 
 bool HintSearch::request(const PuzzleFlow& flow) {

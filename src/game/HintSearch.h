@@ -55,7 +55,8 @@ class HintSearch {
   // Forgets the search and the solution when the flow holds another puzzle than before.
   void follow(const PuzzleFlow& flow);
   // Lights the click of the known solution for the layout, the one after the lit one when it
-  // is lit already; false when the solution does not pass through the layout.
+  // is lit already, and says which on the information channel; false when the solution does
+  // not pass through the layout.
   bool showKnown(Puzzle& puzzle, const BoardLayout& layout);
 
   PuzzleServices libraries_;

@@ -51,6 +51,15 @@ HudAwardChanges trackAwards(HudAwardTracking& tracking, const LevelInfo& level, 
   return changes;
 }
 
+HudAwardChanges forfeitAwards(HudAwardTracking& tracking) {
+  HudAwardChanges changes;
+  changes.moveAwardLost = tracking.moveAwardLevel < 3;
+  changes.timeAwardLost = tracking.timeAwardLevel < 3;
+  tracking.moveAwardLevel = 3;
+  tracking.timeAwardLevel = 3;
+  return changes;
+}
+
 float awardWheelAngle(int32_t awardLevel) {
   return static_cast<float>(awardLevel) * std::numbers::pi_v<float> / 2.0f;
 }

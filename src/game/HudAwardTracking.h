@@ -42,5 +42,9 @@ HudAwardTracking startAwardTracking(const LevelInfo& level);
 HudAwardChanges trackAwards(HudAwardTracking& tracking, const LevelInfo& level, int32_t movesMade,
                             float shownSeconds);
 
+// A run helped by an undo or a hint earns no time or moves award: both levels go to 3, past
+// bronze, and the changes turn each wheel that was not there yet.
+HudAwardChanges forfeitAwards(HudAwardTracking& tracking);
+
 // The angle an award wheel turns to for an award level, radians: a quarter turn per level.
 float awardWheelAngle(int32_t awardLevel);

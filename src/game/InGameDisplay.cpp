@@ -220,6 +220,7 @@ float InGameDisplay::clockSeconds() const {
 void InGameDisplay::reset() {
   resetCounters();
   setupTuneIndicators();
+  owner_.showLevelCard();
 }
 
 /* The clock and the time counter stand still from here until play starts (unpause), so the
@@ -269,8 +270,12 @@ void InGameDisplay::trackAwards() {
     return;
   }
   HudWidgets& hud = widgets_;
+  const Puzzle* puzzle = services_.puzzle();
+  const bool helped = puzzle != nullptr && puzzle->playState().helpUsed;
   const HudAwardChanges changes =
-      ::trackAwards(awardTracking_, *level, hud.moveCounter.target(), hud.timeCounter.getShown());
+      helped ? forfeitAwards(awardTracking_)
+             : ::trackAwards(awardTracking_, *level, hud.moveCounter.target(),
+                             hud.timeCounter.getShown());
   if (changes.moveAwardLost) {
     hud.nextMovesThreshold.setTarget(awardTracking_.nextMovesThreshold);
     hud.moveAwardWheel.setAngle(awardWheelAngle(awardTracking_.moveAwardLevel), AwardWheelTurnMs);

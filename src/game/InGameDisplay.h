@@ -48,7 +48,8 @@ class InGameDisplay : public PuzzleHost {
   // for them and the puzzle in play fails when the clock shows them. Nothing in the other
   // modes, whose clock counts moves against their own limit.
   void setTimeLimit(int32_t seconds);
-  // Inventor award tracking, once a frame: an award lost turns its wheel and rings its notice.
+  // Inventor award tracking, once a frame: an award lost turns its wheel and rings its notice;
+  // after an undo or a hint both wheels turn past bronze, as the helped win earns neither.
   void trackAwards();
   // Restart: the counters or the clock roll back; settled once they are there (in Inventor
   // mode no sooner than 600 ms after the press); then they get their motions back.
@@ -67,7 +68,7 @@ class InGameDisplay : public PuzzleHost {
   void closeIris() override;
   bool irisClosing() const override;
   bool irisShut() const override;
-  // After a load: the counters reset and the tune indicators set up.
+  // After a load: the counters reset, the tune indicators set up and the level card shown.
   void reset() override;
   // Play starts: the counters and the clock run, the iris opens, a paused notice goes on.
   void unpause() override;

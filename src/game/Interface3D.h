@@ -60,7 +60,7 @@ class Interface3D {
   };
 
   // The root trees, drawn, updated and picked in this order.
-  static constexpr int32_t RootCount = 17;
+  static constexpr int32_t RootCount = 18;
   // Slots for sounds played after a delay (the debrief's turns and chimes).
   static constexpr int32_t DelayedSoundCount = 6;
 
@@ -85,7 +85,7 @@ class Interface3D {
   // Frees the textures of the level list and the canvases before the GL context goes.
   void releaseGraphics();
   // Loads the interface's camera into GL (unless the typed commands turned the shader effects
-  // on) and draws the 17 roots in order with the typed commands' drawing switches; canvases whose
+  // on) and draws the 18 roots in order with the typed commands' drawing switches; canvases whose
   // text changed are written first. Needs a current GL context.
   void draw(int32_t pass);
   // The widget under the window pixel x, y (from the viewport's top left), which also becomes
@@ -131,6 +131,16 @@ class Interface3D {
   // The Time-challenge limit changed from outside (a typed command): a Time challenge in play
   // runs to it, and the level select's awards panels give it.
   void challengeTimeLimitChanged(int32_t seconds);
+
+  // Interface3D_notices.cpp: the level's plate over the board.
+  // Shows the played level's name and goal on the plate for LevelCardMs; nothing for a puzzle
+  // that is no level of the list.
+  void showLevelCard();
+  // What the plate shows now.
+  enum class PlateShows { Nothing, LevelCard, Solved };
+  PlateShows plateShows() const { return plateShows_; }
+  // How long the level card stays up unless a click, a key or a move puts it away first, ms.
+  static constexpr int32_t LevelCardMs = 6000;
 
   // The in-game display, the puzzle's host; the level details; the how-to board.
   InGameDisplay& display() { return display_; }
@@ -213,6 +223,29 @@ class Interface3D {
   // Play or a challenge button at 800 ms: the level select comes in for the game mode.
   void enterLevelSelect();
 
+  // Interface3D_keys.cpp: the keyboard and a controller on the menus.
+  // A key-down or button press with its lParam: the bindings' action for the screen (in play
+  // only the pause; the board takes the rest); true when the screen used it.
+  bool handleKey(uint64_t code, int64_t lParam);
+  // The buttons and dials the focus moves among on this screen, in order: only those that show
+  // and, for the Challenge button, that are not locked.
+  std::vector<UIWidget*> focusOrder();
+  // The focus (the hover widget, drawn highlighted) steps along the order, round at its ends;
+  // with no focus there yet it takes the first.
+  void moveFocus(int32_t step);
+  // The hover widget when it is one of the order, else null.
+  UIWidget* focusedWidget();
+  // A press of the widget as a click on it makes one, taken by the screen's next update.
+  void pressWidget(UIWidget& widget);
+  // One of the options' dials turned a step (-1 left, 1 right) as a click at that value would
+  // turn it; false for no dial of the options or while input must wait.
+  bool turnDial(UIWidget& widget, int32_t step);
+  // The level list's selection moved a row, clamped to the list, and scrolled into view.
+  void selectRow(int32_t step);
+  // What Escape or B presses on this screen (Start only on the pause screen); null where there
+  // is no way back (the title, play, a result without a Back).
+  UIWidget* backWidget(bool pause);
+
   // Interface3D_play.cpp: the level select, play, pause and the result boards.
   void handleLevelSelect();
   void handlePlaying();
@@ -244,6 +277,13 @@ class Interface3D {
                   const CustomFont* font, int32_t fitWidth);
   // Under the display's counters: the hint found no solution, while it says so.
   void showHintNotice();
+  // Once a frame: the level card goes once its time is up, a move is made or play is left; a
+  // solved puzzle shows the solved sign (the puzzle rings the win's chime) until the result.
+  void updateLevelPlate(int32_t elapsedMs);
+  // A click or a key but the screenshot key puts the level card away; the solved sign stays.
+  void dismissLevelCard(uint32_t message, uint64_t wParam);
+  // Takes whatever the plate shows away.
+  void hideLevelPlate();
   // On the title: the progress file was found damaged, and the path of its copy; nothing when
   // it was whole.
   void writeDamagedProgressNotice();
@@ -297,4 +337,7 @@ class Interface3D {
   std::optional<ScreenAssets> screenAssets_;
   // The puzzle asked for did not load; play goes back to the level select.
   bool loadFailed_ = false;
+  PlateShows plateShows_ = PlateShows::Nothing;
+  // How long the plate has shown what it shows, ms.
+  int32_t plateShownMs_ = 0;
 };

@@ -330,6 +330,7 @@ Interface3D::Interface3D(const InterfaceServices& services)
   buildHowtoTree(builder, widgets_.howto);
   buildChallengeResultTrees(builder, widgets_.challengeResult);
   buildHudTree(builder, widgets_.hud);
+  buildLevelPlateTree(builder, widgets_.levelPlate);
   buildOptionsTree(builder, widgets_.options);
   writeSoundNotice(widgets_.options.soundNotice, font18_, services_.strings,
                    services_.sounds != nullptr);
@@ -352,6 +353,7 @@ Interface3D::Interface3D(const InterfaceServices& services)
             &w.challengeDetails[1].panel,
             &w.challengeDetails[1].awardsPanel,
             &w.hud.root,
+            &w.levelPlate.root,
             &w.options.frame,
             &w.iris};
 

@@ -103,3 +103,5 @@ void buildChallengeResultTrees(const InterfaceTreeBuilder& builder,
 
 // The in-game display (Interface3D_build_hud.cpp).
 void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud);
+// The level's plate over the board, hidden (Interface3D_build_hud.cpp).
+void buildLevelPlateTree(const InterfaceTreeBuilder& builder, LevelPlateWidgets& plate);

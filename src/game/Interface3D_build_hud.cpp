@@ -108,3 +108,14 @@ void buildHudTree(const InterfaceTreeBuilder& builder, HudWidgets& hud) {
                 builder.animation("animUIFrameHudExtro"), {-6.646f, 0.0f, 5.0f},
                 {&hud.swingArm, &hud.driveWheel, &hud.upperShaft, &hud.lowerShaft});
 }
+
+void buildLevelPlateTree(const InterfaceTreeBuilder& builder, LevelPlateWidgets& plate) {
+  builder.assets(plate.plate, {"meshUIPlate", "matHudPause", nullptr});
+  builder.assets(plate.text, {"meshCanvasPlate", nullptr, nullptr});
+  plate.text.transform().setPosition({0.0f, 0.0f, -0.08f});
+  plate.text.setWritesLetterDepth(true);
+  // Near the top of the view, whose edge at this depth lies at y 4.14.
+  builder.frame(plate.root, {}, nullptr, nullptr, {0.0f, 2.95f, 0.0f}, {&plate.plate, &plate.text});
+  showAtRest(plate.root);
+  plate.root.hide();
+}

@@ -22,6 +22,8 @@ struct CanvasSize {
   int32_t height;
 };
 constexpr CanvasSize TitleCanvas = {352, 44};
+// The level's plate: its name over up to five lines of its goal.
+constexpr CanvasSize PlateCanvas = {352, 160};
 constexpr CanvasSize DescriptionCanvas = {280, 210};
 // The debrief's words: the label's width and scale, six lines of the notices' 20 pixels.
 constexpr CanvasSize DebriefWordsCanvas = {352, 264};
@@ -68,6 +70,7 @@ void Interface3D::initGraphics(const platform::Viewport& viewport) {
     notice->createTexture(TitleCanvas.width, TitleCanvas.height);
   }
   widgets_.debrief.words.createTexture(DebriefWordsCanvas.width, DebriefWordsCanvas.height);
+  widgets_.levelPlate.text.createTexture(PlateCanvas.width, PlateCanvas.height);
 
   const Preferences* preferences = services_.preferences;
   if (preferences == nullptr) {
@@ -100,6 +103,7 @@ void Interface3D::releaseGraphics() {
   widgets_.howto.pageOne.releaseTexture();
   widgets_.howto.pageTwo.releaseTexture();
   widgets_.options.soundNotice.releaseTexture();
+  widgets_.levelPlate.text.releaseTexture();
 }
 
 void Interface3D::draw(int32_t pass) {
@@ -122,6 +126,7 @@ void Interface3D::draw(int32_t pass) {
   }
   widgets_.debrief.words.writeLines();
   widgets_.options.soundNotice.writeLines();
+  widgets_.levelPlate.text.writeLines();
   const Matrix4 parent = identity();
   for (UIWidget* root : roots_) {
     if (root != nullptr) {

@@ -1,7 +1,9 @@
 // Interface3D: the notices, a line or two on a board that tells the player what the game could
 // not do with its files: a level that did not start, a result that was not saved, a damaged
 // progress file and where its copy is; and what help a win had, and a hint that found no way.
-// The log says why; the notice says what it means.
+// The log says why; the notice says what it means. And the level's plate over the board: its
+// name and goal as it opens, and the solved sign at the win.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -9,7 +11,10 @@
 #include "core/FileHandle.h"
 #include "core/Text.h"
 #include "game/Interface3D.h"
+#include "game/LevelList.h"
 #include "game/PlayerProgress.h"
+#include "platform/WindowMessages.h"
+#include "puzzle/Puzzle.h"
 
 namespace {
 
@@ -19,6 +24,14 @@ constexpr int32_t NoticeLineHeight = 20;
 constexpr int32_t NoticeLines = 2;
 constexpr int32_t NoticeFitWidth = 340;
 constexpr int32_t Centred = 1;
+// The plate's canvas, 352 x 160: the name's line of the 28-point font over the goal's lines of
+// the 18-point one, the whole block centred.
+constexpr int32_t PlateCentreX = 176;
+constexpr int32_t PlateHeight = 160;
+constexpr int32_t PlateFitWidth = 330;
+constexpr int32_t PlateNameHeight = 36;
+constexpr int32_t PlateLineHeight = 22;
+constexpr int32_t PlateGoalLines = 5;
 
 }  // namespace
 
@@ -106,4 +119,75 @@ void Interface3D::showHintNotice() {
   } else if (!hint_.noSolutionFound() && shown) {
     notice.clearLines();
   }
+}
+
+void Interface3D::showLevelCard() {
+  const LevelInfo* level = services_.levelAt(currentLevel_);
+  if (level == nullptr) {
+    hideLevelPlate();
+    return;
+  }
+  UIWidgetCanvas& text = widgets_.levelPlate.text;
+  text.clearLines();
+  const std::vector<std::string>& goal = level->description.lines();
+  const int32_t goalLines = std::min(static_cast<int32_t>(goal.size()), PlateGoalLines);
+  int32_t y = (PlateHeight - PlateNameHeight - goalLines * PlateLineHeight) / 2;
+  text.addLine(&font28_, PlateCentreX, y, level->displayName, Centred,
+               font28_.fitScale(level->displayName, PlateFitWidth));
+  y += PlateNameHeight;
+  for (int32_t line = 0; line < goalLines; ++line) {
+    const std::string& words = goal[static_cast<std::size_t>(line)];
+    text.addLine(&font18_, PlateCentreX, y, words, Centred, font18_.fitScale(words, PlateFitWidth));
+    y += PlateLineHeight;
+  }
+  widgets_.levelPlate.root.show();
+  plateShows_ = PlateShows::LevelCard;
+  plateShownMs_ = 0;
+}
+
+void Interface3D::updateLevelPlate(int32_t elapsedMs) {
+  plateShownMs_ += elapsedMs;
+  const Puzzle* puzzle = screen_ == Screen::Playing ? services_.puzzle() : nullptr;
+  if (puzzle != nullptr && puzzle->solved()) {
+    if (plateShows_ == PlateShows::Solved) {
+      return;
+    }
+    UIWidgetCanvas& text = widgets_.levelPlate.text;
+    text.clearLines();
+    const StringMultiLine* solved =
+        services_.strings != nullptr ? services_.strings->find("strLevelSolved") : nullptr;
+    const std::string word = solved != nullptr ? solved->joined() : std::string();
+    const LevelInfo* level = services_.levelAt(currentLevel_);
+    const std::string name = level != nullptr ? level->displayName : std::string();
+    int32_t y = (PlateHeight - PlateNameHeight - (name.empty() ? 0 : PlateLineHeight)) / 2;
+    text.addLine(&font28_, PlateCentreX, y, word, Centred, font28_.fitScale(word, PlateFitWidth));
+    if (!name.empty()) {
+      y += PlateNameHeight;
+      text.addLine(&font18_, PlateCentreX, y, name, Centred, font18_.fitScale(name, PlateFitWidth));
+    }
+    widgets_.levelPlate.root.show();
+    plateShows_ = PlateShows::Solved;
+    plateShownMs_ = 0;
+    return;
+  }
+  if (plateShows_ == PlateShows::LevelCard &&
+      (plateShownMs_ >= LevelCardMs || display_.moveCount() > 0 || screen_ != Screen::Playing)) {
+    hideLevelPlate();
+  }
+}
+
+void Interface3D::dismissLevelCard(uint32_t message, uint64_t wParam) {
+  // The screenshot key takes the view as it is, card and all.
+  const bool playerActs = message == platform::WM_LBUTTONDOWN ||
+                          message == platform::WM_RBUTTONDOWN ||
+                          (message == platform::WM_KEYDOWN && wParam != platform::VK_F12);
+  if (playerActs && plateShows_ == PlateShows::LevelCard) {
+    hideLevelPlate();
+  }
+}
+
+void Interface3D::hideLevelPlate() {
+  widgets_.levelPlate.root.hide();
+  widgets_.levelPlate.text.clearLines();
+  plateShows_ = PlateShows::Nothing;
 }

@@ -121,6 +121,7 @@ void Interface3D::handlePlaying() {
     hud.quitFrame.playCustom(animation(UiAnimation::UIFrameHudQuitOnPause), true, 0);
     hud.counterweight.playCustom(animation(UiAnimation::HudCounterweightOnPause), true, 0);
     display_.pause();
+    hideLevelPlate();
     widgets_.iris.close();
     if (sounds != nullptr) {
       if (services_.gameMode() == GameMode::Time) {
@@ -305,6 +306,7 @@ void Interface3D::restartLevel(int32_t index) {
 }
 
 void Interface3D::levelComplete() {
+  hideLevelPlate();
   details_.hide();
   display_.hide();
   if (services_.levelAt(currentLevel_) == nullptr) {
@@ -324,6 +326,7 @@ void Interface3D::levelComplete() {
 }
 
 void Interface3D::levelFailure() {
+  hideLevelPlate();
   if (services_.gameMode() == GameMode::Inventor) {
     logError("Warning: levelFailure() called from an unexpected gameMode\n");
   } else {

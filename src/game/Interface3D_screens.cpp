@@ -57,6 +57,10 @@ bool dialWantsHandling(const UIWidgetKnob& dial) {
 }  // namespace
 
 bool Interface3D::handleInput(uint32_t message, uint64_t wParam, int64_t lParam) {
+  dismissLevelCard(message, wParam);
+  if (message == platform::WM_KEYDOWN) {
+    return handleKey(wParam, lParam);
+  }
   if (message == platform::WM_MOUSEMOVE || message == platform::WM_LBUTTONDOWN) {
     pick(platform::lowWord(lParam) - viewport_.x, platform::highWord(lParam) - viewport_.y);
   }
@@ -117,6 +121,7 @@ void Interface3D::update(int32_t elapsedMs) {
     }
   }
   updateDelayedSounds(elapsedMs);
+  updateLevelPlate(elapsedMs);
   runScreen();
   recycleButtons();
 }

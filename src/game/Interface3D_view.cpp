@@ -35,6 +35,7 @@ class WidgetNames {
                           add("awardsOverlay", w.sharedChallengeDetails.awardsOverlay);
                  }) ||
            group("hud", [&] { return hud(w.hud); }) ||
+           group("levelPlate", [&] { return levelPlate(w.levelPlate); }) ||
            group("options", [&] { return options(w.options); });
   }
 
@@ -148,6 +149,9 @@ class WidgetNames {
            add("pause", h.pause) || add("resume", h.resume) || add("restart", h.restart) ||
            add("quit", h.quit) || add("preview", h.preview) || add("undo", h.undo) ||
            add("hint", h.hint) || add("tuneIndicators", h.tuneIndicators);
+  }
+  bool levelPlate(LevelPlateWidgets& p) {
+    return add("root", p.root) || add("plate", p.plate) || add("text", p.text);
   }
   bool options(OptionsWidgets& o) {
     return add("frame", o.frame) || add("board", o.board) || add("back", o.back) ||

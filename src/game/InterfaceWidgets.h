@@ -214,6 +214,15 @@ struct HudWidgets {
   UIWidgetCanvas hintNotice;
 };
 
+// The level's plate at the top of the view, over the board: it names the level and its goal
+// for a few seconds as the level opens, and says the level is solved at the win. It is never
+// picked, so play goes on under it; hidden otherwise.
+struct LevelPlateWidgets {
+  UIWidgetFrame root;
+  UIWidgetMesh plate;
+  UIWidgetCanvas text;
+};
+
 // Every widget of the interface.
 struct InterfaceWidgets {
   TitleWidgets title;
@@ -229,5 +238,6 @@ struct InterfaceWidgets {
   std::array<ChallengeDetailsWidgets, 2> challengeDetails;
   SharedChallengeDetailsWidgets sharedChallengeDetails;
   HudWidgets hud;
+  LevelPlateWidgets levelPlate;
   OptionsWidgets options;
 };

@@ -158,9 +158,14 @@ bool PuzzleFlow::placeLayout(const BoardLayout& layout) {
 }
 
 void PuzzleFlow::click(int32_t tile) {
-  if (puzzle_ && !host_.irisShut()) {
-    puzzle_->click(tile);
+  if (!puzzle_ || host_.irisShut()) {
+    return;
   }
+  if (puzzle_->solved()) {
+    puzzle_->skipFinish();
+    return;
+  }
+  puzzle_->click(tile);
 }
 
 void PuzzleFlow::frame(int32_t elapsedMs) {

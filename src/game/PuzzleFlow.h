@@ -81,8 +81,8 @@ class PuzzleFlow {
   // Takes the sound manager back to the state between puzzles, releases the loaded puzzle's
   // graphics and drops it; nothing when none is loaded.
   void unload();
-  // Queues a click on a tile, as a left press over it does; ignored while the iris is shut or
-  // no puzzle is loaded.
+  // Queues a click on a tile, as a left press over it does; on a solved puzzle it cuts the
+  // finish short instead. Ignored while the iris is shut or no puzzle is loaded.
   void click(int32_t tile);
   // One pass of the main loop with the frame time: the puzzle update, the particles, the
   // display and the sound manager's tick.

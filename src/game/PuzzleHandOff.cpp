@@ -24,7 +24,11 @@ bool PuzzleHandOff::loadPendingPuzzle() {
   }
   const std::string name = *gameFlow_.pendingPuzzleName;
   gameFlow_.pendingPuzzleName.reset();
-  if (!puzzleFlow_.load(name, gameFlow_.rules())) {
+  // Played with the interface, the finish runs long enough for the solved sign and the
+  // running machine to be seen; the tools' sessions play the file's own finish.
+  PuzzleRules rules = gameFlow_.rules();
+  rules.minimumFinishMs = GameMinimumFinishMs;
+  if (!puzzleFlow_.load(name, rules)) {
     interface_.levelLoadFailed();
   }
   return true;

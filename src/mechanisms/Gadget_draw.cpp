@@ -27,6 +27,31 @@ void Gadget::draw(bool mainPass, const Matrix4& matrix, bool highlight, const Ga
   }
 }
 
+namespace {
+
+// The warm light added over a highlighted gadget, 0 to 1 a channel: brightening by the material
+// alone is lost on the pale woods, which are near white already.
+constexpr float GlowRed = 0.24f;
+constexpr float GlowGreen = 0.17f;
+constexpr float GlowBlue = 0.05f;
+
+// Draws the mesh again where it was just drawn, adding the glow to its pixels.
+void drawGlow(const Mesh& mesh) {
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glDepthMask(GL_FALSE);
+  glColor4f(GlowRed, GlowGreen, GlowBlue, 1.0f);
+  mesh.draw();
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_LIGHTING);
+}
+
+}  // namespace
+
 void Gadget::drawMesh(const Matrix4& matrix, bool highlight, const GadgetView& view) {
   if (mesh_ == nullptr || material_ == nullptr) {
     logError("WARNING: Call to Gadget::draw with null mesh or material\n");
@@ -51,6 +76,9 @@ void Gadget::drawMesh(const Matrix4& matrix, bool highlight, const GadgetView& v
   mesh_->draw();
   if (highlight) {
     material_->clearHighlight();
+    if (!view.shaderEffects) {
+      drawGlow(*mesh_);
+    }
   }
   if (alphaTest) {
     glDisable(GL_ALPHA_TEST);

@@ -13,6 +13,7 @@ constexpr uint32_t WM_KILLFOCUS = 0x0008;
 constexpr uint32_t WM_CLOSE = 0x0010;
 constexpr uint32_t WM_QUIT = 0x0012;
 constexpr uint32_t WM_KEYDOWN = 0x0100;
+constexpr uint32_t WM_KEYUP = 0x0101;
 constexpr uint32_t WM_CHAR = 0x0102;
 constexpr uint32_t WM_MOUSEMOVE = 0x0200;
 constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
@@ -20,15 +21,59 @@ constexpr uint32_t WM_LBUTTONUP = 0x0202;
 constexpr uint32_t WM_LBUTTONDBLCLK = 0x0203;
 constexpr uint32_t WM_RBUTTONDOWN = 0x0204;
 constexpr uint32_t WM_RBUTTONUP = 0x0205;
+constexpr uint32_t WM_RBUTTONDBLCLK = 0x0206;
 constexpr uint32_t WM_MOUSEWHEEL = 0x020A;
 constexpr uint32_t WM_ENTERSIZEMOVE = 0x0231;
 constexpr uint32_t WM_EXITSIZEMOVE = 0x0232;
 
-// Virtual-key codes, in the wParam of WM_KEYDOWN; a letter's code is its capital.
+// Virtual-key codes, in the wParam of WM_KEYDOWN; a letter's or digit's code is its capital
+// or digit.
 constexpr uint64_t VK_BACK = 0x08;
+constexpr uint64_t VK_TAB = 0x09;
+constexpr uint64_t VK_RETURN = 0x0D;
+constexpr uint64_t VK_ESCAPE = 0x1B;
+constexpr uint64_t VK_SPACE = 0x20;
+constexpr uint64_t VK_PRIOR = 0x21;  // Page Up
+constexpr uint64_t VK_NEXT = 0x22;   // Page Down
+constexpr uint64_t VK_END = 0x23;
+constexpr uint64_t VK_HOME = 0x24;
+constexpr uint64_t VK_LEFT = 0x25;
+constexpr uint64_t VK_UP = 0x26;
+constexpr uint64_t VK_RIGHT = 0x27;
+constexpr uint64_t VK_DOWN = 0x28;
+constexpr uint64_t VK_E = 'E';
 constexpr uint64_t VK_H = 'H';
+constexpr uint64_t VK_Q = 'Q';
 constexpr uint64_t VK_Z = 'Z';
 constexpr uint64_t VK_F12 = 0x7B;
+
+// A game controller's buttons and stick directions, also in the wParam of WM_KEYDOWN and
+// WM_KEYUP: A, B, X and Y by their place (A below, B right), the menu button being Start.
+constexpr uint64_t VK_GAMEPAD_A = 0xC3;
+constexpr uint64_t VK_GAMEPAD_B = 0xC4;
+constexpr uint64_t VK_GAMEPAD_X = 0xC5;
+constexpr uint64_t VK_GAMEPAD_Y = 0xC6;
+constexpr uint64_t VK_GAMEPAD_RIGHT_SHOULDER = 0xC7;
+constexpr uint64_t VK_GAMEPAD_LEFT_SHOULDER = 0xC8;
+constexpr uint64_t VK_GAMEPAD_DPAD_UP = 0xCB;
+constexpr uint64_t VK_GAMEPAD_DPAD_DOWN = 0xCC;
+constexpr uint64_t VK_GAMEPAD_DPAD_LEFT = 0xCD;
+constexpr uint64_t VK_GAMEPAD_DPAD_RIGHT = 0xCE;
+constexpr uint64_t VK_GAMEPAD_MENU = 0xCF;
+constexpr uint64_t VK_GAMEPAD_VIEW = 0xD0;
+constexpr uint64_t VK_GAMEPAD_LEFT_THUMBSTICK_BUTTON = 0xD1;
+constexpr uint64_t VK_GAMEPAD_RIGHT_THUMBSTICK_BUTTON = 0xD2;
+constexpr uint64_t VK_GAMEPAD_LEFT_THUMBSTICK_UP = 0xD3;
+constexpr uint64_t VK_GAMEPAD_LEFT_THUMBSTICK_DOWN = 0xD4;
+constexpr uint64_t VK_GAMEPAD_LEFT_THUMBSTICK_RIGHT = 0xD5;
+constexpr uint64_t VK_GAMEPAD_LEFT_THUMBSTICK_LEFT = 0xD6;
+constexpr uint64_t VK_GAMEPAD_RIGHT_THUMBSTICK_UP = 0xD7;
+constexpr uint64_t VK_GAMEPAD_RIGHT_THUMBSTICK_DOWN = 0xD8;
+constexpr uint64_t VK_GAMEPAD_RIGHT_THUMBSTICK_RIGHT = 0xD9;
+constexpr uint64_t VK_GAMEPAD_RIGHT_THUMBSTICK_LEFT = 0xDA;
+
+// The lParam bit of WM_KEYDOWN set when the key was already down: a repeat of a held key.
+constexpr int64_t KeyWasDown = int64_t{1} << 30;
 
 // Mouse buttons held, in the wParam of mouse messages.
 constexpr uint64_t MK_LBUTTON = 0x0001;

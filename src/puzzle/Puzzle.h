@@ -35,6 +35,15 @@ class PuzzleHost;
 struct ConditionContext;
 class SoundManager;
 
+// A target space of a position goal and the tile wanted on it.
+struct GoalMark {
+  // The index of the target board space.
+  int32_t space = -1;
+  // The index of the tile the goal wants there.
+  int32_t tile = -1;
+  bool operator==(const GoalMark&) const = default;
+};
+
 // One level of the game: the board of spaces, the tiles on it with their gadgets, the goals,
 // the finish sequence, the camera, and the puzzle's own meshes, textures, materials,
 // animations and occluders, all read from one puzzle file.
@@ -208,14 +217,35 @@ class Puzzle : public StrikeEvents {
   // True when the index is a tile marked in the current hover group or the one a hint lit;
   // never once the puzzle is solved or failed.
   bool isHighlighted(int32_t tile) const;
+  // The target spaces of the position goals that do not hold yet, each with the tile wanted
+  // there, in goal order; of an "or" goal the group with the most goals holding (the first of
+  // equals) is marked. References outside the tiles or the board mark nothing.
+  std::vector<GoalMark> goalMarks() const;
   // The tile the last pick found, or -1.
   int32_t hoveredTile() const { return play_.hoveredTile; }
   // Grows with every change of the hovered tile and every move; tiles marked with its
   // current value are highlighted.
   int32_t hoverStamp() const { return play_.hoverStamp; }
-  // Turns the camera by the steps (radians): yaw wraps into [0, 2pi], pitch is held in
-  // [-pi/2, pi/2] (pi/2 and 2pi as single-precision values).
+  // Makes the tile (-1 for none) the hovered one, as a pick finding it would: a new one lights
+  // the tiles its click would move and leans them the way they would slide. A tile that stands
+  // off the board or on a space it can never leave, or any tile once the puzzle is solved or
+  // failed, leaves none hovered.
+  void hoverTile(int32_t tile);
+  // The keyboard's tile cursor: the hovered tile moves to the nearest tile that can be hovered
+  // the way the window's x and y steps (-1, 0 or 1 each) point, as the board shows in the
+  // viewport now; with none hovered yet it starts on a tile that would move, nearest the
+  // viewport's middle. Stays where it is when none lies that way. Returns the hovered tile.
+  int32_t moveTileCursor(int32_t stepX, int32_t stepY, const platform::Viewport& viewport);
+
+  // The player may turn the camera this far from looking straight at the board, radians, in
+  // yaw and in pitch: never so far that the board shows edge-on or its back.
+  static constexpr float CameraTurnLimit = 1.0f;
+  // Turns the camera by the steps (radians): yaw wraps into [0, 2pi] and pitch stays within
+  // [-pi/2, pi/2], and neither turns further out than CameraTurnLimit from straight on (an
+  // angle already beyond it, as a puzzle may start, only turns back toward it).
   void turnCamera(float yawStep, float pitchStep);
+  // The camera back at the angles the puzzle started with.
+  void resetCamera();
   // The camera's projection, as the last computeCameraMatrices made it.
   const Matrix4& projection() const { return projection_; }
   // The mirrored look-at view of CAMERA and LOOKAT, as the last computeCameraMatrices made it.
@@ -228,8 +258,9 @@ class Puzzle : public StrikeEvents {
   // GL's projection and model-view matrices. Needs a current GL context; this and the three
   // below are defined with the GL code (tarn_puzzle_gl).
   void computeCamera(const platform::Viewport& viewport, bool shaderEffects);
-  // Draws every tile (pass 1, the parent matrix, highlighted when in the hover group), then
-  // computeCamera again, so that what follows draws with the plain camera.
+  // Draws every tile (pass 1, the parent matrix, highlighted when in the hover group, which
+  // leans the way it would slide), the marks of the goals not met yet, then computeCamera
+  // again, so that what follows draws with the plain camera.
   void draw(const Matrix4& parent, const platform::Viewport& viewport, bool shaderEffects);
   // Creates the tiles' scroller textures, written with the text font (borrowed; null = none
   // given), and loads every puzzle texture; false when one failed (logged by the texture),
@@ -262,6 +293,14 @@ class Puzzle : public StrikeEvents {
   void stepTunePreview(int32_t elapsedMs);
   bool inTimeMode() const;
   void markHoverGroup();
+  // Whether the tile may be the hovered one: it stands on a space it can leave, in a puzzle
+  // still in play.
+  bool canHover(int32_t tile);
+  bool inHoverGroup(int32_t tile) const;
+  void appendGoalMarks(const FinishCondition& condition, const ConditionContext& context,
+                       std::vector<GoalMark>& marks) const;
+  void drawGoalMarks(const Matrix4& parent, const GadgetView& view);
+  void drawGoalFrame(const Matrix4& placed, const GadgetView& view) const;
   ConditionContext conditionContext() const;
   void runFinishActions(int32_t elapsedMs, Matrix4& board);
   void runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs, Matrix4& board);
@@ -285,9 +324,11 @@ class Puzzle : public StrikeEvents {
   int32_t tuneIndicatorCount_ = 0;
   Vector3 eye_{0.0f, 0.0f, -10.0f};
   Vector3 lookAt_{-1.1f, 0.0f, 0.0f};
-  // CAMERAROTATE, radians.
+  // CAMERAROTATE, radians: where the camera is now and where the puzzle started it.
   float yaw_ = -0.1f;
   float pitch_ = 0.0f;
+  float startYaw_ = -0.1f;
+  float startPitch_ = 0.0f;
   // Degrees.
   float fieldOfView_ = 45.0f;
   Matrix4 projection_;
@@ -308,6 +349,11 @@ class Puzzle : public StrikeEvents {
   std::vector<Animation> animations_;
   SoundManager* soundManager_ = nullptr;
   GadgetServices gadgetServices_;
+  // The brass frame round a goal's mark, from the asset library (borrowed), sought when the
+  // first mark is drawn; null when the library lacks it, and the marks go unframed.
+  bool goalFrameSought_ = false;
+  const Mesh* goalFrameMesh_ = nullptr;
+  const Material* goalFrameMaterial_ = nullptr;
   // The passes of the steam and leak walks, and what the last recompute found.
   VisitPass visits_;
   NetworkTotals networkTotals_;

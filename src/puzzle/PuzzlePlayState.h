@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "math/Matrix4.h"
+#include "math/Vector3.h"
 #include "puzzle/MoveHistory.h"
 
 // The state of a puzzle while it is played: the clicks waiting to become moves, the pause
@@ -20,6 +21,9 @@ struct PuzzlePlayState {
   int32_t hoverStamp = 0;
   // The tile the last pick found; -1 = none.
   int32_t hoveredTile = -1;
+  // How far the lit tiles lean out of the board and the way they would slide, in board units;
+  // zero when none is lit.
+  Vector3 hoverLean;
   // The tile a hint lights as the one to click next, until a move or a taken-back move;
   // -1 = none.
   int32_t hintTile = -1;

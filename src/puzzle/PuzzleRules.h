@@ -9,6 +9,10 @@
 inline constexpr int32_t DefaultChallengeTimeLimit = 30;
 // Moves allowed in the Move challenge.
 inline constexpr int32_t MoveChallengeLimit = 10;
+// The least time the finish runs from the win to the iris closing in the game's hand-off of
+// puzzles, ms, so the player sees the machine run and the solved sign however short the
+// level's own finish is.
+inline constexpr int32_t GameMinimumFinishMs = 6000;
 
 // The rules a puzzle is loaded with: the game mode picks its start layout and its challenge,
 // the limits say when a challenge runs out.
@@ -18,4 +22,7 @@ struct PuzzleRules {
   int32_t timeLimitSeconds = DefaultChallengeTimeLimit;
   // Moves allowed in the Move challenge; with a tune to play, one more.
   int32_t moveLimit = MoveChallengeLimit;
+  // The finish's pause closes the iris no sooner than this after the win, ms; 0 keeps the
+  // puzzle file's time.
+  int32_t minimumFinishMs = 0;
 };

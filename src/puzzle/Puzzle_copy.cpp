@@ -16,6 +16,8 @@ void Puzzle::copyFrom(const Puzzle& loaded) {
   lookAt_ = loaded.lookAt_;
   yaw_ = loaded.yaw_;
   pitch_ = loaded.pitch_;
+  startYaw_ = loaded.startYaw_;
+  startPitch_ = loaded.startPitch_;
   fieldOfView_ = loaded.fieldOfView_;
   projection_ = loaded.projection_;
   view_ = loaded.view_;
@@ -28,6 +30,9 @@ void Puzzle::copyFrom(const Puzzle& loaded) {
   animations_ = loaded.animations_;
   soundManager_ = loaded.soundManager_;
   gadgetServices_ = loaded.gadgetServices_;
+  goalFrameSought_ = loaded.goalFrameSought_;
+  goalFrameMesh_ = loaded.goalFrameMesh_;
+  goalFrameMaterial_ = loaded.goalFrameMaterial_;
   visits_ = loaded.visits_;
   networkTotals_ = loaded.networkTotals_;
   rules_ = loaded.rules_;

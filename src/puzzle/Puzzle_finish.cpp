@@ -117,8 +117,9 @@ void Puzzle::moveBoard(Matrix4& board, const Matrix4& offset) {
 void Puzzle::runFinishAction(FinishAction& action, int32_t t, int32_t elapsedMs, Matrix4& board) {
   switch (action.getType()) {
     case FinishActionType::Pause:
-      if (t >= static_cast<const FinishActionPause&>(action).time && host_ &&
-          !host_->irisClosing()) {
+      if (t >= std::max(static_cast<const FinishActionPause&>(action).time,
+                        rules_.minimumFinishMs) &&
+          host_ && !host_->irisClosing()) {
         host_->closeIris();
         playTableSound(TableSound::IrisClose);
       }

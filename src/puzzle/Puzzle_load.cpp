@@ -134,6 +134,8 @@ bool Puzzle::readCamera(TokenReader& reader) {
   }
   yaw_ = *yaw;
   pitch_ = *pitch;
+  startYaw_ = yaw_;
+  startPitch_ = pitch_;
 
   const std::optional<std::string_view> keyword = reader.readWordView();
   const std::optional<std::string_view> background = keyword ? reader.readWordView() : std::nullopt;

@@ -85,11 +85,18 @@ class UIWidget {
 
   // Draws the mesh with the material at the world matrix: nothing without both, or when the
   // mesh's box lies outside the camera's frustum; the hover widget's material is highlighted
-  // for this draw only. Needs a current GL context.
+  // for this draw only, with its glow added over it. Needs a current GL context.
   void drawMesh(const Matrix4& world, const WidgetCamera& camera, const DrawSettings& settings,
                 Mesh* mesh, Material* material) const;
   // The mesh itself, to be drawn again with other texture coordinates (counters, scrollers).
   Mesh* ownMesh() const { return mesh_; }
+
+  // The warm light added over the hover widget, which the mouse and the keys' focus alike
+  // make it, red, green and blue from 0 to 1.
+  static constexpr float HighlightGlow[3] = {0.24f, 0.17f, 0.06f};
+  // Draws the mesh again, where it was just drawn, adding the highlight's glow. Needs a current
+  // GL context.
+  static void drawHighlightGlow(Mesh& mesh);
 
   // True when this widget is the hover widget of its context.
   bool isHoverWidget() const;

@@ -50,6 +50,14 @@ bool UIWidgetKnob::onMouse(uint32_t message, uint64_t wParam, int64_t /*lParam*/
   return false;
 }
 
+void UIWidgetKnob::pressAt(const TexCoord& pointer) {
+  if (hidden()) {
+    return;
+  }
+  pointer_ = pointer;
+  setState(Pressed);
+}
+
 void UIWidgetKnob::setAngle(float angle, int32_t timeMs) {
   targetAngle_ = angle;
   if (timeMs > 0) {

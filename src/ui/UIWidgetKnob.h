@@ -28,6 +28,10 @@ class UIWidgetKnob : public UIWidget {
   // release goes back to idle. Always false.
   bool onMouse(uint32_t message, uint64_t wParam, int64_t lParam) override;
 
+  // Unless hidden, a press pointing at the texture coordinates, as a click there makes one:
+  // the keyboard's and a controller's way of turning the dial to a value.
+  void pressAt(const TexCoord& pointer);
+
   // Unless hidden, draws the mesh at parent x transform x (turn about z by the angle). Needs a
   // current GL context.
   void draw(int32_t pass, const Matrix4& parent, const WidgetCamera& camera,

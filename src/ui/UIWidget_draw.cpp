@@ -74,5 +74,23 @@ void UIWidget::drawMesh(const Matrix4& world, const WidgetCamera& camera,
   mesh->draw();
   if (highlighted) {
     material->clearHighlight();
+    if (!settings.shaderEffects) {
+      drawHighlightGlow(*mesh);
+    }
   }
+}
+
+void UIWidget::drawHighlightGlow(Mesh& mesh) {
+  // A bright material has no room left to brighten under the light, so the glow is added on
+  // top of what was drawn: a warm lamp on brass and wood alike.
+  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glColor4f(HighlightGlow[0], HighlightGlow[1], HighlightGlow[2], 1.0f);
+  mesh.draw();
+  glPopAttrib();
 }

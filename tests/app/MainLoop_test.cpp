@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +25,8 @@
 #include "game/PuzzleGraphics.h"
 #include "game/PuzzleHandOff.h"
 #include "platform/WindowMessages.h"
+#include "platform/sdl/SdlControllers.h"
+#include "platform/sdl/SdlMessages.h"
 #include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
@@ -433,6 +438,158 @@ TEST_F(MainLoopInterfaceTest, TheFirstLevelIsSolvedWithHintsAlone) {
   const LevelProgress& record = progress().record(levelList()->level(0).puzzleId);
   EXPECT_EQ(record.flags, ProgressFlag::Completed);
   EXPECT_EQ(record.bestTime, -1);
+}
+
+// What the player does with a keyboard or a controller in the journeys below.
+enum class Input { Press, Back, Left, Right, Up, Down };
+
+// The first level played from one input alone, as SDL reports each press and release and the
+// window's messages hand it on through the window procedure: Back on the title does nothing,
+// Press on the title's Play, Press on the level select's Play, the level solved with the
+// arrows and Press, its finish cut short with Press, and the debrief's Continue, which
+// selects the next level.
+class InputJourneyTest : public MainLoopInterfaceTest {
+ protected:
+  void playFirstLevelWith(const std::function<void(Input)>& input) {
+    procedure.setInterface(&ui());
+    procedure.setPuzzleFlow(&*flow);
+    const auto focus = [&] { return ui().widgetContext().hoverWidget; };
+
+    ui().showTitle();
+    frames(4000);
+    input(Input::Back);
+    frames(2000);
+    ASSERT_EQ(ui().screen(), Interface3D::Screen::MainMenu);
+    // The first press shows the focus, the second presses.
+    input(Input::Press);
+    ASSERT_EQ(focus(), widget("title.play"));
+    input(Input::Press);
+    frames(4000);
+    ASSERT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+    input(Input::Press);
+    ASSERT_EQ(focus(), widget("levelSelect.play"));
+    input(Input::Press);
+    frames(400);
+    ASSERT_EQ(ui().screen(), Interface3D::Screen::Playing);
+    ASSERT_TRUE(loop.runPass());
+    Puzzle* puzzle = flow->puzzle();
+    ASSERT_NE(puzzle, nullptr) << loggedText();
+    frames(2000);
+
+    // The arrows that take the tile cursor from where it is to the tile, found by trying them
+    // on the puzzle's own cursor from each tile it can reach.
+    const Viewport viewport = window.viewport();
+    const std::array<std::pair<Input, std::array<int32_t, 2>>, 4> arrows = {
+        {{Input::Left, {-1, 0}},
+         {Input::Right, {1, 0}},
+         {Input::Up, {0, -1}},
+         {Input::Down, {0, 1}}}};
+    const auto arrowsTo = [&](int32_t tile) {
+      const int32_t start = puzzle->hoveredTile();
+      std::map<int32_t, std::vector<Input>> paths{{start, {}}};
+      std::deque<int32_t> waiting{start};
+      while (!waiting.empty() && !paths.contains(tile)) {
+        const int32_t from = waiting.front();
+        waiting.pop_front();
+        for (const auto& [arrow, step] : arrows) {
+          puzzle->hoverTile(from);
+          const int32_t to = puzzle->moveTileCursor(step[0], step[1], viewport);
+          if (!paths.contains(to)) {
+            paths[to] = paths[from];
+            paths[to].push_back(arrow);
+            waiting.push_back(to);
+          }
+        }
+      }
+      puzzle->hoverTile(start);
+      return paths.contains(tile) ? paths[tile] : std::vector<Input>{};
+    };
+    // Three moves, the first level's gold; the first arrow puts the cursor on the board.
+    input(Input::Down);
+    ASSERT_NE(puzzle->hoveredTile(), -1);
+    for (const int32_t tile : {5, 3, 2}) {
+      for (const Input arrow : arrowsTo(tile)) {
+        input(arrow);
+      }
+      ASSERT_EQ(puzzle->hoveredTile(), tile) << "the cursor cannot reach tile " << tile;
+      EXPECT_TRUE(puzzle->isHighlighted(tile)) << "tile " << tile;
+      input(Input::Press);
+      for (int32_t time = 0; time < 5000 && !flow->settled(); time += 20) {
+        frames(20);
+      }
+    }
+    ASSERT_TRUE(puzzle->solved());
+    EXPECT_EQ(ui().display().moveCount(), 3);
+    frames(500);
+    input(Input::Press);
+    ASSERT_TRUE(framesUntilIrisShut(2000));
+    EXPECT_TRUE(loop.runPass());
+    ASSERT_EQ(ui().screen(), Interface3D::Screen::Result);
+    EXPECT_TRUE(progress().record(levelList()->level(0).puzzleId).has(ProgressFlag::Completed));
+
+    frames(4000);
+    input(Input::Press);
+    ASSERT_EQ(focus(), widget("debrief.continueButton"));
+    input(Input::Press);
+    frames(2000);
+    EXPECT_EQ(ui().screen(), Interface3D::Screen::LevelSelect);
+    EXPECT_EQ(ui().widgets().levelSelect.list.getSelectedRow(), 1);
+  }
+
+  // The messages of the events, through the window procedure.
+  void handOn(const std::vector<WindowMessage>& messages) {
+    for (const WindowMessage& message : messages) {
+      procedure.handle(message);
+    }
+  }
+};
+
+TEST_F(InputJourneyTest, TheFirstLevelIsPlayedFromTheKeysAlone) {
+  const std::map<Input, SDL_Keycode> keys = {
+      {Input::Press, SDLK_RETURN}, {Input::Back, SDLK_ESCAPE}, {Input::Left, SDLK_LEFT},
+      {Input::Right, SDLK_RIGHT},  {Input::Up, SDLK_UP},       {Input::Down, SDLK_DOWN}};
+  playFirstLevelWith([&](Input input) {
+    std::vector<WindowMessage> messages;
+    for (const uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.key.type = type;
+      event.key.keysym.sym = keys.at(input);
+      translateEvent(event, MouseSnapshot{}, messages);
+    }
+    handOn(messages);
+  });
+}
+
+// The same from a controller's A, B and D-pad, and the left stick for one of the arrows.
+TEST_F(InputJourneyTest, TheFirstLevelIsPlayedFromAControllerAlone) {
+  const std::map<Input, SDL_GameControllerButton> buttons = {
+      {Input::Press, SDL_CONTROLLER_BUTTON_A},
+      {Input::Back, SDL_CONTROLLER_BUTTON_B},
+      {Input::Left, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+      {Input::Right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+      {Input::Up, SDL_CONTROLLER_BUTTON_DPAD_UP}};
+  SdlControllers controllers;
+  playFirstLevelWith([&](Input input) {
+    std::vector<WindowMessage> messages;
+    if (input == Input::Down) {
+      for (const int16_t value : {int16_t{30000}, int16_t{0}}) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+        event.caxis.value = value;
+        controllers.takeEvent(event, 0, messages);
+      }
+    } else {
+      for (const uint32_t type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.cbutton.button = static_cast<uint8_t>(buttons.at(input));
+        controllers.takeEvent(event, 0, messages);
+      }
+    }
+    handOn(messages);
+  });
 }
 
 TEST_F(MainLoopInterfaceTest, APuzzleThatFailsToLoadTakesThePlayerBackToTheLevelSelect) {

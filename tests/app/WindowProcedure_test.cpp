@@ -206,31 +206,33 @@ TEST_F(WindowProcedurePuzzleTest, DraggingTurnsTheCameraWithinItsLimits) {
   ASSERT_EQ(puzzle.yaw(), 0.0f);
   ASSERT_EQ(puzzle.pitch(), 0.0f);
   constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
-  constexpr float HalfPi = std::numbers::pi_v<float> / 2.0f;
+  constexpr float Limit = Puzzle::CameraTurnLimit;
 
   // 0.005 rad a pixel: left and up turn the yaw and pitch up.
   send(WM_RBUTTONDOWN, MK_RBUTTON, packLowHigh(300, 200));
   moveTo(280, 190, MK_RBUTTON);
   EXPECT_NEAR(puzzle.yaw(), 0.1f, 1e-6f);
   EXPECT_NEAR(puzzle.pitch(), 0.05f, 1e-6f);
-  // The yaw wraps below 0 to near 2 pi; the pitch stops at pi/2.
+  // The yaw wraps below 0 to near 2 pi; a long drag stops at the limit, short of edge-on.
   moveTo(320, -500, MK_RBUTTON);
   EXPECT_NEAR(puzzle.yaw(), TwoPi - 0.1f, 1e-5f);
-  EXPECT_EQ(puzzle.pitch(), HalfPi);
+  EXPECT_EQ(puzzle.pitch(), Limit);
   moveTo(320, 2000, MK_RBUTTON);
-  EXPECT_EQ(puzzle.pitch(), -HalfPi);
-  // And past 2 pi to near 0.
-  moveTo(280, 2000, MK_RBUTTON);
+  EXPECT_EQ(puzzle.pitch(), -Limit);
+  moveTo(1000, 2000, MK_RBUTTON);
+  EXPECT_NEAR(puzzle.yaw(), TwoPi - Limit, 1e-5f);
+  // And back past 2 pi to near 0.
+  moveTo(780, 2000, MK_RBUTTON);
   EXPECT_NEAR(puzzle.yaw(), 0.1f, 1e-5f);
   EXPECT_TRUE(window.cursors.empty()) << "turning leaves the cursor alone";
 
   // Shift turns it without a button; a move without the right button ends the drag.
-  send(WM_RBUTTONUP, 0, packLowHigh(280, 2000));
+  send(WM_RBUTTONUP, 0, packLowHigh(780, 2000));
   window.shift = true;
-  moveTo(260, 2000);
+  moveTo(760, 2000);
   EXPECT_NEAR(puzzle.yaw(), 0.2f, 1e-5f);
   window.shift = false;
-  moveTo(200, 2000);
+  moveTo(700, 2000);
   EXPECT_NEAR(puzzle.yaw(), 0.2f, 1e-5f);
 
   // With the iris shut the camera stays, and the cursor is chosen instead.
@@ -238,7 +240,15 @@ TEST_F(WindowProcedurePuzzleTest, DraggingTurnsTheCameraWithinItsLimits) {
   send(WM_RBUTTONDOWN, MK_RBUTTON, packLowHigh(200, 200));
   moveTo(100, 100, MK_RBUTTON);
   EXPECT_NEAR(puzzle.yaw(), 0.2f, 1e-5f);
-  EXPECT_EQ(puzzle.pitch(), -HalfPi);
+  EXPECT_EQ(puzzle.pitch(), -Limit);
+
+  // A right double-click puts the camera back as the puzzle started it, once the iris is open.
+  send(WM_RBUTTONDBLCLK, MK_RBUTTON, packLowHigh(100, 100));
+  EXPECT_NEAR(puzzle.yaw(), 0.2f, 1e-5f);
+  play.unpause();
+  send(WM_RBUTTONDBLCLK, MK_RBUTTON, packLowHigh(100, 100));
+  EXPECT_EQ(puzzle.yaw(), 0.0f);
+  EXPECT_EQ(puzzle.pitch(), 0.0f);
 }
 
 TEST_F(WindowProcedurePuzzleTest, TheHandShowsOverATileThatWouldMoveAndAClickMovesIt) {

@@ -259,6 +259,14 @@ class FirstLevelTest : public GameProcessTest {
     FAIL() << "the game never said " << what << ": " << readFileBytes(gameLog_);
   }
 
+  // Presses the key (by its X name) in the game's window, the keyboard given to it first, then
+  // lets the game answer for the time.
+  void pressKey(const std::string& key, std::chrono::milliseconds answer = 600ms) {
+    ASSERT_EQ(runProgram({"xdotool", "windowfocus", "--sync", std::to_string(window_)}).status, 0);
+    ASSERT_EQ(runProgram({"xdotool", "key", key}).status, 0);
+    std::this_thread::sleep_for(answer);
+  }
+
   // Starts the game with every log line on its standard error, which goes to a file, and
   // waits for its window.
   void startGame(const std::string& run) {
@@ -267,6 +275,50 @@ class FirstLevelTest : public GameProcessTest {
     const auto window = waitForWindow("Tarn Vee");
     ASSERT_TRUE(window.has_value()) << "no window titled Tarn Vee appeared";
     window_ = *window;
+  }
+
+  // The tile the game's hint lit last, as it says in its log once the hint's answer has come
+  // after the count of answers seen so far; nothing when no answer came within the time.
+  std::optional<int> nextHintedTile(std::size_t answersSeen, std::chrono::seconds limit) {
+    const std::regex answer("^Hint: tile ([0-9]+) is the one to click next\\.$");
+    const auto deadline = Clock::now() + limit;
+    do {
+      std::vector<int> tiles;
+      for (const std::string& line : linesOf(readFileBytes(gameLog_))) {
+        std::smatch found;
+        if (std::regex_search(line, found, answer)) {
+          tiles.push_back(std::stoi(found[1].str()));
+        }
+      }
+      if (tiles.size() > answersSeen) {
+        return tiles.back();
+      }
+      std::this_thread::sleep_for(100ms);
+    } while (Clock::now() < deadline);
+    return std::nullopt;
+  }
+
+  // The progress file's record of the completed level, as the inspector prints it; empty
+  // when none is completed.
+  std::string completedRecord() {
+    const std::string progress = tool(TARN_INSPECT_PROGRAM, {progressFile().string()});
+    for (const std::string& record :
+         linesOf(std::regex_replace(progress, std::regex("\\}"), "}\n"))) {
+      if (record.find("\"Completed\"") != std::string::npos) {
+        return record;
+      }
+    }
+    return {};
+  }
+
+  // Waits for the progress file, which a win writes as the iris shuts over the solved level.
+  void waitForProgress() {
+    const auto deadline = Clock::now() + 120s;
+    while (!std::filesystem::exists(progressFile()) && Clock::now() < deadline) {
+      std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(std::filesystem::exists(progressFile()))
+        << "no progress was written: " << readFileBytes(gameLog_);
   }
 
   std::filesystem::path progressFile() const {
@@ -311,23 +363,9 @@ TEST_F(FirstLevelTest, ThePlayerSolvesTheFirstLevelFromTheTitleAndTheNextRunKnow
   }
 
   // A solved level is recorded as the iris shuts over it, before the debrief comes in.
-  const auto deadline = Clock::now() + 120s;
-  while (!std::filesystem::exists(progressFile()) && Clock::now() < deadline) {
-    std::this_thread::sleep_for(100ms);
-  }
-  ASSERT_TRUE(std::filesystem::exists(progressFile()))
-      << "no progress was written: " << readFileBytes(gameLog_);
-  const std::string progress = tool(TARN_INSPECT_PROGRAM, {progressFile().string()});
-  const std::string completed = [&progress] {
-    for (const std::string& record :
-         linesOf(std::regex_replace(progress, std::regex("\\}"), "}\n"))) {
-      if (record.find("\"Completed\"") != std::string::npos) {
-        return record;
-      }
-    }
-    return std::string();
-  }();
-  ASSERT_FALSE(completed.empty()) << "no level is recorded as completed: " << progress;
+  ASSERT_NO_FATAL_FAILURE(waitForProgress());
+  const std::string completed = completedRecord();
+  ASSERT_FALSE(completed.empty()) << "no level is recorded as completed";
   EXPECT_EQ(jsonNumbers(completed, "bestMoves"), std::vector<int>{static_cast<int>(clicks.size())});
   EXPECT_EQ(jsonNumbers(completed, "attempts"), std::vector<int>{1});
   const std::vector<int> seconds = jsonNumbers(completed, "bestTime");
@@ -353,6 +391,99 @@ TEST_F(FirstLevelTest, ThePlayerSolvesTheFirstLevelFromTheTitleAndTheNextRunKnow
   EXPECT_EQ(secondLog.find("Unexpected end of file"), std::string::npos) << secondLog;
   ASSERT_NO_FATAL_FAILURE(clickWhenSteady(menu[1], "the title's Quit"));
   EXPECT_EQ(waitForExit(60s), std::optional<int>(0)) << readFileBytes(gameLog_);
+}
+
+// The game from the keys alone, through its real window: the title's Play, the level select's
+// Play, a tile slid with the cursor, the pause, its Quit (the attempt recorded), back to the
+// title and its Quit, which ends the game. Escape on the title does nothing.
+TEST_F(FirstLevelTest, TheGameIsPlayedAndLeftFromTheKeysAlone) {
+  const std::vector<Point> menu = widgetPoints("main-menu", {"title.play"});
+  ASSERT_FALSE(HasFailure());
+  ASSERT_NO_FATAL_FAILURE(startGame("keys"));
+  // The title is in once its Play answers the pointer; the pointer then goes where no widget
+  // is, so that the keys alone choose.
+  ASSERT_NO_FATAL_FAILURE(waitUntilSteady(menu[0], "the title's Play"));
+  ASSERT_NO_FATAL_FAILURE(movePointer({RestX, RestY}));
+  ASSERT_TRUE(waitForCursor(false, 3s));
+
+  ASSERT_NO_FATAL_FAILURE(pressKey("Escape", 2s));
+  // The first Enter shows the focus on Play, the second presses it.
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return"));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return", 4s));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return"));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return"));
+  ASSERT_NO_FATAL_FAILURE(waitForLogLine(std::regex("^Loading puzzle "), "that it loads a puzzle"));
+  std::this_thread::sleep_for(4s);
+  ASSERT_NO_FATAL_FAILURE(pressKey("Down"));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return", 2s));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Escape", 3s));
+  // Resume, Restart, Quit.
+  for (int tab = 0; tab < 3; ++tab) {
+    ASSERT_NO_FATAL_FAILURE(pressKey("Tab"));
+  }
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return", 5s));
+  ASSERT_TRUE(std::filesystem::exists(progressFile()))
+      << "quitting the level recorded no attempt: " << readFileBytes(gameLog_);
+  const std::string progress = tool(TARN_INSPECT_PROGRAM, {progressFile().string()});
+  EXPECT_NE(progress.find("\"attempts\": 1"), std::string::npos) << progress;
+
+  // Back to the title, and round from Play to Quit.
+  ASSERT_NO_FATAL_FAILURE(pressKey("Escape", 4s));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return"));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Up"));
+  ASSERT_NO_FATAL_FAILURE(pressKey("Return"));
+  EXPECT_EQ(waitForExit(60s), std::optional<int>(0)) << readFileBytes(gameLog_);
+}
+
+// The player solves the first level asking only the hint: H lights the tile to click next, and
+// each click goes where the lit tile shows. The level is won in the shortest solution's clicks
+// and recorded as a helped win, with no best time.
+TEST_F(FirstLevelTest, ThePlayerSolvesTheFirstLevelByTheHintAlone) {
+  const std::string levels = tool(TARN_INSPECT_PROGRAM, {"data/loc/english/levelInfo.txt"});
+  std::smatch first;
+  ASSERT_TRUE(std::regex_search(levels, first, std::regex("\"puzzles\": \\[\"([^\"]+)\"")))
+      << levels;
+  const std::string puzzle = first[1].str();
+  const std::vector<int> shortest = jsonNumbers(tool(TARN_SOLVE_PROGRAM, {puzzle}), "clicks");
+  ASSERT_FALSE(shortest.empty()) << puzzle << " has no solution";
+  const std::vector<Point> menu = widgetPoints("main-menu", {"title.play"});
+  const std::vector<Point> select = widgetPoints("level-select", {"levelSelect.play"});
+  ASSERT_FALSE(HasFailure());
+
+  ASSERT_NO_FATAL_FAILURE(startGame("hinted"));
+  ASSERT_NO_FATAL_FAILURE(clickWhenSteady(menu[0], "the title's Play"));
+  ASSERT_NO_FATAL_FAILURE(clickWhenSteady(select[0], "the level select's Play"));
+  ASSERT_NO_FATAL_FAILURE(
+      waitForLogLine(std::regex("^Loading puzzle " + puzzle + "\\."), "that it loads " + puzzle));
+  std::vector<int> hinted;
+  while (hinted.size() < shortest.size()) {
+    // The keyboard is given to the window before each press: another program's window may
+    // have taken it.
+    std::optional<int> tile;
+    for (int attempt = 0; attempt < 8 && !tile; ++attempt) {
+      ASSERT_EQ(runProgram({"xdotool", "windowfocus", std::to_string(window_)}).status, 0);
+      ASSERT_EQ(runProgram({"xdotool", "key", "h"}).status, 0);
+      tile = nextHintedTile(hinted.size(), 15s);
+    }
+    ASSERT_TRUE(tile.has_value()) << "no hint came after " << hinted.size()
+                                  << " clicks: " << readFileBytes(gameLog_);
+    hinted.push_back(*tile);
+    // Where the lit tile shows: the hinted clicks so far played from the start.
+    std::vector<std::string> arguments = {"--size", WindowSize, "--tile-points", puzzle};
+    for (const int click : hinted) {
+      arguments.push_back(std::to_string(click));
+    }
+    const std::vector<Point> shown = points(tool(TARN_INSPECT_PROGRAM, arguments), hinted.size());
+    ASSERT_EQ(shown.size(), hinted.size());
+    ASSERT_NO_FATAL_FAILURE(clickWhenSteady(shown.back(), "hinted tile " + std::to_string(*tile)));
+  }
+
+  ASSERT_NO_FATAL_FAILURE(waitForProgress());
+  const std::string completed = completedRecord();
+  ASSERT_FALSE(completed.empty()) << "the hinted clicks did not win the level: "
+                                  << readFileBytes(gameLog_);
+  EXPECT_EQ(jsonNumbers(completed, "bestTime"), std::vector<int>{-1})
+      << "a helped win has no best time: " << completed;
 }
 
 }  // namespace

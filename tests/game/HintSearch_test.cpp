@@ -62,7 +62,7 @@ class HintSearchTest : public InterfaceTest {
 
 TEST_F(HintSearchTest, TheHintedClickLeavesAShorterSolutionOnEveryLevel) {
   // The levels whose searches stay small enough for a test are played from their start and
-  // from a few moves away; the largest searches are the next test's.
+  // from a few moves away; every level's start, the largest too, is followed by the next test.
   constexpr int64_t TestLayouts = 3000;
   const LevelList* levels = game().levelList();
   ASSERT_NE(levels, nullptr);
@@ -101,6 +101,44 @@ TEST_F(HintSearchTest, TheHintedClickLeavesAShorterSolutionOnEveryLevel) {
     }
   }
   EXPECT_GE(checked, 40);
+}
+
+// On every level, the largest too, clicking only where the hint lights solves the level in
+// exactly as many clicks as the hint's first search found, never more than the level's gold:
+// one search a level, whose solution answers every request after it at once while the board
+// follows it. That the solution is a shortest one is the previous test's, which searches again
+// after a hinted click on the levels small enough for that.
+TEST_F(HintSearchTest, FollowingTheHintsSolvesEveryLevelWithinItsGold) {
+  // Long enough after the last click for a tune's hammers to come round and play it.
+  constexpr int32_t TuneWaitMs = 8000;
+  const LevelList* levels = game().levelList();
+  ASSERT_NE(levels, nullptr);
+  for (std::size_t index = 0; index < levels->count(); ++index) {
+    const LevelInfo& level = levels->level(index);
+    SCOPED_TRACE(level.puzzleFile);
+    ASSERT_TRUE(load(level.puzzleFile)) << loggedText();
+    HintSearch hint(libraries());
+    ASSERT_TRUE(hint.request(flow()));
+    searchToTheEnd(hint, INT64_MAX / 2);
+    ASSERT_TRUE(hint.solution().clicks.has_value()) << "the hint finds a way from the start";
+    const auto moves = static_cast<int32_t>(hint.solution().clicks->size());
+    EXPECT_LE(moves, level.movesGold);
+    for (int32_t click = 0; click < moves; ++click) {
+      ASSERT_FALSE(flow().puzzle()->solved()) << "solved after " << click << " of " << moves;
+      if (click > 0) {
+        ASSERT_TRUE(hint.request(flow()));
+        EXPECT_FALSE(hint.searching()) << "the board is on the known solution's way";
+      }
+      const int32_t hinted = flow().puzzle()->playState().hintTile;
+      ASSERT_GE(hinted, 0) << "click " << click;
+      play(hinted);
+    }
+    for (int32_t waited = 0; !flow().puzzle()->solved() && waited < TuneWaitMs;
+         waited += Solver::FrameMs) {
+      flow().frame(Solver::FrameMs);
+    }
+    EXPECT_TRUE(flow().puzzle()->solved()) << moves << " hinted clicks";
+  }
 }
 
 TEST_F(HintSearchTest, ASecondRequestLightsTheClickAfterAndIsAnsweredAtOnce) {

@@ -81,6 +81,39 @@ TEST_F(HudAwardTrackingTest, AFrameFarPastEveryThresholdTakesOneStepOfEach) {
   }
 }
 
+// Help forfeits both awards at once from wherever the run stands, turning only the wheels not
+// yet past bronze, and nothing is left for the run to lose or warn of afterwards.
+TEST_F(HudAwardTrackingTest, HelpPutsTheTimeAndMovesAwardsOutOfReach) {
+  const LevelInfo info = level();
+  struct Case {
+    int32_t moves;
+    float seconds;
+    bool moveWheelTurns;
+    bool timeWheelTurns;
+  } cases[] = {
+      {0, 0.0f, true, true},
+      {15, 91.0f, true, true},
+      {21, 10.0f, false, true},
+      {0, 121.0f, true, false},
+  };
+  for (const Case& test : cases) {
+    HudAwardTracking tracking = startAwardTracking(info);
+    for (int32_t frame = 0; frame < 3; ++frame) {
+      trackAwards(tracking, info, test.moves, test.seconds);
+    }
+    const HudAwardChanges changes = forfeitAwards(tracking);
+    EXPECT_EQ(changes.moveAwardLost, test.moveWheelTurns) << test.moves << " " << test.seconds;
+    EXPECT_EQ(changes.timeAwardLost, test.timeWheelTurns) << test.moves << " " << test.seconds;
+    EXPECT_FALSE(changes.timeNotice);
+    EXPECT_EQ(tracking.timeAwardLevel, 3);
+    EXPECT_EQ(tracking.moveAwardLevel, 3);
+    const HudAwardChanges again = forfeitAwards(tracking);
+    EXPECT_FALSE(again.moveAwardLost || again.timeAwardLost);
+    const HudAwardChanges later = trackAwards(tracking, info, 100, 1000.0f);
+    EXPECT_FALSE(later.moveAwardLost || later.timeAwardLost);
+  }
+}
+
 TEST_F(HudAwardTrackingTest, AWheelTurnsAQuarterPerAwardLost) {
   EXPECT_FLOAT_EQ(awardWheelAngle(0), 0.0f);
   EXPECT_NEAR(awardWheelAngle(1), 1.5708f, 1e-4f);

@@ -135,6 +135,7 @@ TEST_F(InterfaceBuildTest, TheRootsAreDrawnAndPickedInTheScreensOrder) {
                                                                  "challengeDetails.1.panel",
                                                                  "challengeDetails.1.awardsPanel",
                                                                  "hud.root",
+                                                                 "levelPlate.root",
                                                                  "options.frame",
                                                                  "iris"};
   for (std::size_t root = 0; root < roots.size(); ++root) {

@@ -114,7 +114,8 @@ TEST_F(InterfaceGlTest, TheTextTexturesAreTheSmallestPowersOfTwoAroundTheirDrawi
                                    {"inventorDetails.1.thresholds", 320, 240},
                                    {"debrief.words", 352, 264},
                                    {"challengeResult.failureWords", 352, 44},
-                                   {"challengeDetails.0.limit", 352, 44}};
+                                   {"challengeDetails.0.limit", 352, 44},
+                                   {"levelPlate.text", 352, 160}};
   for (const Case& entry : cases) {
     const auto* canvas = static_cast<const UIWidgetCanvas*>(ui().namedWidget(entry.canvas));
     ASSERT_NE(canvas, nullptr) << entry.canvas;

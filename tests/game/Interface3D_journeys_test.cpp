@@ -15,6 +15,7 @@
 #include "audio/SoundDevice.h"
 #include "audio/SoundIds.h"
 #include "audio/SoundManager.h"
+#include "game/HudAwardTracking.h"
 #include "game/InterfaceFixture.h"
 #include "game/PuzzleFlow.h"
 #include "game/PuzzleGraphics.h"
@@ -301,6 +302,75 @@ class InterfaceJourneyTest : public InterfaceTest {
 
   const LevelProgress& firstRecord() { return progress().record(0); }
 
+  // A key pressed (or a controller's button), as the window procedure hands it on.
+  void key(uint64_t code) { ui().handleInput(platform::WM_KEYDOWN, code, 1); }
+  // Presses the named widget from the keys: Tab moves the focus round the screen until it is
+  // there, each widget it lands on one that shows, then Enter presses it. False, with a
+  // failure, when the focus never gets there.
+  bool pressWithKeys(std::string_view name) {
+    const UIWidget* target = widget(name);
+    for (int32_t tab = 0; tab < 12; ++tab) {
+      const UIWidget* focus = ui().widgetContext().hoverWidget;
+      if (focus == target) {
+        key(platform::VK_RETURN);
+        return true;
+      }
+      key(platform::VK_TAB);
+      focus = ui().widgetContext().hoverWidget;
+      if (focus == nullptr || !ui().screenPosition(*focus)) {
+        ADD_FAILURE() << "Tab put the focus on a widget that does not show";
+        return false;
+      }
+    }
+    ADD_FAILURE() << "the focus never reaches " << name;
+    return false;
+  }
+  // The names of the widgets Tab moves the focus through from the first, once round.
+  std::vector<std::string> focusRound() {
+    const auto nameOf = [&](const UIWidget* focus) -> std::string {
+      for (const char* name : {"title.play",
+                               "title.challenge",
+                               "title.howto",
+                               "title.options",
+                               "title.quit",
+                               "title.timeChallenge",
+                               "title.moveChallenge",
+                               "title.challengeBack",
+                               "options.musicVolume",
+                               "options.effectsVolume",
+                               "options.resolution",
+                               "options.displayMode",
+                               "options.back",
+                               "levelSelect.play",
+                               "levelSelect.back",
+                               "sharedInventorDetails.frontFlip",
+                               "sharedInventorDetails.backFlip",
+                               "hud.resume",
+                               "hud.restart",
+                               "hud.quit",
+                               "howto.next",
+                               "howto.backPageOne"}) {
+        if (focus == widget(name)) {
+          return name;
+        }
+      }
+      return "another widget";
+    };
+    std::vector<std::string> names;
+    ui().handleInput(platform::WM_MOUSEMOVE, 0, platform::packLowHigh(1, 1));
+    key(platform::VK_TAB);
+    const UIWidget* first = ui().widgetContext().hoverWidget;
+    for (const UIWidget* focus = first; focus != nullptr && names.size() < 12;) {
+      names.push_back(nameOf(focus));
+      key(platform::VK_TAB);
+      focus = ui().widgetContext().hoverWidget;
+      if (focus == first) {
+        break;
+      }
+    }
+    return names;
+  }
+
   // The texts of a notice's lines, in order.
   static std::vector<std::string> noticeTexts(const UIWidgetCanvas& notice) {
     std::vector<std::string> texts;
@@ -419,6 +489,176 @@ TEST_F(InterfaceJourneyTest, ThePlayerWalksEveryScreenAndBack) {
       settle();
     }
   }
+}
+
+// A walk through the screens from the keys alone: a widget pressed with Tab and Enter, or a
+// key, and the screen it leads to.
+struct KeyStep {
+  const char* press;  // null for the key
+  uint64_t key;
+  Screen reached;
+};
+
+// Every screen is reached and left from the keys: Tab and Enter press what a click would,
+// Escape goes back (and pauses and resumes in play), a controller's B goes back and Start
+// pauses; Escape on the title does nothing, since the game ends only from its Quit.
+TEST_F(InterfaceJourneyTest, ThePlayerWalksEveryScreenAndBackFromTheKeys) {
+  using namespace platform;
+  const std::vector<std::pair<const char*, std::vector<KeyStep>>> journeys = {
+      {"an Inventor level, paused and resumed with Escape and Start, quit",
+       {{nullptr, VK_ESCAPE, Screen::MainMenu},
+        {"title.play", 0, Screen::LevelSelect},
+        {"levelSelect.play", 0, Screen::Playing},
+        {nullptr, VK_ESCAPE, Screen::Paused},
+        {nullptr, VK_ESCAPE, Screen::Playing},
+        {nullptr, VK_GAMEPAD_MENU, Screen::Paused},
+        {nullptr, VK_GAMEPAD_MENU, Screen::Playing},
+        {nullptr, VK_GAMEPAD_B, Screen::Paused},
+        {"hud.quit", 0, Screen::LevelSelect},
+        {nullptr, VK_ESCAPE, Screen::MainMenu}}},
+      {"a Time challenge's level select and back",
+       {{"title.challenge", 0, Screen::ChallengeMenu},
+        {"title.timeChallenge", 0, Screen::LevelSelect},
+        {nullptr, VK_GAMEPAD_B, Screen::ChallengeMenu},
+        {nullptr, VK_ESCAPE, Screen::MainMenu}}},
+      {"both how-to pages",
+       {{"title.howto", 0, Screen::HowtoPageOne},
+        {"howto.next", 0, Screen::HowtoPageTwo},
+        {nullptr, VK_ESCAPE, Screen::MainMenu},
+        {"title.howto", 0, Screen::HowtoPageOne},
+        {"howto.backPageOne", 0, Screen::MainMenu}}},
+      {"the options",
+       {{"title.options", 0, Screen::OptionsScreen},
+        {nullptr, VK_ESCAPE, Screen::MainMenu},
+        {"title.options", 0, Screen::OptionsScreen},
+        {"options.back", 0, Screen::MainMenu}}},
+  };
+  for (const auto& [what, steps] : journeys) {
+    SCOPED_TRACE(what);
+    gameFlow().mode = GameMode::Inventor;
+    startGame();
+    completeFirstLevel();
+    settle();
+    for (const KeyStep& step : steps) {
+      SCOPED_TRACE(step.press != nullptr ? step.press : std::to_string(step.key));
+      if (step.press != nullptr) {
+        ASSERT_TRUE(pressWithKeys(step.press));
+      } else {
+        key(step.key);
+      }
+      ASSERT_TRUE(reach(step.reached, 3000))
+          << "still on screen " << static_cast<int>(ui().screen());
+      if (step.reached == Screen::Playing) {
+        ASSERT_TRUE(playStarted()) << loggedText();
+      }
+      settle();
+      EXPECT_EQ(ui().screen(), step.reached);
+    }
+  }
+}
+
+// The focus goes round what the screen shows, in order, passing the locked Challenge button by;
+// the arrows move it as Tab does, and moving the mouse hands it back to the cursor.
+TEST_F(InterfaceJourneyTest, TheFocusGoesRoundWhatTheScreenShowsAndTheMouseTakesItBack) {
+  using namespace platform;
+  settle();
+  EXPECT_EQ(focusRound(),
+            (std::vector<std::string>{"title.play", "title.howto", "title.options", "title.quit"}));
+  completeFirstLevel();
+  startGame();
+  settle();
+  EXPECT_EQ(focusRound(), (std::vector<std::string>{"title.play", "title.challenge", "title.howto",
+                                                    "title.options", "title.quit"}));
+  key(VK_DOWN);
+  key(VK_DOWN);
+  EXPECT_EQ(ui().widgetContext().hoverWidget, widget("title.howto"));
+  key(VK_UP);
+  key(VK_GAMEPAD_DPAD_UP);
+  key(VK_GAMEPAD_LEFT_THUMBSTICK_UP);
+  EXPECT_EQ(ui().widgetContext().hoverWidget, widget("title.quit")) << "round past the first";
+  ASSERT_TRUE(moveTo("title.options"));
+  EXPECT_EQ(ui().widgetContext().hoverWidget, widget("title.options"));
+  key(VK_DOWN);
+  EXPECT_EQ(ui().widgetContext().hoverWidget, widget("title.quit"))
+      << "the keys go on from where the mouse left the focus";
+
+  ASSERT_TRUE(pressWithKeys("title.options"));
+  ASSERT_TRUE(reach(Screen::OptionsScreen, 2000));
+  settle();
+  EXPECT_EQ(focusRound(), (std::vector<std::string>{"options.musicVolume", "options.effectsVolume",
+                                                    "options.resolution", "options.displayMode",
+                                                    "options.back"}));
+}
+
+// Left and right turn the focused dial as a click at the next value would: the volumes by a
+// tenth, the resolution a setting, the display switch to fullscreen and back.
+TEST_F(InterfaceJourneyTest, TheArrowsTurnTheOptionsDials) {
+  using namespace platform;
+  settle();
+  ASSERT_TRUE(pressWithKeys("title.options"));
+  ASSERT_TRUE(reach(Screen::OptionsScreen, 2000));
+  settle();
+  const float music = preferences().musicVolume;
+  key(VK_TAB);
+  ASSERT_EQ(ui().widgetContext().hoverWidget, widget("options.musicVolume"));
+  key(VK_RIGHT);
+  play(100);
+  EXPECT_NEAR(preferences().musicVolume, music + 0.1f, 1e-4f);
+  EXPECT_EQ(sounds().musicVolume(), preferences().musicVolume);
+  key(VK_LEFT);
+  play(100);
+  key(VK_LEFT);
+  play(100);
+  EXPECT_NEAR(preferences().musicVolume, music - 0.1f, 1e-4f);
+
+  key(VK_DOWN);
+  key(VK_DOWN);
+  ASSERT_EQ(ui().widgetContext().hoverWidget, widget("options.resolution"));
+  const int32_t resolution = preferences().resolution;
+  key(resolution < 2 ? VK_RIGHT : VK_LEFT);
+  play(100);
+  EXPECT_EQ(preferences().resolution, resolution < 2 ? resolution + 1 : resolution - 1);
+  EXPECT_TRUE(preferences().recreateRequest);
+
+  preferences().recreateRequest = false;
+  key(VK_DOWN);
+  ASSERT_EQ(ui().widgetContext().hoverWidget, widget("options.displayMode"));
+  ASSERT_FALSE(preferences().fullscreen);
+  key(VK_LEFT);
+  play(100);
+  EXPECT_FALSE(preferences().fullscreen) << "already windowed";
+  EXPECT_FALSE(preferences().recreateRequest);
+  key(VK_RIGHT);
+  play(400);
+  EXPECT_TRUE(preferences().fullscreen);
+  EXPECT_TRUE(preferences().recreateRequest);
+  key(VK_RETURN);
+  play(400);
+  EXPECT_FALSE(preferences().fullscreen) << "Enter flips the switch";
+  key(VK_ESCAPE);
+  EXPECT_TRUE(reach(Screen::MainMenu, 2000));
+}
+
+// Down chooses the next level as a click on its row would, and a locked one answers Enter on
+// Play with its animation and the clank, as it answers a click.
+TEST_F(InterfaceJourneyTest, ALockedLevelAnswersTheKeysAsItAnswersAClick) {
+  using namespace platform;
+  enterLevelSelect(GameMode::Inventor);
+  for (int32_t row = 0; row < 3; ++row) {
+    key(VK_DOWN);
+  }
+  EXPECT_EQ(ui().widgets().levelSelect.list.getSelectedRow(), 3);
+  key(VK_UP);
+  key(VK_DOWN);
+  EXPECT_EQ(ui().widgets().levelSelect.list.getSelectedRow(), 3);
+  settle();
+  forgetSounds();
+  ASSERT_TRUE(pressWithKeys("levelSelect.play"));
+  play(1000);
+  EXPECT_EQ(ui().screen(), Screen::LevelSelect);
+  EXPECT_EQ(ui().widgets().levelSelect.board.custom(), assets().findAnimation("animLocked"));
+  EXPECT_TRUE(heardClank());
+  EXPECT_FALSE(gameFlow().pendingPuzzleName);
 }
 
 // Quitting in the middle of a level and restarting it count as attempts of the mode, with the
@@ -1150,6 +1390,11 @@ TEST_F(InterfaceJourneyTest, TheDisplaysUndoAndHintHelpAsTheKeysDo) {
   EXPECT_TRUE(sounds().buttonPressSlot().sound != nullptr &&
               sounds().buttonPressSlot().sound->isPlaying());
   settle();
+  // Both award wheels turn past bronze: a helped win earns neither award.
+  const HudWidgets& hud = ui().widgets().hud;
+  EXPECT_FLOAT_EQ(hud.timeAwardWheel.angle(), awardWheelAngle(3));
+  EXPECT_FLOAT_EQ(hud.moveAwardWheel.angle(), awardWheelAngle(3));
+  EXPECT_EQ(ui().display().awardTracking().timeAwardLevel, 3);
 
   ASSERT_TRUE(click("hud.hint"));
   ASSERT_TRUE(playUntil([&] { return puzzles().puzzle()->playState().hintTile != -1; }, 5000));
@@ -1161,6 +1406,79 @@ TEST_F(InterfaceJourneyTest, TheDisplaysUndoAndHintHelpAsTheKeysDo) {
   EXPECT_EQ(firstRecord().flags, Completed);
   EXPECT_EQ(firstRecord().bestTime, -1);
   EXPECT_FALSE(ui().widgets().debrief.helpNote.lines().empty());
+}
+
+// As the level opens its plate names it over its goal, and goes when its time is up, at a key
+// or a click, or with the first move; play goes on under it.
+TEST_F(InterfaceJourneyTest, TheLevelCardShowsAsTheLevelOpensAndGoes) {
+  using Shows = Interface3D::PlateShows;
+  struct Case {
+    const char* how;
+    std::function<void()> dismiss;
+  };
+  const Case cases[] = {
+      {"its time", [&] { play(Interface3D::LevelCardMs + FrameMs); }},
+      {"a key", [&] { send(platform::WM_KEYDOWN, platform::VK_H, 0, 0); }},
+      {"a click", [&] { send(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, 5, 5); }},
+      {"the first move", [&] { clickTile(FirstLevelSolution[0]); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.how);
+    startGame();
+    startPlaying(GameMode::Inventor);
+    ASSERT_EQ(ui().plateShows(), Shows::LevelCard);
+    send(platform::WM_KEYDOWN, platform::VK_F12, 0, 0);
+    play(FrameMs);
+    ASSERT_EQ(ui().plateShows(), Shows::LevelCard) << "a screenshot takes the card as it is";
+    const LevelInfo* level = levelList()->levelAt(0);
+    ASSERT_NE(level, nullptr);
+    const std::vector<std::string> texts = noticeTexts(ui().widgets().levelPlate.text);
+    ASSERT_EQ(texts.size(), 1 + level->description.lineCount());
+    EXPECT_EQ(texts[0], level->displayName);
+    EXPECT_EQ(texts[1], level->description.lines()[0]);
+    EXPECT_FALSE(ui().widgets().levelPlate.root.hidden());
+    play(1000);
+    EXPECT_EQ(ui().plateShows(), Shows::LevelCard) << "it stays a while";
+    test.dismiss();
+    play(FrameMs);
+    EXPECT_EQ(ui().plateShows(), Shows::Nothing);
+    EXPECT_TRUE(ui().widgets().levelPlate.root.hidden());
+  }
+}
+
+// At the win the plate says the level is solved, the win's chime rings, the machine runs on at
+// least the game's least finish before the iris closes, and the debrief still comes; a click
+// cuts the finish short.
+TEST_F(InterfaceJourneyTest, AWinShowsTheSolvedSignAndRunsOnBeforeTheDebrief) {
+  using Shows = Interface3D::PlateShows;
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "watched");
+    startGame();
+    startPlaying(GameMode::Inventor);
+    forgetSounds();
+    for (const int32_t tile : FirstLevelSolution) {
+      clickTile(tile);
+    }
+    ASSERT_TRUE(puzzles().puzzle() != nullptr && puzzles().puzzle()->solved());
+    play(FrameMs);
+    EXPECT_EQ(ui().plateShows(), Shows::Solved);
+    const std::vector<std::string> texts = noticeTexts(ui().widgets().levelPlate.text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], "Solved!");
+    EXPECT_TRUE(heard(TableSound::PuzzleDone));
+    if (skip) {
+      puzzles().click(0);
+      play(FrameMs);
+      EXPECT_TRUE(ui().display().irisClosing());
+      EXPECT_LT(puzzles().puzzle()->finishTime(), 1000);
+    } else {
+      ASSERT_TRUE(playUntil([&] { return ui().display().irisClosing(); }, 20000));
+      EXPECT_GE(puzzles().puzzle()->finishTime(), GameMinimumFinishMs);
+    }
+    ASSERT_TRUE(reach(Screen::Result, 20000));
+    EXPECT_EQ(ui().plateShows(), Shows::Nothing);
+    EXPECT_TRUE(ui().widgets().levelPlate.root.hidden());
+  }
 }
 
 // Undo and Hint are the Inventor's: a challenge's display has neither.

@@ -35,7 +35,7 @@ std::vector<std::string> lookedUpKeys() {
         "strDebriefStarsHeld",   "strAwardGold",           "strAwardSilver",
         "strAwardBronze",        "strAwardNone",           "strChallengeWonTime",
         "strChallengeWonMoves",  "strChallengeLostTime",   "strChallengeLostMoves",
-        "strChallengeLimitTime", "strChallengeLimitMoves"}) {
+        "strChallengeLimitTime", "strChallengeLimitMoves", "strLevelSolved"}) {
     keys.emplace_back(key);
   }
   for (const auto& entry : std::filesystem::directory_iterator(SourceData / "puzzles")) {
@@ -99,11 +99,11 @@ TEST_F(LocalizedTextsTest, EveryLanguageHoldsEveryStringWithinItsRoom) {
   // lines fit 340, the list's heading 175; on page two the left column's blocks stay clear of
   // the three "=" marks drawn at y 170, 219 and 268 (each a line of 25 pixels).
   const std::vector<Room> rooms = {
-      {"strNoSound", 224, 2},    {"strLocked", 250, 8},          {"strChallengeLocked", 250, 8},
-      {"strHowto1", 145, 8},     {"strHowto2", 145, 8},          {"strHowto3", 145, 8},
-      {"strHowto4", 145, 7},     {"strHowto5", 145, 8},          {"strHowto6", 145, 8},
-      {"strHowto7", 145, 8},     {"strDebriefHelpUsed", 340, 1}, {"strHintNoSolution", 340, 1},
-      {"strBonusLevels", 175, 1}};
+      {"strNoSound", 224, 2},     {"strLocked", 250, 8},          {"strChallengeLocked", 250, 8},
+      {"strHowto1", 145, 8},      {"strHowto2", 145, 8},          {"strHowto3", 145, 8},
+      {"strHowto4", 145, 7},      {"strHowto5", 145, 8},          {"strHowto6", 145, 8},
+      {"strHowto7", 145, 8},      {"strDebriefHelpUsed", 340, 1}, {"strHintNoSolution", 340, 1},
+      {"strBonusLevels", 175, 1}, {"strLevelSolved", 200, 1}};
   for (const std::string& language : languages()) {
     SCOPED_TRACE(language);
     StringLibrary strings;

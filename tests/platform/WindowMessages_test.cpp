@@ -146,6 +146,15 @@ TEST(WindowMessagesTest, EveryLeftPressIsAPressAndEachSecondOfASeriesADoubleClic
     }
     EXPECT_EQ(codes, step.messages) << "click " << int(step.clicks) << (down ? " down" : " up");
   }
+  // The right button likewise: its double-click puts the camera back.
+  const auto second =
+      translated(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 2), SDL_BUTTON_RMASK);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[0].message, WM_RBUTTONDOWN);
+  EXPECT_EQ(second[1].message, WM_RBUTTONDBLCLK);
+  EXPECT_EQ(
+      translated(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1), SDL_BUTTON_RMASK).size(),
+      1u);
 }
 
 TEST(WindowMessagesTest, TypingGivesOneCharacterMessagePerUtf16Unit) {
@@ -161,49 +170,61 @@ TEST(WindowMessagesTest, TypingGivesOneCharacterMessagePerUtf16Unit) {
   EXPECT_EQ(characters, (std::vector<uint64_t>{'a', 0xE9, 0x20AC, 0xD83C, 0xDFB5}));
   EXPECT_EQ(utf16Units("\xc3"), (std::vector<uint16_t>{'?'}));
 
-  const std::pair<SDL_Keycode, uint64_t> keys[] = {
-      {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
+  // Every key the game reads as a key gives its virtual-key code; those that type a control
+  // character give it after the key, and a letter's or digit's text comes on its own.
+  struct Key {
+    SDL_Keycode key;
+    uint64_t code;
+    uint64_t character;  // 0 for none
   };
-  for (const auto& [key, character] : keys) {
+  const Key keys[] = {
+      {SDLK_RETURN, VK_RETURN, 13},
+      {SDLK_KP_ENTER, VK_RETURN, 13},
+      {SDLK_ESCAPE, VK_ESCAPE, 27},
+      {SDLK_BACKSPACE, VK_BACK, 8},
+      {SDLK_TAB, VK_TAB, 9},
+      {SDLK_SPACE, VK_SPACE, 0},
+      {SDLK_z, 0x5A, 0},
+      {SDLK_h, 0x48, 0},
+      {SDLK_a, 'A', 0},
+      {SDLK_7, '7', 0},
+      {SDLK_LEFT, 0x25, 0},
+      {SDLK_UP, 0x26, 0},
+      {SDLK_RIGHT, 0x27, 0},
+      {SDLK_DOWN, 0x28, 0},
+      {SDLK_HOME, 0x24, 0},
+      {SDLK_PAGEUP, 0x21, 0},
+      {SDLK_PAGEDOWN, 0x22, 0},
+      {SDLK_F12, 0x7B, 0},
+  };
+  for (const Key& key : keys) {
     SDL_Event down{};
     down.type = SDL_KEYDOWN;
-    down.key.keysym.sym = key;
+    down.key.keysym.sym = key.key;
     const auto messages = translated(down);
-    ASSERT_FALSE(messages.empty()) << key;
-    // Backspace takes back a move as a key before it types its character.
-    const std::size_t keyMessages = key == SDLK_BACKSPACE ? 1u : 0u;
-    ASSERT_EQ(messages.size(), keyMessages + 1u) << key;
-    if (keyMessages == 1u) {
-      EXPECT_EQ(messages[0].message, WM_KEYDOWN);
-      EXPECT_EQ(messages[0].wParam, 0x08u);
+    ASSERT_EQ(messages.size(), key.character != 0 ? 2u : 1u) << key.key;
+    EXPECT_EQ(messages[0].message, WM_KEYDOWN) << key.key;
+    EXPECT_EQ(messages[0].wParam, key.code) << key.key;
+    EXPECT_EQ(messages[0].lParam & KeyWasDown, 0) << key.key;
+    if (key.character != 0) {
+      EXPECT_EQ(messages[1].message, WM_CHAR) << key.key;
+      EXPECT_EQ(messages[1].wParam, key.character) << key.key;
     }
-    EXPECT_EQ(messages[keyMessages].message, WM_CHAR);
-    EXPECT_EQ(messages[keyMessages].wParam, character);
+    // A held key's repeats are marked; letting it go gives the key-up alone.
+    down.key.repeat = 1;
+    EXPECT_NE(translated(down).at(0).lParam & KeyWasDown, 0) << key.key;
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.sym = key.key;
+    const auto released = translated(up);
+    ASSERT_EQ(released.size(), 1u) << key.key;
+    EXPECT_EQ(released[0].message, WM_KEYUP);
+    EXPECT_EQ(released[0].wParam, key.code);
   }
-  // The undo and hint letters also arrive as keys, with their capitals' virtual-key codes; their
-  // text comes on its own.
-  for (const auto& [key, code] : {std::pair<SDL_Keycode, uint64_t>{SDLK_z, 0x5A}, {SDLK_h, 0x48}}) {
-    SDL_Event down{};
-    down.type = SDL_KEYDOWN;
-    down.key.keysym.sym = key;
-    const auto messages = translated(down);
-    ASSERT_EQ(messages.size(), 1u) << key;
-    EXPECT_EQ(messages[0].message, WM_KEYDOWN);
-    EXPECT_EQ(messages[0].wParam, code);
-  }
-  SDL_Event letter{};
-  letter.type = SDL_KEYDOWN;
-  letter.key.keysym.sym = SDLK_a;  // arrives as text instead
-  EXPECT_TRUE(translated(letter).empty());
-
-  // The screenshot key arrives as a key, with its virtual-key code.
-  SDL_Event screenshot{};
-  screenshot.type = SDL_KEYDOWN;
-  screenshot.key.keysym.sym = SDLK_F12;
-  const auto messages = translated(screenshot);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].message, WM_KEYDOWN);
-  EXPECT_EQ(messages[0].wParam, 0x7Bu);
+  SDL_Event other{};
+  other.type = SDL_KEYDOWN;
+  other.key.keysym.sym = SDLK_F5;  // no key of the game's
+  EXPECT_TRUE(translated(other).empty());
   EXPECT_EQ(WM_KEYDOWN, 0x100u);
 }
 

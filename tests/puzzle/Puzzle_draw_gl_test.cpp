@@ -25,9 +25,10 @@ using Pixel = std::array<int, 3>;
 constexpr platform::Viewport Screen{0, 0, 64, 48};
 
 // The wood material lit by an ambient light of 1 alone: its ambient colour, brightened by its
-// highlight of 1.25, and tinted by wood.tga (red halved) once the texture is loaded.
+// highlight of 1.25 with the warm glow added, and tinted by wood.tga (red halved) once the
+// texture is loaded.
 constexpr Pixel Wood = {128, 102, 77};
-constexpr Pixel LitWood = {159, 128, 96};
+constexpr Pixel LitWood = {220, 171, 109};
 constexpr Pixel TexturedWood = {64, 102, 77};
 constexpr Pixel Black = {0, 0, 0};
 
@@ -160,6 +161,49 @@ TEST_F(PuzzleDrawTest, TheTilesUnderTheCursorsClickAreHighlightedAndAFixedTileIs
                    std::string("cursor on ") + test.place + ", tile " + std::to_string(tile));
     }
   }
+}
+
+// Every tile a click would move leans toward the free space (space 3, right of tile 2) and out
+// of the board: just beyond the right edge of a tile of the group its wood shows, lit.
+TEST_F(PuzzleDrawTest, TheTilesAClickWouldMoveLeanTheWayTheyWouldSlide) {
+  const auto beyondRightEdge = [](std::size_t tile) {
+    return Vector3{TileCentres[tile].x + CubeHalf + 0.04f, 0.0f, -CubeHalf};
+  };
+  struct Case {
+    const char* place;
+    Vector3 point;
+    Pixel beyondTile1;
+    Pixel beyondTile2;
+  };
+  const std::vector<Case> cases = {
+      {"tile 1", TileCentres[1], LitWood, LitWood},
+      {"tile 2", TileCentres[2], Black, LitWood},
+      {"the background", Background, Black, Black},
+  };
+  for (const Case& test : cases) {
+    puzzle->computeCameraMatrices(Screen);
+    pickAt(test.point);
+    drawFrame();
+    const std::string where = std::string("cursor on ") + test.place;
+    expectColour(pixelAt(beyondRightEdge(1)), test.beyondTile1, where + ", beyond tile 1");
+    expectColour(pixelAt(beyondRightEdge(2)), test.beyondTile2, where + ", beyond tile 2");
+  }
+}
+
+// The goal asks for tile 0 on the free space 3: its wood lies on the floor there, inside the
+// space. The fixture's tiles are blocks of no layer of their own, so tile 0 is made one.
+TEST_F(PuzzleDrawTest, AGoalsFreeTargetShowsTheWantedTilesWoodOnTheFloor) {
+  const std::string marked =
+      editedFixture({{"target 1", "target 3"},
+                     {"POSITION 0\nLAYERCOUNT 1\nGADGET geometry { ",
+                      "POSITION 0\nLAYERCOUNT 1\nGADGET geometry { LAYER -1 "}});
+  puzzle = std::make_unique<Puzzle>();
+  ASSERT_TRUE(puzzle->load(writeTempFile("marked.puzzle", marked).string())) << loggedText();
+  const Vector3 target = puzzle->boardSpaces()[3].position;
+  drawFrame();
+  expectColour(pixelAt(target), Wood, "the free target");
+  expectColour(pixelAt(Vector3{target.x + 0.45f, 0.0f, 0.0f}), Black, "beside the mark");
+  EXPECT_TRUE(noGlError());
 }
 
 // The pixel is taken from the drawn picture alone: the middle of the shape tile 1 makes.

@@ -225,6 +225,42 @@ TEST_F(PuzzleRuntimeTest, OutlandishFinishActionsPlayWithoutFaults) {
   EXPECT_EQ(reports, 1);
 }
 
+// The finish's pause closes the iris at its own time or at the least length the rules ask
+// for, whichever is later; a skip still closes it at once.
+TEST_F(PuzzleRuntimeTest, TheFinishLastsAtLeastTheRulesLeastLengthUnlessSkipped) {
+  struct Case {
+    int32_t minimumMs;
+    int32_t skipAtMs;
+    int32_t closesAtMs;
+  } cases[] = {
+      {0, -1, 4000},
+      {3000, -1, 4000},
+      {6000, -1, 6000},
+      {6000, 1000, 1000},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.minimumMs);
+    rules.minimumFinishMs = test.minimumMs;
+    load("finale.puzzle");
+    host.closeRequests = 0;
+    host.closing = false;
+    move(0);
+    ASSERT_TRUE(puzzle->solved());
+    int32_t closedAt = -1;
+    for (int32_t frame = 0; frame < 1000 && closedAt < 0; ++frame) {
+      if (puzzle->finishTime() == test.skipAtMs) {
+        puzzle->skipFinish();
+      }
+      if (host.closeRequests > 0) {
+        closedAt = puzzle->finishTime();
+      }
+      puzzle->update(Matrix4{}, 10);
+    }
+    EXPECT_GE(closedAt, test.closesAtMs);
+    EXPECT_LE(closedAt, test.closesAtMs + 10);
+  }
+}
+
 TEST_F(PuzzleRuntimeTest, SkipClosesTheIrisOnceAndOnlyWhenSolved) {
   load("finale.puzzle");
   puzzle->skipFinish();

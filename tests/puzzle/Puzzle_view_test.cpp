@@ -226,6 +226,26 @@ TEST_F(PuzzleViewTest, TheHoverGroupIsTheTilesTheClickWouldMove) {
   }
 }
 
+// A tile cursor lights tiles as the mouse does, through hoverTile; indices off the tiles and
+// tiles that cannot move light nothing.
+TEST_F(PuzzleViewTest, HoveringATileByItsNumberLightsTheTilesItsClickWouldMove) {
+  struct Step {
+    int32_t tile;
+    int32_t hovered;
+    std::set<int32_t> highlighted;
+  };
+  const std::vector<Step> steps = {
+      {1, 1, {1, 2}}, {0, 0, {0, 1, 2}}, {FixedTile, -1, {}}, {OffBoardTile, -1, {}},
+      {2, 2, {2}},    {99, -1, {}},      {-7, -1, {}},
+  };
+  loadView();
+  for (const Step& step : steps) {
+    puzzle->hoverTile(step.tile);
+    EXPECT_EQ(puzzle->hoveredTile(), step.hovered) << "tile " << step.tile;
+    EXPECT_EQ(highlightedTiles(), step.highlighted) << "tile " << step.tile;
+  }
+}
+
 // The tile stays hovered where it slid to, and stays unlit until the cursor finds another.
 TEST_F(PuzzleViewTest, AMoveEndsTheHighlightUntilTheCursorFindsAnotherTile) {
   loadView();
@@ -268,9 +288,11 @@ TEST_F(PuzzleViewTest, AFailedPuzzleHighlightsNothingEvenWithoutAMove) {
   EXPECT_EQ(pickAt(TileCentres[1]), -1);
 }
 
-TEST_F(PuzzleViewTest, TurningHoldsThePitchAtAQuarterTurnAndWrapsTheYaw) {
+// The player's turns stop short of showing the board edge-on or from behind; a puzzle that
+// starts beyond the limit may be turned back toward straight on but no further out.
+TEST_F(PuzzleViewTest, TurningStopsAtTheLimitAndWrapsTheYaw) {
   constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
-  constexpr float HalfPi = 0.5f * std::numbers::pi_v<float>;
+  constexpr float Limit = Puzzle::CameraTurnLimit;
   struct Case {
     const char* rotate;
     float yawStep;
@@ -279,17 +301,70 @@ TEST_F(PuzzleViewTest, TurningHoldsThePitchAtAQuarterTurnAndWrapsTheYaw) {
     float pitch;
   };
   const std::vector<Case> cases = {
-      {"CAMERAROTATE 3 1.5", 0.5f, 0.2f, 3.5f, HalfPi},
-      {"CAMERAROTATE 3 -1.5", -0.5f, -0.2f, 2.5f, -HalfPi},
+      {"CAMERAROTATE 3 1.5", 0.5f, 0.2f, 3.0f, 1.5f},
+      {"CAMERAROTATE 3 -1.5", -0.5f, -0.2f, 2.5f, -1.5f},
+      {"CAMERAROTATE 3 1.5", -0.5f, -0.2f, 2.5f, 1.3f},
+      {"CAMERAROTATE 1.2 -1.2", 0.1f, -0.1f, 1.2f, -1.2f},
       {"CAMERAROTATE 6.2 0", 0.2f, 0.0f, 6.4f - TwoPi, 0.0f},
       {"CAMERAROTATE 0.1 0", -0.2f, 0.0f, TwoPi - 0.1f, 0.0f},
+      {"CAMERAROTATE 0 0", 1.5f, 1.5f, Limit, Limit},
+      {"CAMERAROTATE 0 0", -1.5f, -1.5f, TwoPi - Limit, -Limit},
+      {"CAMERAROTATE 6 0.9", -1.0f, 0.3f, TwoPi - Limit, Limit},
+      {"CAMERAROTATE 0.9 -0.9", -0.3f, 0.3f, 0.6f, -0.6f},
   };
   for (const Case& test : cases) {
     loadView({{"CAMERAROTATE 0 0", test.rotate}});
     puzzle->turnCamera(test.yawStep, test.pitchStep);
-    EXPECT_NEAR(puzzle->yaw(), test.yaw, 1e-5f) << test.rotate;
-    EXPECT_EQ(puzzle->pitch(), test.pitch) << test.rotate;
+    EXPECT_NEAR(puzzle->yaw(), test.yaw, 1e-5f) << test.rotate << " by " << test.yawStep;
+    EXPECT_NEAR(puzzle->pitch(), test.pitch, 1e-5f) << test.rotate << " by " << test.pitchStep;
   }
 }
 
+TEST_F(PuzzleViewTest, ResettingTheCameraGoesBackToTheAnglesThePuzzleStartedWith) {
+  loadView({{"CAMERAROTATE 0 0", "CAMERAROTATE 0.3 -0.2"}});
+  puzzle->turnCamera(0.5f, 0.6f);
+  ASSERT_NE(puzzle->yaw(), 0.3f);
+  puzzle->resetCamera();
+  EXPECT_EQ(puzzle->yaw(), 0.3f);
+  EXPECT_EQ(puzzle->pitch(), -0.2f);
+}
+
 }  // namespace
+
+// The cursor walks the tiles as the window shows them (tile 0 at the left, tile 2 at the
+// right), never onto the fixed tile above or the one on no space below, and stays put where
+// no tile lies that way.
+TEST_F(PuzzleViewTest, TheTileCursorStepsToTheNearestTileThatWayAsTheWindowShowsIt) {
+  struct Step {
+    int32_t stepX;
+    int32_t stepY;
+    int32_t hovered;
+    std::set<int32_t> highlighted;
+  };
+  const std::vector<Step> steps = {
+      {1, 0, 1, {1, 2}},                          // none yet: the tile nearest the middle
+      {1, 0, 2, {2}},        {1, 0, 2, {2}},      // nothing further right
+      {-1, 0, 1, {1, 2}},    {0, -1, 1, {1, 2}},  // the fixed tile above can never be hovered
+      {0, 1, 1, {1, 2}},                          // nor the one on no space below
+      {-1, 0, 0, {0, 1, 2}},
+  };
+  loadView();
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    const Step& step = steps[index];
+    EXPECT_EQ(puzzle->moveTileCursor(step.stepX, step.stepY, Window), step.hovered)
+        << "step " << index;
+    EXPECT_EQ(puzzle->hoveredTile(), step.hovered) << "step " << index;
+    EXPECT_EQ(highlightedTiles(), step.highlighted) << "step " << index;
+  }
+  // Turned to one side, the row still shows in its order and the cursor follows it.
+  puzzle->turnCamera(0.6f, 0.0f);
+  EXPECT_EQ(puzzle->moveTileCursor(1, 0, Window), 1);
+  EXPECT_EQ(puzzle->moveTileCursor(1, 0, Window), 2);
+
+  // A move clears the light; a step that finds nothing further lights the cursor's tile again.
+  move(2);
+  ASSERT_TRUE(highlightedTiles().empty());
+  const int32_t hovered = puzzle->hoveredTile();
+  EXPECT_EQ(puzzle->moveTileCursor(0, -1, Window), hovered);
+  EXPECT_FALSE(highlightedTiles().empty());
+}

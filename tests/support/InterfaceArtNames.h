@@ -55,6 +55,8 @@ inline constexpr std::array<const char*, 71> InterfaceMeshNames = {"meshUIEntry"
                                                                    "meshCanvasDetails",
                                                                    "meshCanvasHowto",
                                                                    "meshCanvasNotice",
+                                                                   "meshCanvasPlate",
+                                                                   "meshUIPlate",
                                                                    "meshCounter",
                                                                    "meshClockHand",
                                                                    "meshAwardSmall",

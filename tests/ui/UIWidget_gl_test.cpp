@@ -20,7 +20,8 @@ using namespace widget_test;
 
 // Materials of 0.8, 0.4 and 0.2: their colours, and the red brightened by its highlight of 1.25.
 constexpr std::array<int, 3> Red = {204, 51, 51};
-constexpr std::array<int, 3> LitRed = {255, 64, 64};
+// Red brightened by the highlight, with the highlight's warm glow added.
+constexpr std::array<int, 3> LitRed = {255, 107, 79};
 constexpr std::array<int, 3> Blue = {51, 51, 204};
 constexpr std::array<int, 3> Green = {51, 204, 51};
 
@@ -164,8 +165,8 @@ TEST_F(UIWidgetGlTest, AWidgetOutsideTheFrustumIsNotDrawnAndItsMaterialIsNotAppl
   EXPECT_GT(countOf(Red), 0);
 }
 
-// The hover widget is lit by its material's highlight; the same material on a widget drawn
-// after it is not.
+// The hover widget is lit by its material's highlight and glows; the same material on a widget
+// drawn after it does neither.
 TEST_F(UIWidgetGlTest, TheHoverWidgetIsHighlightedAndTheSameMaterialElsewhereIsNot) {
   auto square = rectangle("square", 0.5f, 0.5f);
   UIWidgetMesh left;

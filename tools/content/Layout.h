@@ -18,6 +18,8 @@ inline constexpr float TileBevel = 0.05f;
 
 inline constexpr float BoardFrontZ = 0.33f;
 inline constexpr float BoardThickness = 0.06f;
+// The front of a square that is no space: raised from the board well toward the tiles' faces.
+inline constexpr float FillerFrontZ = 0.12f;
 
 inline constexpr float GearThickness = 0.06f;
 inline constexpr float PegRadius = 0.3f;  // distance of the pegs from the gear's axle

@@ -92,15 +92,42 @@ Image paintFixedTile(int size) {
       image.set(x, y, mix(metal, image.at(x, y), inside));
     }
   }
-  // Rivets along the band.
+  // Brass rivets along the band: a tile that cannot move is pinned to the board, and says so
+  // in metal that no free space or loose block shows.
+  const Colour brass = rgb(200, 156, 74);
   const int perSide = 5;
   for (int index = 0; index < perSide; ++index) {
     const float t = (static_cast<float>(index) + 0.5f) / static_cast<float>(perSide);
     for (const auto& [cx, cy] :
          {std::pair{t * s, 0.5f * band}, std::pair{t * s, s - 0.5f * band},
           std::pair{0.5f * band, t * s}, std::pair{s - 0.5f * band, t * s}}) {
-      fillDisc(image, cx, cy, 0.022f * s, shade(iron, 0.7f));
-      fillDisc(image, cx - 0.006f * s, cy - 0.006f * s, 0.012f * s, shade(iron, 2.0f));
+      fillDisc(image, cx, cy, 0.026f * s, shade(brass, 0.6f));
+      fillDisc(image, cx, cy, 0.02f * s, brass);
+      fillDisc(image, cx - 0.006f * s, cy - 0.006f * s, 0.01f * s, shade(brass, 1.3f));
+    }
+  }
+  // A brass plate in the middle with an engraved border and a screw at each corner.
+  const float half = 0.2f * s;
+  const float middle = 0.5f * s;
+  const auto plate = [=](float inset) {
+    return [=](float x, float y) {
+      const float dx = std::fabs(x - middle) - (half - inset - 0.03f * s);
+      const float dy = std::fabs(y - middle) - (half - inset - 0.03f * s);
+      return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) - 0.03f * s;
+    };
+  };
+  const float box0 = middle - half - 2.0f;
+  const float box1 = middle + half + 2.0f;
+  fillField(image, box0, box0, box1, box1, plate(-0.012f * s), shade(brass, 0.5f));
+  fillField(image, box0, box0, box1, box1, plate(0.0f), brass);
+  fillField(image, box0, box0, box1, box1, plate(0.03f * s), shade(brass, 0.72f));
+  fillField(image, box0, box0, box1, box1, plate(0.036f * s), shade(brass, 1.08f));
+  const float screw = half - 0.055f * s;
+  for (float cx : {middle - screw, middle + screw}) {
+    for (float cy : {middle - screw, middle + screw}) {
+      fillDisc(image, cx, cy, 0.018f * s, shade(brass, 0.55f));
+      strokeLine(image, cx - 0.014f * s, cy + 0.014f * s, cx + 0.014f * s, cy - 0.014f * s,
+                 0.006f * s, shade(brass, 0.35f));
     }
   }
   return image;
@@ -108,31 +135,34 @@ Image paintFixedTile(int size) {
 
 Image paintBoardSquare(int size) {
   WoodStyle stained = oakWood();
-  stained.light = rgb(70, 48, 30);
-  stained.dark = rgb(34, 22, 14);
+  stained.light = rgb(40, 29, 20);
+  stained.dark = rgb(22, 15, 10);
   stained.rings = 6.0f;
   stained.seed = 23;
   Image image = paintWood(stained, size);
   const float s = static_cast<float>(size);
-  const Colour brass = rgb(176, 138, 64);
-  // The inlay: a thin brass line a little inside the edge, and a small diamond at each corner;
-  // neighbouring squares put their lines side by side.
-  const float inset = 0.045f * s;
-  const float width = 0.012f * s;
+  // The floor of an open space lies deep between the blocks around it: their sides shade it
+  // toward its edges, so a space with no block reads as a hole and never as a block's face.
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float fx = (static_cast<float>(x) + 0.5f) / s;
+      const float fy = (static_cast<float>(y) + 0.5f) / s;
+      const float toEdge = std::min(std::min(fx, 1.0f - fx), std::min(fy, 1.0f - fy));
+      const float lit = 0.55f + 0.45f * smoothstep(0.02f, 0.3f, toEdge);
+      image.set(x, y, shade(image.at(x, y), lit));
+    }
+  }
+  // A thin dull brass line at the very edge, where the walls of the hole meet its floor;
+  // neighbouring spaces put their lines side by side.
+  const Colour brass = rgb(112, 86, 42);
+  const float inset = 0.02f * s;
+  const float width = 0.008f * s;
   for (const auto& [x0, y0, x1, y1] :
        {std::array<float, 4>{inset, inset, s - inset, inset},
         std::array<float, 4>{inset, s - inset, s - inset, s - inset},
         std::array<float, 4>{inset, inset, inset, s - inset},
         std::array<float, 4>{s - inset, inset, s - inset, s - inset}}) {
     strokeLine(image, x0, y0, x1, y1, width, brass);
-  }
-  for (float cx : {inset, s - inset}) {
-    for (float cy : {inset, s - inset}) {
-      const float r = 0.03f * s;
-      fillField(
-          image, cx - r, cy - r, cx + r, cy + r,
-          [=](float x, float y) { return std::fabs(x - cx) + std::fabs(y - cy) - r; }, brass);
-    }
   }
   return image;
 }

@@ -1,4 +1,5 @@
-// Puzzle art: the tile blocks, the fixed tiles, and the board's spaces, backs and frames.
+// Puzzle art: the tile blocks, the fixed tiles, the board's spaces, fillers, backs and frames,
+// and the frame of a goal's mark.
 #include <cmath>
 #include <string>
 
@@ -43,7 +44,8 @@ MeshBuilder boltHead(float x, float y) {
   return placed;
 }
 
-// A fixed tile: an ebonised block banded with iron (painted on its face), held by four bolts.
+// A fixed tile: an ebonised block banded with iron and plated with brass (painted on its
+// face), held by four brass bolts.
 // Its face maps the whole picture, so the band frames it.
 MeshBuilder fixedTile() {
   Extrusion extrusion;
@@ -58,8 +60,8 @@ MeshBuilder fixedTile() {
   for (float x : {-corner, corner}) {
     for (float y : {-corner, corner}) {
       MeshBuilder bolt = boltHead(x, y);
-      // The bolts take the iron of the band at the picture's edge.
-      pinTexture(bolt, 0.5f, 0.035f);
+      // The bolts take the brass of the band's middle rivet.
+      pinTexture(bolt, 0.5f, 0.055f);
       block.append(bolt);
     }
   }
@@ -75,6 +77,50 @@ MeshBuilder boardSpace() {
   extrusion.backCap = false;
   extrusion.uvScale = 1.0f / 0.98f;
   return extrudeOutline(roundedRectangle(0.98f, 0.98f, 0.01f, 1), extrusion);
+}
+
+// A square of the board that is no space: the frame's wood raised from the board's floor to
+// well in front of it, one whole unit wide so that neighbouring squares and the frame close up
+// without a gap or a line where a space's edge would be. A turned rosette in its middle, as a
+// joiner sets in a frame's corner blocks, says it belongs to the frame and is no block.
+MeshBuilder boardFiller() {
+  Extrusion extrusion;
+  extrusion.frontZ = layout::FillerFrontZ;
+  extrusion.backZ = layout::BoardFrontZ;
+  extrusion.frontBevel = {0.006f, 1};
+  extrusion.backCap = false;
+  extrusion.uvScale = 0.5f;
+  MeshBuilder filler = extrudeOutline(roundedRectangle(1.0f, 1.0f, 0.006f, 1), extrusion);
+  const MeshBuilder rosette = lathe(makeProfile({{0.3f, 0.0f},
+                                                 {0.27f, 0.012f},
+                                                 {0.23f, 0.03f},
+                                                 {0.2f, 0.018f},
+                                                 {0.15f, 0.044f},
+                                                 {0.11f, 0.058f},
+                                                 {0.09f, 0.05f},
+                                                 {0.05f, 0.066f},
+                                                 {0.0f, 0.07f}},
+                                                0.5f),
+                                    24, 1.0f, 0.5f);
+  filler.append(rosette,
+                product(translation(0.0f, 0.0f, layout::FillerFrontZ), rotationX(-0.5f * Pi)));
+  return filler;
+}
+
+// The brass frame round a goal's mark, one unit across outside, 0.8 inside and 0.04 deep with
+// its front at z = 0: the puzzle scales it to the mark it surrounds.
+MeshBuilder goalFrame() {
+  const float bar = 0.1f;
+  const float depth = 0.04f;
+  MeshBuilder frame;
+  for (float side : {-1.0f, 1.0f}) {
+    const float middle = side * (0.5f - 0.5f * bar);
+    frame.append(roundedBox({1.0f, bar, depth}, {0.01f, 1}),
+                 translation(0.0f, middle, 0.5f * depth));
+    frame.append(roundedBox({bar, 1.0f - 2.0f * bar, depth}, {0.01f, 1}),
+                 translation(middle, 0.0f, 0.5f * depth));
+  }
+  return frame;
 }
 
 // The board behind width x height spaces centred on the origin: one picture square per space,
@@ -152,6 +198,8 @@ void addTileArt(Catalogue& catalogue) {
 void addBoardArt(Catalogue& catalogue) {
   const std::string folder = "data/meshes/board/";
   catalogue.addMesh("meshBoardSpace", folder + "space.strip", boardSpace);
+  catalogue.addMesh("meshBoardFiller", folder + "filler.strip", boardFiller);
+  catalogue.addMesh("meshGoalFrame", folder + "goalFrame.strip", goalFrame);
   for (int width = 1; width <= 6; ++width) {
     for (int height = 1; height <= 6; ++height) {
       const std::string size = sizeName(width, height);

@@ -329,6 +329,30 @@ MeshBuilder tuneBase() {
 
 }  // namespace
 
+// The level's plate: a polished brass plate with a raised rim round its face and a round-headed
+// screw in each corner, its face toward the player at z -0.06.
+MeshBuilder levelPlate() {
+  constexpr float Width = 4.4f;
+  constexpr float Height = 2.0f;
+  constexpr float Rim = 0.07f;
+  MeshBuilder plate = roundedBox({Width, Height, 0.12f}, {0.04f, 2});
+  const MeshBuilder across = roundedBox({Width - 0.06f, Rim, 0.05f}, {0.02f, 2});
+  const MeshBuilder down = roundedBox({Rim, Height - 0.06f, 0.05f}, {0.02f, 2});
+  for (const float sign : {-1.0f, 1.0f}) {
+    plate.append(across, translation(0.0f, sign * (0.5f * Height - 0.03f - 0.5f * Rim), -0.07f));
+    plate.append(down, translation(sign * (0.5f * Width - 0.03f - 0.5f * Rim), 0.0f, -0.07f));
+  }
+  const MeshBuilder screw = sphere(0.06f, 12, 6);
+  for (const float x : {-1.0f, 1.0f}) {
+    for (const float y : {-1.0f, 1.0f}) {
+      plate.append(screw,
+                   translation(x * (0.5f * Width - 0.2f), y * (0.5f * Height - 0.2f), -0.06f));
+    }
+  }
+  pinToPatch(plate, BrassPatch);
+  return plate;
+}
+
 void addInterfaceControls(Catalogue& catalogue) {
   catalogue.addMesh("meshButtonRound", MeshFolder + "buttonRound.strip",
                     [] { return roundButton(0.25f); });
@@ -385,6 +409,13 @@ void addInterfaceControls(Catalogue& catalogue) {
   // The options board's line that says the game plays without sound: 224 x 48 texels.
   catalogue.addMesh("meshCanvasNotice", MeshFolder + "canvasNotice.strip", [] {
     return facingPlane(-1.26f, -0.27f, 1.26f, 0.27f, 0.0f, 0, 0, 1, 1, 5, 1);
+  });
+  // The level's plate over the board: its name and goal as it opens, "solved" at the win. A
+  // polished brass plate, 4.4 x 2, its face toward the player at z -0.06; its canvas, 4 x 1.8
+  // for 352 x 160 texels, stands just in front of it.
+  catalogue.addMesh("meshUIPlate", MeshFolder + "levelPlate.strip", levelPlate);
+  catalogue.addMesh("meshCanvasPlate", MeshFolder + "canvasPlate.strip", [] {
+    return facingPlane(-2.0f, -0.909f, 2.0f, 0.909f, 0.0f, 0, 0, 1, 1, 8, 4);
   });
   catalogue.addMesh("meshCounter", MeshFolder + "counterWheel.strip", digitWheel);
   catalogue.addMesh("meshClockHand", MeshFolder + "clockHand.strip", clockHand);

@@ -37,36 +37,79 @@ void buttonMessage(const SDL_MouseButtonEvent& button, const MouseSnapshot& mous
   } else if (button.button == SDL_BUTTON_RIGHT) {
     mouseMessage(down ? WM_RBUTTONDOWN : WM_RBUTTONUP, mouse.buttons, button.x, button.y, mouse,
                  messages);
+    if (down && button.clicks % 2 == 0) {
+      mouseMessage(WM_RBUTTONDBLCLK, mouse.buttons, button.x, button.y, mouse, messages);
+    }
+  }
+}
+
+// The virtual-key code of a key the game reads as a key; 0 for one it reads only as text.
+uint64_t virtualKey(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) {
+    return static_cast<uint64_t>('A' + (key - SDLK_a));
+  }
+  if (key >= SDLK_0 && key <= SDLK_9) {
+    return static_cast<uint64_t>('0' + (key - SDLK_0));
+  }
+  switch (key) {
+    case SDLK_BACKSPACE:
+      return VK_BACK;
+    case SDLK_TAB:
+      return VK_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return VK_RETURN;
+    case SDLK_ESCAPE:
+      return VK_ESCAPE;
+    case SDLK_SPACE:
+      return VK_SPACE;
+    case SDLK_PAGEUP:
+      return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+      return VK_NEXT;
+    case SDLK_END:
+      return VK_END;
+    case SDLK_HOME:
+      return VK_HOME;
+    case SDLK_LEFT:
+      return VK_LEFT;
+    case SDLK_UP:
+      return VK_UP;
+    case SDLK_RIGHT:
+      return VK_RIGHT;
+    case SDLK_DOWN:
+      return VK_DOWN;
+    case SDLK_F12:
+      return VK_F12;
+    default:
+      return 0;
   }
 }
 
 void keyMessage(const SDL_KeyboardEvent& key, std::vector<WindowMessage>& messages) {
-  // Keys the game reads as keys rather than as the text they type.
-  if (key.keysym.sym == SDLK_F12) {
-    messages.push_back({WM_KEYDOWN, VK_F12, 1});
+  const uint64_t code = virtualKey(key.keysym.sym);
+  if (code == 0) {
     return;
   }
-  // Letters the game reads as keys as well as the text they type, which comes on its own.
-  if (key.keysym.sym == SDLK_h || key.keysym.sym == SDLK_z) {
-    messages.push_back({WM_KEYDOWN, key.keysym.sym == SDLK_h ? VK_H : VK_Z, 1});
+  messages.push_back({key.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, code,
+                      key.repeat != 0 ? (KeyWasDown | 1) : 1});
+  if (key.type != SDL_KEYDOWN) {
     return;
   }
-  // Keys that type a control character rather than text.
+  // Keys that type a control character rather than text also give the character; a letter's,
+  // a digit's or the space's text comes on its own.
   uint64_t character = 0;
-  switch (key.keysym.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+  switch (code) {
+    case VK_RETURN:
       character = 13;
       break;
-    case SDLK_ESCAPE:
+    case VK_ESCAPE:
       character = 27;
       break;
-    case SDLK_BACKSPACE:
-      // Backspace is a key (taking back a move) before it is the character it types.
-      messages.push_back({WM_KEYDOWN, VK_BACK, 1});
+    case VK_BACK:
       character = 8;
       break;
-    case SDLK_TAB:
+    case VK_TAB:
       character = 9;
       break;
     default:
@@ -170,6 +213,7 @@ void translateEvent(const SDL_Event& event, const MouseSnapshot& mouse,
       }
       break;
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       keyMessage(event.key, messages);
       break;
     case SDL_WINDOWEVENT:

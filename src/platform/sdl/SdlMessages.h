@@ -23,10 +23,14 @@ struct MouseSnapshot {
 
 // Appends the window messages an SDL event stands for (none for events the game does not
 // read). Every left press gives WM_LBUTTONDOWN, and the second of each pair of quick clicks
-// WM_LBUTTONDBLCLK right after it: a double-click comes as down, up, down, double-click, up.
-// A typed text gives one WM_CHAR per UTF-16 unit; Enter, Escape, Backspace and Tab give their
-// control characters, F12 a key-down of its virtual-key code. Mouse positions are given in
-// drawn pixels, the window's units scaled by the snapshot's pixels per unit.
+// WM_LBUTTONDBLCLK right after it: a double-click comes as down, up, down, double-click, up;
+// the right button likewise gives WM_RBUTTONDBLCLK.
+// A typed text gives one WM_CHAR per UTF-16 unit. The keys the game reads as keys (letters,
+// digits, Space, Enter, Escape, Backspace, Tab, the arrows, Home, End, Page Up and Down, F12)
+// give WM_KEYDOWN and WM_KEYUP with their virtual-key codes, a held key's repeats marked with
+// KeyWasDown; Enter, Escape, Backspace and Tab then give their control characters too. Mouse
+// positions are given in drawn pixels, the window's units scaled by the snapshot's pixels per
+// unit. A game controller's events are the controllers' to translate (SdlControllers.h).
 void translateEvent(const SDL_Event& event, const MouseSnapshot& mouse,
                     std::vector<WindowMessage>& messages);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/VideoDriver.h"
+#include "platform/sdl/SdlControllers.h"
 #include "platform/sdl/SdlMessages.h"
 
 namespace platform {
@@ -36,6 +37,8 @@ class SdlWindow final : public Window {
       videoFailure_ = *refusal;
     }
     if (videoReady_) {
+      // Without controllers the game is played from the keyboard and the mouse alone.
+      SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
       arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
       hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     }
@@ -289,6 +292,7 @@ class SdlWindow final : public Window {
       }
       messages.clear();
       translateEvent(event, mouse, messages);
+      controllers_.takeEvent(event, SDL_GetTicks(), messages);
       for (const WindowMessage& message : messages) {
         // The viewport follows the size before anyone is told of it.
         if (message.message == WM_SIZE && message.lParam != 0) {
@@ -305,6 +309,9 @@ class SdlWindow final : public Window {
         queue_.push_back(message);
       }
     }
+    messages.clear();
+    controllers_.repeatHeldSticks(SDL_GetTicks(), messages);
+    queue_.insert(queue_.end(), messages.begin(), messages.end());
     if (moving_ && SDL_GetTicks() - lastMoveTicks_ >= MoveSettleMs) {
       moving_ = false;
       queue_.push_back({WM_EXITSIZEMOVE, 0, 0});
@@ -321,6 +328,7 @@ class SdlWindow final : public Window {
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* currentCursor_ = nullptr;
   std::deque<WindowMessage> queue_;
+  SdlControllers controllers_;
   bool moving_ = false;
   uint32_t lastMoveTicks_ = 0;  // SDL ticks, ms
 };
