@@ -84,7 +84,7 @@ TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
   std::vector<const char*> animations(UiAnimationNames.begin(), UiAnimationNames.end());
   animations.insert(animations.end(), InterfaceOwnAnimationNames.begin(),
                     InterfaceOwnAnimationNames.end());
-  EXPECT_EQ(meshes.size(), 71U);
+  EXPECT_EQ(meshes.size(), 73U);
   EXPECT_EQ(materials.size(), 40U);
   EXPECT_EQ(animations.size(), 70U);
   for (const char* name : meshes) {

@@ -164,7 +164,7 @@ TEST_F(InterfaceLibraryTest, EveryNameTheInterfaceLooksUpIsInTheLibrary) {
       EXPECT_EQ(std::count(held->begin(), held->end(), name), 1) << name;
     }
   }
-  EXPECT_EQ(MeshNames.size(), 71u);
+  EXPECT_EQ(MeshNames.size(), 73u);
   EXPECT_EQ(MaterialNames.size(), 40u);
   EXPECT_EQ(AnimationNames.size(), 70u);
   // The library log stays clean: no missing mesh file and no unknown keyword.
