@@ -30,6 +30,33 @@ use_user_folders() {
   progress="$XDG_DATA_HOME/Ostrel Studios/Tarn Vee/playerInfo.dat"
 }
 
+# The game's window size for the pictures, WxH: TARN_TOUR_SIZE, else 640x480.
+window_size() {
+  echo "${TARN_TOUR_SIZE:-640x480}"
+}
+
+# The virtual display's screen for a game window of the size (WxH), as xvfb-run's -screen takes
+# it: a little larger than the window, which keeps its decoration, and at least 1024 x 768.
+display_screen() {
+  local width=${1%x*} height=${1#*x}
+  echo "$((width > 1024 ? width + 64 : 1024))x$((height > 768 ? height + 64 : 768))x24"
+}
+
+# Writes the game's settings into the configuration folder use_user_folders set: its window
+# opens at the size (WxH), with the further lines given after it.
+write_settings() {
+  local size=$1 folder="$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee"
+  shift
+  mkdir -p "$folder"
+  {
+    echo "WindowWidth ${size%x*}"
+    echo "WindowHeight ${size#*x}"
+    for line in "$@"; do
+      echo "$line"
+    done
+  } >"$folder/tarn.ini"
+}
+
 # The tile clicks of the shortest solution of the puzzle (a path from the game folder), as the
 # build tree's tarn-solve finds them on its data folder, separated by spaces. When it finds
 # none, prints the solver's answer instead and returns 1.
@@ -50,6 +77,16 @@ tile_points() {
   shift 3
   "$tree/tools/tarn-inspect" --data "$tree" --size "$size" --tile-points "$puzzle" "$@" |
     sed -n 's/.*"x": \([0-9]*\), "y": \([0-9]*\).*/\1 \2/p'
+}
+
+# "X Y" of a widget on a screen in a game window of the size (WxH), as the build tree's
+# tarn-inspect walks there (extra options after the widget's name); nothing when it does not
+# show.
+widget_point() {
+  local tree=$1 size=$2 screen=$3 widget=$4
+  shift 4
+  "$tree/tools/tarn-inspect" --data "$tree" --size "$size" --screen "$screen" "$@" "$widget" |
+    sed -n 's/.*"x": \(-\?[0-9]*\), "y": \(-\?[0-9]*\).*/\1 \2/p' | tail -n 1
 }
 
 # Every level's puzzle, one a line in the order the game lists them: the English level list's,

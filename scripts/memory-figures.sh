@@ -3,7 +3,8 @@
 # the same size, the peak resident memory of an empty GL window (glxgears), of Neverball at its
 # title and of the game at its title and after playing The Works (the frame benchmark's --game
 # run), and prints each with what it takes above the empty window and the game's share of
-# Neverball's.
+# Neverball's; then the game's processor use at the title and in a paused puzzle
+# (scripts/idle-processor.sh, in a 1024x768 window of a display of its own).
 #
 #   bash scripts/memory-figures.sh BUILD_TREE
 #
@@ -85,3 +86,4 @@ awk -v empty="$empty" -v neverball="$neverball" -v title="$title" -v puzzle="$pu
   printf "game-after-puzzle-to-neverball-above-empty: %.2f (goal: at most 0.50)\n", \
     (puzzle - empty) / above
 }'
+bash scripts/idle-processor.sh "$tree"

@@ -7,6 +7,9 @@
 #
 #   bash scripts/play-every-level.sh BUILD_TREE
 #
+# With TARN_TOUR_SIZE=WxH (1920x1080, say) the game's window is that size and the pictures go to
+# BUILD_TREE/every-level-WxH/.
+#
 # The pictures go to BUILD_TREE/every-level/. The script ends with 1 when a level was not won.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,15 +18,15 @@ if [ $# -ne 1 ]; then
   echo "usage: bash scripts/play-every-level.sh BUILD_TREE" >&2
   exit 2
 fi
-if [ -z "${TARN_PLAY_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env TARN_PLAY_DISPLAY=1 bash "$0" "$@"
-fi
-
 # shellcheck source=scripts/common.sh
 source scripts/common.sh
+size=$(window_size)
+if [ -z "${TARN_PLAY_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 $(display_screen "$size")" env TARN_PLAY_DISPLAY=1 bash "$0" "$@"
+fi
+
 tree=$(cd "$1" && pwd)
-out="$tree/every-level"
-size=640x480
+out="$tree/every-level${TARN_TOUR_SIZE:+-$TARN_TOUR_SIZE}"
 rm -rf "$out"
 mkdir -p "$out"
 make_scratch
@@ -37,6 +40,7 @@ play_level() {
   use_user_folders "$scratch/$name"
   export TARN_PUZZLE=$level
   mkdir -p "$pictures"
+  write_settings "$size"
   local clicks tiles
   clicks=$(solution_clicks "$tree" "$level") || return 1
   # shellcheck disable=SC2086

@@ -28,16 +28,13 @@ if [ $# -ne 1 ]; then
   echo "usage: bash scripts/screen-tour.sh BUILD_TREE" >&2
   exit 2
 fi
-size=${TARN_TOUR_SIZE:-640x480}
-if [ -z "${TARN_TOUR_DISPLAY:-}" ]; then
-  # The virtual display is a little larger than the window, which keeps its decoration.
-  width=${size%x*} height=${size#*x}
-  exec xvfb-run -a -s "-screen 0 $((width > 1024 ? width + 64 : 1024))x$((height > 768 ? height + 64 : 768))x24" \
-    env TARN_TOUR_DISPLAY=1 bash "$0" "$@"
-fi
-
 # shellcheck source=scripts/common.sh
 source scripts/common.sh
+size=$(window_size)
+if [ -z "${TARN_TOUR_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 $(display_screen "$size")" env TARN_TOUR_DISPLAY=1 bash "$0" "$@"
+fi
+
 tree=$(cd "$1" && pwd)
 inspect="$tree/tools/tarn-inspect"
 out="$tree/screen-tour${TARN_TOUR_LANGUAGE:+-$TARN_TOUR_LANGUAGE}${TARN_TOUR_SIZE:+-$TARN_TOUR_SIZE}"
@@ -48,12 +45,7 @@ mkdir -p "$out"
 make_scratch
 use_user_folders "$scratch"
 mkdir -p "$pictures"
-mkdir -p "$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee"
-{
-  echo "Language ${TARN_TOUR_LANGUAGE:-english}"
-  echo "WindowWidth ${size%x*}"
-  echo "WindowHeight ${size#*x}"
-} >"$XDG_CONFIG_HOME/Ostrel Studios/Tarn Vee/tarn.ini"
+write_settings "$size" "Language ${TARN_TOUR_LANGUAGE:-english}"
 log="$scratch/game.log"
 check="screen-tour"
 record_sound=${TARN_TOUR_SOUND:-}
@@ -62,9 +54,8 @@ record_sound=${TARN_TOUR_SOUND:-}
 at() {
   local screen=$1 widget=$2
   shift 2
-  "$inspect" --data "$tree" --size "$size" --screen "$screen" "$@" "$widget" |
-    sed -n 's/.*"x": \(-\?[0-9]*\), "y": \(-\?[0-9]*\).*/\1 \2/p' | tail -n 1 |
-    grep . || fail "$widget does not show on $screen"
+  widget_point "$tree" "$size" "$screen" "$widget" "$@" | grep . ||
+    fail "$widget does not show on $screen"
 }
 
 # Where the first level's tiles show before each click of its shortest solution.

@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* WindowTitle = "Tarn Vee";
 constexpr int32_t ColourBits = 16;
-// How long a pass sleeps while the window is minimised, ms.
-constexpr int32_t MinimizedSleepMs = 100;
+// How long a pass sleeps while the window cannot be seen, ms.
+constexpr int32_t UnseenSleepMs = 100;
 
 }  // namespace
 
@@ -45,9 +45,9 @@ bool MainLoop::runPass() {
   if (interface_ != nullptr && interface_->quitRequested()) {
     return false;
   }
-  const bool minimized = procedure_.minimized();
-  if (minimized) {
-    platform::sleepMs(MinimizedSleepMs);
+  const bool shown = procedure_.shown();
+  if (!shown) {
+    platform::sleepMs(UnseenSleepMs);
   } else if (window_.exists()) {
     renderer_.render(window_.viewport(), interface_ != nullptr ? &interface_->display() : nullptr,
                      static_cast<int32_t>(frameTimeMs_));
@@ -58,9 +58,9 @@ bool MainLoop::runPass() {
   if (!takeMessages()) {
     return false;
   }
-  // Only a window that exists has a context to ask and to present; a minimised one shows
-  // nothing.
-  if (window_.exists() && !minimized) {
+  // Only a window that exists has a context to ask and to present; a minimised or hidden one
+  // shows nothing.
+  if (window_.exists() && shown) {
     checkGLError();
     window_.present();
   }

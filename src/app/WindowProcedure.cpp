@@ -195,6 +195,15 @@ bool WindowProcedure::handle(const WindowMessage& message) {
         resize(message);
       }
       return false;
+    case WM_SHOWWINDOW:
+      hidden_ = message.wParam == 0;
+      return false;
+    case WM_PAINT:
+      // Only a window on the screen has a part to paint: it is neither minimised nor hidden,
+      // whatever came before.
+      minimized_ = false;
+      hidden_ = false;
+      return false;
     case WM_KILLFOCUS:
       if (preferences != nullptr && preferences->fullscreen) {
         window_.minimize();

@@ -14,7 +14,7 @@ class SoundManager;
 
 // Turns the window's messages into game input: every message goes to the interface first; then
 // typed characters, the window's position and size in the preferences, a new size for the
-// interface's camera, minimising, closing, the mouse
+// interface's camera, minimising, hiding and showing, closing, the mouse
 // modes, clicks on the puzzle's tiles, turning its camera, the cursor over the game (the hand
 // over a tile a click would move or over a widget of the interface), skipping a finish, taking
 // back a move, the hint and the screenshot key, the keyboard's tile cursor, and a right
@@ -65,8 +65,11 @@ class WindowProcedure {
     screenshotHandler_ = std::move(handler);
   }
 
-  // True while the window is minimised; the main loop then draws nothing.
+  // True while the window is minimised.
   bool minimized() const { return minimized_; }
+  // True while the window can be seen: neither minimised nor hidden. The main loop draws and
+  // presents only then.
+  bool shown() const { return !minimized_ && !hidden_; }
   // The button held for the game since its press, None once it is let go.
   MouseMode mouseMode() const { return mouseMode_; }
   // Where the last mouse move put the cursor, and where the next drag step starts from (set by
@@ -101,6 +104,7 @@ class WindowProcedure {
   std::function<void(const TypedCommandEffect&)> typedCommandHandler_;
   std::function<void()> screenshotHandler_;
   bool minimized_ = false;
+  bool hidden_ = false;
   MouseMode mouseMode_ = MouseMode::None;
   CursorPosition cursor_;
   CursorPosition previousCursor_;

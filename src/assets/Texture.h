@@ -35,8 +35,9 @@ class Texture : public Asset {
   const std::optional<std::string>& file() const { return file_; }
 
   // Reads the image file and creates the GL texture; false, with a log line, when the file
-  // cannot be read or its format is not supported. Needs a current GL context; defined with the
-  // GL code (tarn_assets_gl).
+  // cannot be read or its format is not supported. Minification is trilinear between mipmap
+  // levels, or bilinear within the nearest level when the EnableFilters preference is false.
+  // Needs a current GL context; defined with the GL code (tarn_assets_gl).
   bool load();
 
   // Deletes the GL texture if there is one; a later load reads the file anew.

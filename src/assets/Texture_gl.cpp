@@ -6,6 +6,8 @@
 #include "assets/Texture.h"
 #include "assets/TgaImage.h"
 #include "core/Log.h"
+#include "core/Preferences.h"
+#include "core/ProcessObjects.h"
 
 namespace {
 
@@ -23,6 +25,18 @@ GLenum glCompressedFormat(DxtCompression compression) {
       return GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
   }
   return GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
+}
+
+// Trilinear filtering blends the two nearest mipmap levels; bilinear takes the nearest level
+// alone, which is cheaper on slow machines and shows a seam where the level changes. A texture
+// without mipmaps has one level, so both are plain linear filtering for it.
+GLint minificationFilter(bool hasMipmaps) {
+  if (!hasMipmaps) {
+    return GL_LINEAR;
+  }
+  const Preferences* preferences = processObjects().preferences;
+  const bool trilinear = preferences == nullptr || preferences->filters;
+  return trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
 }
 
 void deleteGlTexture(uint32_t name) {
@@ -76,7 +90,7 @@ bool Texture::uploadTga() {
   glName_ = name;
   deleteGlTexture_ = deleteGlTexture;
   glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minificationFilter(false));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLenum format = image->header.bitsPerPixel == 24 ? GL_RGB : GL_RGBA;
   // Rows of a 24-bit image are packed without padding; GL's default row alignment of 4 would
@@ -111,8 +125,7 @@ void Texture::uploadDds() {
   height_ = dds->height;
   const int32_t levels = dds->mipmapCount == 0 ? 1 : dds->mipmapCount;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minificationFilter(levels > 1));
   int32_t levelWidth = dds->width;
   int32_t levelHeight = dds->height;
   std::size_t offset = 0;

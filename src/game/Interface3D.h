@@ -172,6 +172,11 @@ class Interface3D {
   // its collision mesh's (or mesh's) box that faces the eye, as placed now; none for a widget
   // that is hidden or on a hidden or collapsed board, without a mesh or outside the view.
   std::optional<std::array<int32_t, 2>> screenPosition(const UIWidget& widget) const;
+  // The box a widget's mesh covers in the viewport as placed now, pixels from its top left:
+  // left, top, right and bottom of its bounds' eight corners, not clipped to the viewport; none
+  // for a widget that is hidden or on a hidden or collapsed board, without a mesh, or with a
+  // corner at or behind the eye.
+  std::optional<std::array<float, 4>> screenBox(const UIWidget& widget) const;
   const WidgetCamera& camera() const { return camera_; }
   const std::array<UIWidget*, RootCount>& roots() const { return roots_; }
 

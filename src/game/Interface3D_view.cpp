@@ -1,7 +1,9 @@
 // Interface3D: the camera's viewport, picking the widget under the cursor, the widgets' names
 // and where each widget shows in the viewport.
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -314,4 +316,40 @@ std::optional<std::array<int32_t, 2>> Interface3D::screenPosition(const UIWidget
     return std::nullopt;
   }
   return std::array<int32_t, 2>{pixelX, pixelY};
+}
+
+std::optional<std::array<float, 4>> Interface3D::screenBox(const UIWidget& widget) const {
+  const Mesh* shape = widget.mesh();
+  if (shape == nullptr) {
+    return std::nullopt;
+  }
+  std::optional<Matrix4> world;
+  for (const UIWidget* root : roots_) {
+    if (root != nullptr && (world = shownMatrix(*root, identity(), widget))) {
+      break;
+    }
+  }
+  if (!world) {
+    return std::nullopt;
+  }
+  const Matrix4 modelView = product(camera_.view, *world);
+  const Vector3 low = shape->boundsMin();
+  const Vector3 high = shape->boundsMax();
+  std::array<float, 4> box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::lowest(),
+                           std::numeric_limits<float>::lowest()};
+  for (int32_t corner = 0; corner < 8; ++corner) {
+    const Vector3 point{(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                        (corner & 4) != 0 ? high.z : low.z};
+    const auto shown = projectToPixels(camera_.projection, transformPoint(modelView, point),
+                                       viewport_.width, viewport_.height);
+    if (!shown) {
+      return std::nullopt;
+    }
+    box[0] = std::min(box[0], (*shown)[0]);
+    box[1] = std::min(box[1], (*shown)[1]);
+    box[2] = std::max(box[2], (*shown)[0]);
+    box[3] = std::max(box[3], (*shown)[1]);
+  }
+  return box;
 }

@@ -24,7 +24,7 @@ class FakeWindow : public platform::Window {
     ++destroyed;
     return true;
   }
-  bool exists() const override { return false; }
+  bool exists() const override { return existing; }
   bool isFullscreen() const override { return fullscreen; }
   platform::Viewport viewport() const override { return viewportValue; }
   std::optional<platform::WindowMessage> nextMessage() override {
@@ -73,6 +73,8 @@ class FakeWindow : public platform::Window {
   std::function<bool(int32_t)> swapIntervalTaken = [](int32_t) { return true; };
   int32_t refreshRateValue = 0;
   int minimized = 0;
+  // Whether the game may draw and present: only a test with a GL context current says so.
+  bool existing = false;
   bool fullscreen = false;
   bool shift = false;
   bool control = false;

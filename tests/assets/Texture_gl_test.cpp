@@ -7,6 +7,8 @@
 #include "AssetTestFiles.h"
 #include "assets/AssetLibrary.h"
 #include "assets/Texture.h"
+#include "core/Preferences.h"
+#include "core/ProcessObjects.h"
 #include "support/GlContext.h"
 
 namespace {
@@ -120,6 +122,39 @@ TEST_F(TextureGlTest, DdsLevelsUploadDownToTheCountGiven) {
     EXPECT_EQ(levelParameter(0, GL_TEXTURE_COMPRESSED_IMAGE_SIZE), c.firstLevelBytes) << c.file;
     EXPECT_EQ(levelParameter(c.lastLevel, GL_TEXTURE_WIDTH), 8 >> c.lastLevel) << c.file;
     EXPECT_TRUE(noGlError()) << c.file;
+  }
+}
+
+TEST_F(TextureGlTest, EnableFiltersChoosesTrilinearOrBilinearMinification) {
+  if (!GLEW_EXT_texture_compression_s3tc) {
+    GTEST_SKIP() << "no S3TC support";
+  }
+  struct Case {
+    std::optional<bool> filters;  // no preferences at all when absent
+    const char* file;
+    GLint minFilter;
+  } cases[] = {
+      {true, "assets/dxt1-mipmaps.dds", GL_LINEAR_MIPMAP_LINEAR},
+      {false, "assets/dxt1-mipmaps.dds", GL_LINEAR_MIPMAP_NEAREST},
+      {std::nullopt, "assets/dxt5-mipmaps.dds", GL_LINEAR_MIPMAP_LINEAR},
+      {false, "assets/dxt5.dds", GL_LINEAR},
+      {false, "assets/rgb24.tga", GL_LINEAR},
+  };
+  for (const auto& c : cases) {
+    Preferences preferences;
+    if (c.filters) {
+      preferences.filters = *c.filters;
+      processObjects().preferences = &preferences;
+    }
+    Texture texture;
+    texture.setFile(fixturePath(c.file));
+    ASSERT_TRUE(texture.load()) << c.file;
+    newLogText();
+    EXPECT_EQ(parameter(GL_TEXTURE_MIN_FILTER), c.minFilter)
+        << c.file << " filters " << c.filters.value_or(true);
+    EXPECT_EQ(parameter(GL_TEXTURE_MAG_FILTER), GL_LINEAR) << c.file;
+    EXPECT_TRUE(noGlError()) << c.file;
+    processObjects().preferences = nullptr;
   }
 }
 

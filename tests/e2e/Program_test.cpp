@@ -1,12 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -236,6 +239,112 @@ TEST_F(ProgramTest, ClosingTheWindowDuringTheSplashEndsTheGameBeforeItsFirstPuzz
   EXPECT_EQ(log.find("Closing splash screen."), std::string::npos) << log;
   EXPECT_EQ(log.find("Loading puzzle"), std::string::npos) << log;
   EXPECT_EQ(log.find("Starting main render loop."), std::string::npos) << log;
+}
+
+// The real game full screen on a virtual X screen of its own of each shape, on its real data.
+class FullscreenTest : public ProgramTest {
+ protected:
+  void TearDown() override {
+    ProgramTest::TearDown();
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+  }
+
+  // Starts a virtual X server with one screen of the size and looks at that display from now
+  // on; its name, empty when it could not be started.
+  std::string startScreen(int width, int height) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+      return "";
+    }
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string descriptor = std::to_string(pipeEnds[1]);
+    server_ = fork();
+    if (server_ == 0) {
+      close(pipeEnds[0]);
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDERR_FILENO);
+      execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(),
+             "-nolisten", "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(pipeEnds[1]);
+    // The server writes its display number once it takes connections.
+    std::string number;
+    char character = 0;
+    while (read(pipeEnds[0], &character, 1) == 1 && character != '\n') {
+      number.push_back(character);
+    }
+    close(pipeEnds[0]);
+    if (server_ < 0 || number.empty()) {
+      return "";
+    }
+    const std::string name = ":" + number;
+    XCloseDisplay(display_);
+    display_ = XOpenDisplay(name.c_str());
+    return display_ != nullptr ? name : "";
+  }
+
+  // The game full screen at the size: once the title has come in, the frame reaches every
+  // edge of the screen with no black bar of the clear colour along any.
+  void checkFullscreenFrame(int width, int height) {
+    const std::string screen = startScreen(width, height);
+    ASSERT_FALSE(screen.empty()) << "no virtual X server could be started";
+    const std::filesystem::path settings = tempFolder() / "config" / "Ostrel Studios" / "Tarn Vee";
+    writeTempFile("config/Ostrel Studios/Tarn Vee/tarn.ini", "Fullscreen true\n");
+    start(TARN_BINARY_DIR, {{"DISPLAY", screen}});
+    const auto window = waitForWindow("Tarn Vee");
+    ASSERT_TRUE(window.has_value()) << "no window titled Tarn Vee appeared";
+    XWindowAttributes attributes;
+    ASSERT_NE(XGetWindowAttributes(display_, *window, &attributes), 0);
+    EXPECT_EQ(attributes.width, width);
+    EXPECT_EQ(attributes.height, height);
+
+    // The share of an edge's pixels in the clear colour: a bar makes it the whole edge.
+    const auto blackPart = [](const WindowImage& image, int fromX, int fromY, int stepX, int stepY,
+                              int count) {
+      int black = 0;
+      for (int index = 0; index < count; ++index) {
+        black += image.at(fromX + index * stepX, fromY + index * stepY) == ClearColour ? 1 : 0;
+      }
+      return static_cast<double>(black) / count;
+    };
+    const auto edges = [&](const WindowImage& image) {
+      return std::array<double, 4>{blackPart(image, 0, 0, 1, 0, image.width),
+                                   blackPart(image, 0, image.height - 1, 1, 0, image.width),
+                                   blackPart(image, 0, 0, 0, 1, image.height),
+                                   blackPart(image, image.width - 1, 0, 0, 1, image.height)};
+    };
+    const auto noBars = [&](const WindowImage& image) {
+      const auto parts = edges(image);
+      return image.width == width && image.height == height &&
+             std::all_of(parts.begin(), parts.end(), [](double part) { return part < 0.05; });
+    };
+    // The splash is over and the title is drawn once the main loop runs.
+    const std::filesystem::path log = settings / "log.txt";
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (readFileBytes(log).find("Starting main render loop.") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(100ms);
+    }
+    const auto frame = waitForImage(DefaultRootWindow(display_), noBars, 45s);
+    ASSERT_TRUE(frame.has_value()) << "the screen's image could not be taken";
+    const auto parts = edges(*frame);
+    EXPECT_TRUE(noBars(*frame)) << "black along the top " << parts[0] << ", bottom " << parts[1]
+                                << ", left " << parts[2] << ", right " << parts[3];
+  }
+
+  pid_t server_ = -1;
+};
+
+TEST_F(FullscreenTest, A16By9ScreenIsCoveredToItsEdges) {
+  checkFullscreenFrame(1920, 1080);
+}
+
+TEST_F(FullscreenTest, A21By9ScreenIsCoveredToItsEdges) {
+  checkFullscreenFrame(2560, 1080);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -90,6 +91,54 @@ TEST_F(ScreenPositionsTest, EachWidgetShowsOnItsScreenWhereAClickReachesItAtEver
         const int x = std::stoi(jsonField(line, "x"));
         const int y = std::stoi(jsonField(line, "y"));
         EXPECT_TRUE(x >= 0 && x < width && y >= 0 && y < height) << size << " " << line;
+      }
+    }
+  }
+}
+
+TEST_F(ScreenPositionsTest, TheBoardsShowWholeAndCentredInWideWindows) {
+  // Each screen's boards; together they span the screen's layout, which is centred across the
+  // window, except for the in-game display, which keeps to its side.
+  const struct {
+    const char* screen;
+    std::vector<std::string> boards;
+    bool centred;
+  } cases[] = {
+      {"main-menu", {"title.titleBoard", "title.menuBoard"}, true},
+      {"level-select",
+       {"inventorDetails.0.innerBoard", "inventorDetails.0.awardsPanel", "levelSelect.board"},
+       true},
+      {"playing", {"hud.timerFrame", "hud.counterFrame", "hud.quitFrame", "hud.pauseFrame"}, false},
+  };
+  const struct {
+    const char* size;
+    double width;
+    double height;
+  } sizes[] = {{"1920x1080", 1920, 1080}, {"2560x1080", 2560, 1080}};
+  for (const auto& [size, width, height] : sizes) {
+    for (const auto& [screen, boards, centred] : cases) {
+      std::vector<std::string> options{"--screen", screen};
+      options.insert(options.end(), boards.begin(), boards.end());
+      const ToolOutput output = positions(options, size);
+      EXPECT_EQ(output.status, 0) << size << " " << screen << ": " << output.text();
+      const std::vector<std::string> lines = placed(output);
+      ASSERT_EQ(lines.size(), boards.size()) << size << " " << screen << ": " << output.text();
+      double spanLeft = width;
+      double spanRight = 0.0;
+      for (const std::string& line : lines) {
+        ASSERT_FALSE(jsonField(line, "left").empty()) << size << " " << line;
+        const double left = std::stod(jsonField(line, "left"));
+        const double right = std::stod(jsonField(line, "right"));
+        EXPECT_GE(left, 0.0) << size << " " << line;
+        EXPECT_GE(std::stod(jsonField(line, "top")), 0.0) << size << " " << line;
+        EXPECT_LE(right, width) << size << " " << line;
+        EXPECT_LE(std::stod(jsonField(line, "bottom")), height) << size << " " << line;
+        spanLeft = std::min(spanLeft, left);
+        spanRight = std::max(spanRight, right);
+      }
+      if (centred) {
+        EXPECT_NEAR((spanLeft + spanRight) / 2.0, width / 2.0, width * 0.01)
+            << size << " " << screen;
       }
     }
   }

@@ -763,6 +763,12 @@ bool printWidgetPositions(ToolProcess& process, const ScreenWalkRequest& request
       json.member("x", (*at)[0])
           .member("y", (*at)[1])
           .member("picked", interface3D.pick((*at)[0], (*at)[1]) == widget);
+      if (const auto box = interface3D.screenBox(*widget)) {
+        json.member("left", (*box)[0])
+            .member("top", (*box)[1])
+            .member("right", (*box)[2])
+            .member("bottom", (*box)[3]);
+      }
     } else {
       json.member("shown", false);
     }

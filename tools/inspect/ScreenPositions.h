@@ -30,9 +30,11 @@ struct ScreenWalkRequest {
 // title: it presses the buttons on the way where they show, plays the first level as the main
 // loop would (without its puzzle) and wins or fails it, letting every board come to rest. Then
 // it prints one JSON object a line for each widget: where it shows, in pixels from the drawing
-// area's top left, or that it is not shown. Nothing is saved: a progress file is read from a copy.
-// False, after an object saying why, for an unknown screen or widget, or when a press on the
-// way finds another widget or nothing (a locked button, a screen the progress does not open).
+// area's top left, with the box its mesh covers there (left, top, right, bottom, which may
+// reach past the area's edges), or that it is not shown. Nothing is saved: a progress file is read
+// from a copy. False, after an object saying why, for an unknown screen or widget, or when a press
+// on the way finds another widget or nothing (a locked button, a screen the progress does not
+// open).
 bool printWidgetPositions(ToolProcess& process, const ScreenWalkRequest& request);
 
 // Plays the clicks on the puzzle as the game would and prints, before each, where the clicked

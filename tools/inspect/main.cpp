@@ -29,7 +29,8 @@ constexpr const char* Usage =
     "--screen walks from the title to the screen (main-menu, challenge-menu, howto-one,\n"
     "howto-two, options, level-select, playing, paused, debrief, failure) as a player of the\n"
     "progress file would, the debrief after a win in SECONDS with MOVES, and prints where each\n"
-    "widget (such as title.play) shows in a window of that size. --tile-points prints where\n"
+    "widget (such as title.play) shows in a window of that size, and the box it covers.\n"
+    "--tile-points prints where\n"
     "each clicked tile shows before its click, the clicks played in turn. --framing prints,\n"
     "in each game mode, how much of every tile, empty space and board frame of each puzzle\n"
     "lies under the in-game display or outside the window.\n";

@@ -132,6 +132,13 @@ void windowMessage(const SDL_WindowEvent& window, std::vector<WindowMessage>& me
     case SDL_WINDOWEVENT_RESTORED:
       messages.push_back({WM_SIZE, SIZE_RESTORED, 0});
       break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_HIDDEN:
+      messages.push_back({WM_SHOWWINDOW, window.event == SDL_WINDOWEVENT_SHOWN ? 1u : 0u, 0});
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      messages.push_back({WM_PAINT, 0, 0});
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       messages.push_back({WM_KILLFOCUS, 0, 0});
       break;
