@@ -7,13 +7,6 @@
 #include "game/LevelList.h"
 #include "platform/DirectoryListing.h"
 
-namespace {
-
-constexpr int32_t LowestPackId = 50;
-constexpr int32_t HighestPackId = 1000;
-
-}  // namespace
-
 std::vector<std::string> findExpansionPacks(const std::filesystem::path& dataFolder) {
   std::vector<std::string> names;
   for (auto& entry : platform::listDirectory(dataFolder, "expansionPack", ".txt")) {

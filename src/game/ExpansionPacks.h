@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 class LevelList;
+
+// The puzzle ids an expansion pack's levels take, and so the levels the list heads as bonus
+// levels.
+constexpr int32_t LowestPackId = 50;
+constexpr int32_t HighestPackId = 1000;
 
 // The file names of the expansion packs "expansionPack*.txt" in the folder, in byte-wise order
 // of their names; folders and names beginning with "." are left out.

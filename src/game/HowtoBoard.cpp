@@ -17,7 +17,8 @@ constexpr int32_t LeftColumnX = 87;
 constexpr int32_t MiddleColumnX = 300;
 constexpr int32_t RightColumnX = 513;
 constexpr int32_t LineHeight = 25;
-constexpr int32_t FitWidth = 155;
+// Ten pixels inside each side of a column's 175-pixel card, so no line meets the card's edge.
+constexpr int32_t FitWidth = 145;
 // The height the columns are centred on, and the two blocks of the second page's left column.
 constexpr int32_t ColumnCentreY = 332;
 constexpr int32_t UpperBlockCentreY = 92;

@@ -15,6 +15,12 @@ namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
 
+// The title's letters: "TARN" then "VEE", a letter 1.0 high every 1.05 within a word, the second
+// word 0.55 further.
+constexpr std::size_t LogoFirstWordLetters = 4;
+constexpr float LogoLetterSpacing = 1.05f;
+constexpr float LogoWordGap = 0.55f;
+
 // Reads one of the interface's fonts in the preferences' language (English without
 // preferences); a font that cannot be read is reported by the font and writes nothing.
 void loadFont(CustomFont& font, const FontFiles& files, const Preferences* preferences) {
@@ -103,13 +109,19 @@ void showAtRest(UIWidgetFrame& frame) {
 }
 
 void buildTitleTree(const InterfaceTreeBuilder& builder, TitleWidgets& title) {
-  constexpr std::array<const char*, 4> LetterMeshes = {"meshUILogoT", "meshUILogoA", "meshUILogoR",
-                                                       "meshUILogoN"};
+  constexpr std::array<const char*, 7> LetterMeshes = {"meshUILogoT", "meshUILogoA", "meshUILogoR",
+                                                       "meshUILogoN", "meshUILogoV", "meshUILogoE",
+                                                       "meshUILogoE"};
   for (std::size_t letter = 0; letter < title.logoLetters.size(); ++letter) {
     UIWidgetFrame& frame = title.logoLetters[letter];
     builder.assets(frame, {LetterMeshes[letter], "matUILogoLetters", nullptr});
-    // 1.75 apart, centred on the board.
-    frame.placement().setPosition({(static_cast<float>(letter) - 1.5f) * 1.75f, 0.21f, -0.35f});
+    // "TARN VEE": the letters of a word LogoLetterSpacing apart, the words LogoWordGap further,
+    // the whole name centred on the board.
+    const float wordGap = letter >= LogoFirstWordLetters ? LogoWordGap : 0.0f;
+    const float span =
+        static_cast<float>(title.logoLetters.size() - 1) * LogoLetterSpacing + LogoWordGap;
+    frame.placement().setPosition(
+        {static_cast<float>(letter) * LogoLetterSpacing + wordGap - 0.5f * span, 0.21f, -0.35f});
   }
 
   const std::array<std::pair<UIWidgetButton*, float>, 5> front = {{{&title.play, 1.585f},
@@ -141,7 +153,8 @@ void buildTitleTree(const InterfaceTreeBuilder& builder, TitleWidgets& title) {
                 builder.animation(UiAnimation::EntryIntro),
                 builder.animation(UiAnimation::EntryExtro), {0.0f, 0.2f, 0.0f},
                 {&title.menuBoard, &title.logoLetters[0], &title.logoLetters[1],
-                 &title.logoLetters[2], &title.logoLetters[3], &title.notice});
+                 &title.logoLetters[2], &title.logoLetters[3], &title.logoLetters[4],
+                 &title.logoLetters[5], &title.logoLetters[6], &title.notice});
 }
 
 void buildHowtoTree(const InterfaceTreeBuilder& builder, HowtoWidgets& howto) {

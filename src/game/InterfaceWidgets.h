@@ -24,7 +24,7 @@ struct TitleWidgets {
   UIWidgetFrame titleBoard;
   UIWidgetFrame menuBoard;
   // T, A, R, N.
-  std::array<UIWidgetFrame, 4> logoLetters;
+  std::array<UIWidgetFrame, 7> logoLetters;
   UIWidgetButton play;
   UIWidgetButton challenge;
   UIWidgetButton howto;

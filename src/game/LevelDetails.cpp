@@ -11,7 +11,9 @@
 #include "assets/StringLibrary.h"
 #include "assets/StringMultiLine.h"
 #include "audio/SoundIds.h"
+#include "core/Text.h"
 #include "game/Awards.h"
+#include "game/ExpansionPacks.h"
 #include "game/Interface3D_build.h"
 #include "game/InterfaceServices.h"
 #include "game/InterfaceWidgets.h"
@@ -51,6 +53,22 @@ std::string minutesAndSeconds(int32_t seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
   return text;
+}
+
+// The lock text's lines with its "%s" marks filled in order: the stars the level needs, then
+// the stars the player holds.
+std::vector<std::string> lockLines(const StringMultiLine& text, int32_t needed, int32_t held) {
+  const std::array<std::string, 2> counts = {std::to_string(needed), std::to_string(held)};
+  std::size_t next = 0;
+  std::vector<std::string> lines;
+  for (const std::string& line : text.lines()) {
+    std::string filled = line;
+    while (next < counts.size() && filled.find("%s") != std::string::npos) {
+      filled = replacePlaceholder(filled, counts[next++]);
+    }
+    lines.push_back(std::move(filled));
+  }
+  return lines;
 }
 
 void showOrHide(UIWidget& widget, bool shown) {
@@ -133,6 +151,7 @@ const LevelDetails::SwappedContent& LevelDetails::swappedContent() {
   if (const StringLibrary* strings = services_.strings) {
     content.locked = strings->find("strLocked");
     content.challengeLocked = strings->find("strChallengeLocked");
+    content.bonusHeading = strings->find("strBonusLevels");
   }
   swappedContent_ = content;
   return *swappedContent_;
@@ -192,9 +211,12 @@ void LevelDetails::show(int32_t index, bool flipToFront) {
     const bool locked = services_.levelLocked(index, mode);
     const StringMultiLine* lockText =
         inventor ? swappedContent().locked : swappedContent().challengeLocked;
-    const std::vector<std::string> description = !locked               ? level.description.lines()
-                                                 : lockText != nullptr ? lockText->lines()
-                                                                       : std::vector<std::string>{};
+    const PlayerProgress* progress = services_.progress;
+    const int32_t starsHeld = progress != nullptr ? progress->totalStars() : 0;
+    const std::vector<std::string> description =
+        !locked               ? level.description.lines()
+        : lockText != nullptr ? lockLines(*lockText, level.starsRequired, starsHeld)
+                              : std::vector<std::string>{};
 
     texts.title.clearLines();
     texts.title.addLine(&font28_, TitleCentreX, 0, level.displayName, Centred,
@@ -226,7 +248,6 @@ void LevelDetails::show(int32_t index, bool flipToFront) {
         texts.thresholds.addLine(&font28_, ThresholdMovesX, ThresholdRowsY[row],
                                  std::to_string(moves[row]), Centred, 1.0f);
       }
-      const PlayerProgress* progress = services_.progress;
       const int32_t stars = progress != nullptr ? progress->levelStars(level.puzzleId) : 0;
       for (std::size_t star = 0; star < texts.stars.size(); ++star) {
         showOrHide(texts.stars[star], static_cast<int32_t>(star) < stars);
@@ -284,6 +305,14 @@ void LevelDetails::refreshLevelList() {
     list.setRowText(row, levels->level(static_cast<std::size_t>(row)).displayName);
     list.setSecondText(row, levelStatus(row, mode));
   }
+  const auto firstBonus =
+      std::find_if(levels->levels().begin(), levels->levels().end(),
+                   [](const LevelInfo& level) { return level.puzzleId >= LowestPackId; });
+  const StringMultiLine* heading = swappedContent().bonusHeading;
+  list.setHeading(firstBonus != levels->levels().end() && heading != nullptr
+                      ? static_cast<int32_t>(firstBonus - levels->levels().begin())
+                      : -1,
+                  heading != nullptr ? heading->joined() : std::string());
   progress->clearRefresh();
 }
 

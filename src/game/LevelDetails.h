@@ -42,7 +42,8 @@ class LevelDetails {
   // Takes all eight panels out.
   void hide();
   // Rewrites the level list's rows when the player's progress changed, or when the list has
-  // never been written; nothing without a progress or a list.
+  // never been written, with the bonus levels' heading over the first level of an expansion
+  // pack (none when the string library lacks it); nothing without a progress or a list.
   void refreshLevelList();
   // The list index the details were last filled for; -1 before any or once forgotten, so that
   // the level select fills them again.
@@ -63,6 +64,8 @@ class LevelDetails {
     std::array<Material*, 3> movesAwards{};
     const StringMultiLine* locked = nullptr;
     const StringMultiLine* challengeLocked = nullptr;
+    // The list's heading over the expansion packs' levels.
+    const StringMultiLine* bonusHeading = nullptr;
   };
   const SwappedContent& swappedContent();
   // The Inventor pair whose panel is the current one; null for none or a challenge pair.

@@ -86,7 +86,7 @@ void UIWidgetScroller::updatePosition(int32_t elapsedMs) {
     }
   } else if (visibleHeight_ > 0) {
     const int64_t middle =
-        static_cast<int64_t>(RowHeight) * scrollRequest_ - visibleHeight_ / 2 + 28;
+        static_cast<int64_t>(RowHeight) * slotOf(scrollRequest_) - visibleHeight_ / 2 + 28;
     position_ = std::clamp(static_cast<float>(middle) / static_cast<float>(visibleHeight_), 0.0f,
                            maximumPosition_);
     scrollRequest_ = -1;
@@ -108,6 +108,10 @@ void UIWidgetScroller::followPosition() {
     bandOffset_ = top - (textureHeight - visibleHeight_) / 2;
     bandLow_ = bandOffset_ + RowHeight;
     bandHigh_ = bandOffset_ + textureHeight - RowHeight;
+    redraw_ = true;
+  }
+  if (shownSlots() != writtenShownSlots_) {
+    writtenShownSlots_ = shownSlots();
     redraw_ = true;
   }
   for (UIWidgetKnob* knob : {upKnob_, downKnob_}) {
@@ -189,14 +193,52 @@ void UIWidgetScroller::setRowCount(int32_t count) {
   }
   if (count != rowCount()) {
     rowTexts_.assign(static_cast<std::size_t>(count), std::nullopt);
+    headingRow_ = -1;
+    heading_.clear();
   }
   updateMaximumPosition();
+}
+
+void UIWidgetScroller::setHeading(int32_t row, std::string_view text) {
+  const int32_t before = headingRow_;
+  const std::string previous = heading_;
+  headingRow_ = row >= 0 && row < rowCount() ? row : -1;
+  heading_ = headingRow_ >= 0 ? std::string(text) : std::string();
+  if (headingRow_ != before || heading_ != previous) {
+    updateMaximumPosition();
+    redraw_ = true;
+  }
+}
+
+int32_t UIWidgetScroller::slotOf(int32_t row) const {
+  return headingRow_ >= 0 && row >= headingRow_ ? row + 1 : row;
+}
+
+int32_t UIWidgetScroller::slotCount() const {
+  return headingRow_ >= 0 ? rowCount() + 1 : rowCount();
+}
+
+int32_t UIWidgetScroller::windowTop() const {
+  return static_cast<int32_t>(std::trunc(static_cast<float>(visibleHeight_) * position_));
+}
+
+std::array<int32_t, 2> UIWidgetScroller::shownSlots() const {
+  // Rounded up for the first and down for the end; the window's top is never above the list's.
+  const int32_t fromFirstSlot = windowTop() - TopMargin;
+  const int32_t first = fromFirstSlot <= 0 ? 0 : (fromFirstSlot + RowHeight - 1) / RowHeight;
+  const int32_t end = (fromFirstSlot + visibleHeight_) / RowHeight;
+  return {first, end};
+}
+
+bool UIWidgetScroller::slotShown(int32_t slot) const {
+  const std::array<int32_t, 2> shown = shownSlots();
+  return slot >= shown[0] && slot < shown[1];
 }
 
 void UIWidgetScroller::updateMaximumPosition() {
   maximumPosition_ = 0.0f;
   if (visibleHeight_ > 0) {
-    const double listHeight = static_cast<double>(RowHeight) * rowCount() + ListMargins;
+    const double listHeight = static_cast<double>(RowHeight) * slotCount() + ListMargins;
     maximumPosition_ = std::max(0.0f, static_cast<float>(listHeight / visibleHeight_ - 1.0));
   }
 }
@@ -206,7 +248,11 @@ bool UIWidgetScroller::pickRow() {
   const int32_t y = static_cast<int32_t>(std::trunc(visible * (pointer_[1] + position_) -
                                                     static_cast<float>(bandOffset_))) +
                     bandOffset_;
-  const int32_t row = (y - 20) / RowHeight;
+  const int32_t slot = (y - 20) / RowHeight;
+  if ((headingRow_ >= 0 && slot == headingRow_) || !slotShown(slot)) {
+    return false;
+  }
+  const int32_t row = headingRow_ >= 0 && slot > headingRow_ ? slot - 1 : slot;
   if (row != selectedRow_) {
     setSelectedRow(row);
   }
@@ -218,7 +264,21 @@ std::vector<UIWidgetScroller::RowText> UIWidgetScroller::bandTexts() const {
   const int32_t textureHeight = texture_.textureHeight();
   const int32_t first = std::max(0, (bandOffset_ - TopMargin) / RowHeight);
   int32_t y = RowHeight * first - bandOffset_ + TopMargin;
-  for (int32_t row = first; row < rowCount() && y + RowHeight <= textureHeight; ++row) {
+  for (int32_t slot = first; slot < slotCount() && y + RowHeight <= textureHeight;
+       ++slot, y += RowHeight) {
+    if (!slotShown(slot)) {
+      continue;
+    }
+    if (headingRow_ >= 0 && slot == headingRow_) {
+      const float scale = font_ != nullptr ? font_->fitScale(heading_, FitWidth) : 1.0f;
+      const int32_t width =
+          font_ != nullptr
+              ? static_cast<int32_t>(static_cast<float>(font_->stringWidth(heading_)) * scale)
+              : 0;
+      texts.push_back({-1, font_, (texture_.drawingWidth() - width) / 2, y, scale, heading_});
+      continue;
+    }
+    const int32_t row = headingRow_ >= 0 && slot > headingRow_ ? slot - 1 : slot;
     // A row still without a text draws as an empty one.
     const std::string* text = rowText(row);
     const std::string_view shown = text != nullptr ? std::string_view(*text) : std::string_view();
@@ -227,7 +287,6 @@ std::vector<UIWidgetScroller::RowText> UIWidgetScroller::bandTexts() const {
     if (const std::string* second = secondText(row)) {
       texts.push_back({row, secondFont(), SecondColumnX, y, 1.0f, *second});
     }
-    y += RowHeight;
   }
   return texts;
 }

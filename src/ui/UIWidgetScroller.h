@@ -17,10 +17,12 @@ class UIWidgetSlider;
 // The scrolling list of levels: one text row per entry, the selected row in another font, a
 // scroll position moved by the mouse wheel, by holding one of two knobs or by dragging a
 // slider, and a row picked by clicking it. Only a band of the list around the visible part
-// lives in the texture; the band is moved and redrawn as the list scrolls.
+// lives in the texture; the band is moved and redrawn as the list scrolls. Only the rows wholly
+// inside the window are written, so the window's edges never cut a row in two.
 //
-// The list is laid out in list pixels: row r takes 24 pixels from y = 16 + 24 r, and the list
-// is 24 rows + 46 pixels high (16 above the first row, 30 below the last). Positions are in
+// The list is laid out in list pixels in slots of 24: slot s takes 24 pixels from y = 16 + 24 s,
+// and the list is 24 slots + 46 pixels high (16 above the first slot, 30 below the last). Each
+// row takes a slot, and a heading, when there is one, the slot before its row. Positions are in
 // visible heights.
 class UIWidgetScroller : public UIWidget {
  public:
@@ -35,7 +37,7 @@ class UIWidgetScroller : public UIWidget {
   // A release after this much pointer travel since the press is a drag, not a click, pixels.
   static constexpr int32_t ClickTravel = 50;
 
-  // One line of text drawRows writes into the texture.
+  // One line of text drawRows writes into the texture; a heading's row is -1.
   struct RowText {
     int32_t row = 0;
     const CustomFont* font = nullptr;
@@ -71,10 +73,14 @@ class UIWidgetScroller : public UIWidget {
   // UIWidgetScroller::setRowCount\n"): a new count drops every text; the largest position
   // follows. The selection and the redraw flag are left alone.
   virtual void setRowCount(int32_t count);
-  // Selects the row under the pointer when it is not the selected one. Always false.
+  // Selects the row under the pointer when it is not the selected one; a heading or a row the
+  // window cuts selects nothing. Always false.
   virtual bool pickRow();
-  // The lines drawRows writes for the band now held, in order: from the first row the band
-  // holds, each at its row's top in texture pixels, until a row would pass the texture's foot.
+  // Puts a heading in the row font, centred, in a slot of its own before the row; a row outside
+  // the list takes the heading away. A new row count drops it too.
+  void setHeading(int32_t row, std::string_view text);
+  // The lines drawRows writes for the band now held, in order, each at its slot's top in texture
+  // pixels: every row and heading wholly inside the window.
   std::vector<RowText> bandTexts() const;
   // Writes the rows of the band into the bound text target. Needs a current GL context.
   void drawRows(const TextTarget& target) const;
@@ -140,8 +146,16 @@ class UIWidgetScroller : public UIWidget {
   // Binds, clears and writes the texture (set by createTexture, so that the headless update
   // reaches GL only once a texture exists).
   void redrawTexture();
-  // (24 rows + 46) / visible height - 1, and 0 when that is negative or nothing is visible.
+  // (24 slots + 46) / visible height - 1, and 0 when that is negative or nothing is visible.
   void updateMaximumPosition();
+  // The slot a row takes, and the slots of the whole list.
+  int32_t slotOf(int32_t row) const;
+  int32_t slotCount() const;
+  // The list pixel of the window's top.
+  int32_t windowTop() const;
+  // The first slot wholly inside the window and the slot after the last one.
+  std::array<int32_t, 2> shownSlots() const;
+  bool slotShown(int32_t slot) const;
   void updateSpeed(int32_t elapsedMs);
   void updatePosition(int32_t elapsedMs);
   void followPosition();
@@ -154,6 +168,11 @@ class UIWidgetScroller : public UIWidget {
   UIWidgetSlider* slider_ = nullptr;
   float maximumPosition_ = 0.0f;
   std::vector<std::optional<std::string>> rowTexts_;
+  // The row the heading stands before, -1 for none.
+  int32_t headingRow_ = -1;
+  std::string heading_;
+  // The slots shown when the texture was last asked to be written.
+  std::array<int32_t, 2> writtenShownSlots_{};
   int32_t selectedRow_ = -1;
   TextTexture texture_;
   int32_t visibleHeight_ = 0;

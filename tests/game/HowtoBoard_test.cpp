@@ -52,7 +52,7 @@ TEST_F(HowtoBoardTest, ThePagesCentreEachTextOnItsPlace) {
       int32_t y = block.centreY - static_cast<int32_t>(text->lineCount()) * 25 / 2;
       for (const std::string& line : text->lines()) {
         if (!line.empty()) {
-          lines.push_back({line, block.x, y, font18.fitScale(line, 155)});
+          lines.push_back({line, block.x, y, font18.fitScale(line, 145)});
         }
         y += 25;
       }

@@ -84,9 +84,9 @@ TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
   std::vector<const char*> animations(UiAnimationNames.begin(), UiAnimationNames.end());
   animations.insert(animations.end(), InterfaceOwnAnimationNames.begin(),
                     InterfaceOwnAnimationNames.end());
-  EXPECT_EQ(meshes.size(), 71U);
+  EXPECT_EQ(meshes.size(), 73U);
   EXPECT_EQ(materials.size(), 40U);
-  EXPECT_EQ(animations.size(), 64U);
+  EXPECT_EQ(animations.size(), 70U);
   for (const char* name : meshes) {
     EXPECT_NE(assets().findMesh(name), nullptr) << name;
   }
@@ -98,15 +98,24 @@ TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
   }
 }
 
-TEST_F(InterfaceBuildTest, TheLogoLettersStandEvenlyAboutTheMiddle) {
+// "TARN VEE": the sign's ends stand evenly about the middle, the letters of a word evenly apart
+// and the second word a gap further, all inside the title board's 8.7 units.
+TEST_F(InterfaceBuildTest, TheLogoLettersSpellTheNameAcrossTheMiddle) {
   const auto& letters = ui().widgets().title.logoLetters;
+  ASSERT_EQ(letters.size(), 7u);
+  const std::array<const char*, 7> meshes = {"meshUILogoT", "meshUILogoA", "meshUILogoR",
+                                             "meshUILogoN", "meshUILogoV", "meshUILogoE",
+                                             "meshUILogoE"};
   for (std::size_t letter = 0; letter < letters.size(); ++letter) {
-    const Vector3 place = letters[letter].placement().position();
-    const Vector3 mirror = letters[letters.size() - 1 - letter].placement().position();
-    EXPECT_FLOAT_EQ(place.x, -mirror.x) << letter;
-    if (letter + 1 < letters.size()) {
-      EXPECT_FLOAT_EQ(letters[letter + 1].placement().position().x - place.x, 1.75f) << letter;
-    }
+    EXPECT_EQ(letters[letter].mesh(), assets().findMesh(meshes[letter])) << letter;
+  }
+  EXPECT_FLOAT_EQ(letters.front().placement().position().x,
+                  -letters.back().placement().position().x);
+  EXPECT_LT(letters.back().placement().position().x + 0.5f, 4.35f);
+  for (std::size_t letter = 0; letter + 1 < letters.size(); ++letter) {
+    const float step =
+        letters[letter + 1].placement().position().x - letters[letter].placement().position().x;
+    EXPECT_NEAR(step, letter == 3 ? 1.6f : 1.05f, 1e-5f) << letter;
   }
 }
 
@@ -139,6 +148,7 @@ TEST_F(InterfaceBuildTest, NamesReachEveryGroupMemberAndArrayEntry) {
   const std::vector<std::pair<const char*, UIWidget*>> cases = {
       {"title.play", &w.title.play},
       {"title.logoLetters.3", &w.title.logoLetters[3]},
+      {"title.logoLetters.6", &w.title.logoLetters[6]},
       {"iris", &w.iris},
       {"levelSelect.list", &w.levelSelect.list},
       {"howto.stars.3", &w.howto.stars[3]},

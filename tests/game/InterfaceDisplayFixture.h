@@ -18,6 +18,8 @@
 struct DisplayTestLevel {
   std::string name = "Level";
   std::string description;
+  // The level's place in the list when -1.
+  int32_t puzzleId = -1;
   int32_t starsRequired = 0;
   int32_t timeGold = 10;
   int32_t timeSilver = 20;
@@ -37,15 +39,17 @@ class InterfaceDisplayTest : public InterfaceTest {
     InterfaceTest::TearDown();
   }
 
-  // Makes the levels, with puzzle ids 0, 1, ..., the game's level list, read by the game's
-  // own reader, and the interface again with it; the test fails when it cannot be read.
+  // Makes the levels, with puzzle ids 0, 1, ... unless they name one, the game's level list, read
+  // by the game's own reader, and the interface again with it; the test fails when it cannot be
+  // read.
   void useLevels(const std::vector<DisplayTestLevel>& levels) {
     std::string text = "#tarn-levels v1.0 " + std::to_string(levels.size()) + "\n";
     for (std::size_t index = 0; index < levels.size(); ++index) {
       const DisplayTestLevel& level = levels[index];
       for (const int32_t number :
-           {static_cast<int32_t>(index), level.starsRequired, level.timeGold, level.timeSilver,
-            level.timeBronze, level.movesGold, level.movesSilver, level.movesBronze}) {
+           {level.puzzleId != -1 ? level.puzzleId : static_cast<int32_t>(index),
+            level.starsRequired, level.timeGold, level.timeSilver, level.timeBronze,
+            level.movesGold, level.movesSilver, level.movesBronze}) {
         text += std::to_string(number) + " ";
       }
       text += "\"data/puzzles/first-turn.puzzle\" \"" + level.name + "\" \"" + level.description +

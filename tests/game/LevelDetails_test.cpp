@@ -113,7 +113,8 @@ TEST_F(InterfaceDetailsTest, ALongNameIsShrunkToFitButNotBelowHalf) {
   }
 }
 
-// A level the player cannot play yet shows why instead of its description.
+// A level the player cannot play yet shows why instead of its description: in Inventor mode
+// the stars it opens at and the stars the player has.
 TEST_F(InterfaceDetailsTest, ALockedLevelShowsTheLockText) {
   DisplayTestLevel open;
   open.description = "Turn the mill";
@@ -128,7 +129,10 @@ TEST_F(InterfaceDetailsTest, ALockedLevelShowsTheLockText) {
   };
   const std::vector<Case> cases = {
       {GameMode::Inventor, 0, {"Turn the mill"}},
-      {GameMode::Inventor, 1, writtenLines("strLocked")},
+      {GameMode::Inventor,
+       1,
+       {"This level is locked.", "It opens at 99 stars,", "and you have 3.", "Every award you win",
+        "brings stars."}},
       {GameMode::Time, 0, {"Turn the mill"}},
       {GameMode::Time, 1, writtenLines("strChallengeLocked")},
       {GameMode::Move, 1, writtenLines("strChallengeLocked")},
@@ -272,6 +276,41 @@ TEST_F(InterfaceDetailsTest, TheLevelListShowsEachLevelsStatus) {
       }
     }
     EXPECT_EQ(statuses, test.statuses);
+  }
+}
+
+// The expansion packs' levels (puzzle ids from 50) stand under a heading of their own in the
+// list, and a list without them has none.
+TEST_F(InterfaceDetailsTest, TheBonusLevelsStandUnderTheirHeading) {
+  DisplayTestLevel bonus;
+  bonus.name = "Bonus";
+  bonus.puzzleId = 50;
+  DisplayTestLevel secondBonus = bonus;
+  secondBonus.puzzleId = 51;
+  const StringMultiLine* heading = strings().find("strBonusLevels");
+  ASSERT_NE(heading, nullptr);
+  struct Case {
+    std::vector<DisplayTestLevel> levels;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {{DisplayTestLevel{}, DisplayTestLevel{}, bonus, secondBonus},
+       {"Level", "Level", heading->joined(), "Bonus", "Bonus"}},
+      {{DisplayTestLevel{}, DisplayTestLevel{}}, {"Level", "Level"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.levels.size());
+    useLevels(test.levels);
+    ui().update(FrameMs);
+    UIWidgetScroller2Col& list = ui().widgets().levelSelect.list;
+    ASSERT_TRUE(list.setListSize(256, 512, 256));
+    std::vector<std::string> rows;
+    for (const UIWidgetScroller::RowText& row : list.bandTexts()) {
+      if (row.x != UIWidgetScroller::SecondColumnX) {
+        rows.emplace_back(row.text);
+      }
+    }
+    EXPECT_EQ(rows, test.rows);
   }
 }
 

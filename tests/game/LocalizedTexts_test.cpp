@@ -23,10 +23,10 @@ const std::filesystem::path GameData = std::filesystem::path(TARN_BINARY_DIR) / 
 
 // The strings the game's code looks up, and those the puzzles name for their scrollers.
 std::vector<std::string> lookedUpKeys() {
-  std::vector<std::string> keys = {"strNoSound", "strLocked",          "strChallengeLocked",
-                                   "strHowto1",  "strHowto2",          "strHowto3",
-                                   "strHowto4",  "strHowto5",          "strHowto6",
-                                   "strHowto7",  "strDebriefHelpUsed", "strHintNoSolution"};
+  std::vector<std::string> keys = {
+      "strNoSound",         "strLocked",         "strChallengeLocked", "strHowto1", "strHowto2",
+      "strHowto3",          "strHowto4",         "strHowto5",          "strHowto6", "strHowto7",
+      "strDebriefHelpUsed", "strHintNoSolution", "strBonusLevels"};
   for (const char* key :
        {"strDebriefFirstSolve",  "strDebriefSolvedAgain",  "strDebriefTime",
         "strDebriefTimeShort",   "strDebriefMoves",        "strDebriefMovesShort",
@@ -95,14 +95,15 @@ class LocalizedTextsTest : public ProcessObjectsTest {
 };
 
 TEST_F(LocalizedTextsTest, EveryLanguageHoldsEveryStringWithinItsRoom) {
-  // How-to lines fit 155 pixels, a notice's two lines 340; on page two the left column's blocks
-  // stay clear of the three "=" marks drawn at y 170, 219 and 268 (each a line of 25 pixels).
+  // How-to lines fit 145 pixels and eight lines, clear of their cards' edges; a notice's two
+  // lines fit 340, the list's heading 175; on page two the left column's blocks stay clear of
+  // the three "=" marks drawn at y 170, 219 and 268 (each a line of 25 pixels).
   const std::vector<Room> rooms = {
-      {"strNoSound", 224, 2},    {"strLocked", 250, 8},          {"strChallengeLocked", 250, 8},
-      {"strHowto1", 155, 9},     {"strHowto2", 155, 9},          {"strHowto3", 155, 9},
-      {"strHowto4", 155, 7},     {"strHowto5", 155, 9},          {"strHowto6", 155, 9},
-      {"strHowto7", 155, 9},     {"strDebriefHelpUsed", 340, 1}, {"strHintNoSolution", 340, 1},
-      {"strLevelSolved", 200, 1}};
+      {"strNoSound", 224, 2},     {"strLocked", 250, 8},          {"strChallengeLocked", 250, 8},
+      {"strHowto1", 145, 8},      {"strHowto2", 145, 8},          {"strHowto3", 145, 8},
+      {"strHowto4", 145, 7},      {"strHowto5", 145, 8},          {"strHowto6", 145, 8},
+      {"strHowto7", 145, 8},      {"strDebriefHelpUsed", 340, 1}, {"strHintNoSolution", 340, 1},
+      {"strBonusLevels", 175, 1}, {"strLevelSolved", 200, 1}};
   for (const std::string& language : languages()) {
     SCOPED_TRACE(language);
     StringLibrary strings;
@@ -125,6 +126,15 @@ TEST_F(LocalizedTextsTest, EveryLanguageHoldsEveryStringWithinItsRoom) {
           EXPECT_LE(font->stringWidth(line), room.width) << room.key << ": " << line;
         }
       }
+    }
+    // The lock text names the stars a level needs and the stars held, in that order.
+    if (const StringMultiLine* locked = strings.find("strLocked")) {
+      const std::string text = locked->joined();
+      const std::size_t needed = text.find("%s");
+      ASSERT_NE(needed, std::string::npos) << "strLocked names no stars";
+      const std::size_t held = text.find("%s", needed + 2);
+      ASSERT_NE(held, std::string::npos) << "strLocked names only one count";
+      EXPECT_EQ(text.find("%s", held + 2), std::string::npos) << "strLocked names three counts";
     }
     const StringMultiLine* awards = strings.find("strHowto4");
     const StringMultiLine* stars = strings.find("strHowto5");
@@ -204,10 +214,10 @@ TEST_F(LocalizedTextsTest, EveryLevelListMatchesTheEnglishOneAndItsTextsFit) {
       EXPECT_LE(textHeight(level.description.lines()), 210) << level.displayName;
       if (font) {
         // Names may be drawn at down to half size in the list's 175 pixels; a description
-        // line shrinks to fit 250 pixels, never below half.
+        // line fits the 250 pixels of the details panel at its full size.
         EXPECT_LE(font->stringWidth(level.displayName), 2 * 175) << level.displayName;
         for (const std::string& line : level.description.lines()) {
-          EXPECT_LE(font->stringWidth(line), 2 * 250) << line;
+          EXPECT_LE(font->stringWidth(line), 250) << line;
         }
       }
     }

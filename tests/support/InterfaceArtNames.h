@@ -7,7 +7,7 @@
 // test and the generator's test check the same names.
 
 // Every mesh, the swapped-in ones too.
-inline constexpr std::array<const char*, 71> InterfaceMeshNames = {"meshUIEntry",
+inline constexpr std::array<const char*, 73> InterfaceMeshNames = {"meshUIEntry",
                                                                    "meshUIMenu",
                                                                    "meshUIHowtoMain",
                                                                    "meshUIHowtoMenu",
@@ -33,6 +33,8 @@ inline constexpr std::array<const char*, 71> InterfaceMeshNames = {"meshUIEntry"
                                                                    "meshUILogoA",
                                                                    "meshUILogoR",
                                                                    "meshUILogoN",
+                                                                   "meshUILogoV",
+                                                                   "meshUILogoE",
                                                                    "meshButtonRound",
                                                                    "meshButtonRoundLarge",
                                                                    "meshButtonCollLarge",

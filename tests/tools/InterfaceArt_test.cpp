@@ -164,9 +164,9 @@ TEST_F(InterfaceLibraryTest, EveryNameTheInterfaceLooksUpIsInTheLibrary) {
       EXPECT_EQ(std::count(held->begin(), held->end(), name), 1) << name;
     }
   }
-  EXPECT_EQ(MeshNames.size(), 71u);
+  EXPECT_EQ(MeshNames.size(), 73u);
   EXPECT_EQ(MaterialNames.size(), 40u);
-  EXPECT_EQ(AnimationNames.size(), 64u);
+  EXPECT_EQ(AnimationNames.size(), 70u);
   // The library log stays clean: no missing mesh file and no unknown keyword.
   EXPECT_EQ(loggedText(), "");
 }
@@ -247,7 +247,8 @@ TEST_F(InterfaceLibraryTest, PressesShakesAndPairsEndAtRest) {
   for (const char* name :
        {"animUIFrameHudPauseOnUnpause", "animHudCounterweightOnUnpause",
         "animUIFrameHudDrivewheelIntro", "animUIFrameHudTimerIntro", "animUIFrameHudCounterIntro",
-        "animLogoTIntro", "animLogoAIntro", "animLogoRIntro", "animLogoNIntro"}) {
+        "animLogoTIntro", "animLogoAIntro", "animLogoRIntro", "animLogoNIntro", "animLogoVIntro",
+        "animLogoEIntro", "animLogoLastEIntro"}) {
     expectMatrixNear(endPose(animation(name)), identity(), name);
   }
 }
@@ -411,10 +412,10 @@ TEST_F(InterfaceArtTest, TheLogoRodRunsRoundAndWholeAlongTheBowl) {
   const std::filesystem::path folder = make({"data/meshes/ui/logoR"});
   const Mesh letter = mesh(folder, "data/meshes/ui/logoR.strip");
   // The bowl in the lettering's units (y down, 1 high, the R 0.68 wide), as the letter stands
-  // 1.15 high about its middle; the rod's radius is 0.085, and toward the player it shows the
+  // 1.0 high about its middle; the rod's radius is 0.075, and toward the player it shows the
   // middle of a side of its fourteen.
-  constexpr float Height = 1.15f;
-  constexpr float Radius = 0.085f;
+  constexpr float Height = 1.0f;
+  constexpr float Radius = 0.075f;
   const float front = -Radius * std::cos(Pi / 14.0f);
   // The depth of the letter's front at a point of the lettering, or Missed.
   constexpr float Missed = 1.0f;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -215,16 +216,17 @@ TEST_F(UIWidgetScrollerTest, ScrollToRowPutsTheRowInTheMiddleAtTheNextUpdate) {
 }
 
 // Only the band of the list around the window lives in the texture: once the window would leave
-// the band, the band is centred on it again and redrawn.
-TEST_F(UIWidgetScrollerTest, TheBandMovesWithTheWindowAndTheRowsAreLaidOutInIt) {
+// the band, the band is centred on it again and redrawn. Of the band only the rows wholly inside
+// the 256-pixel window are written.
+TEST_F(UIWidgetScrollerTest, TheBandMovesWithTheWindowAndOnlyWholeRowsAreWritten) {
   fill(40);
   const auto first = list.bandTexts();
-  ASSERT_EQ(first.size(), 20u) << "rows from y 16 while a whole row fits the 512 texels";
+  ASSERT_EQ(first.size(), 10u) << "rows from y 16 while a row's foot is within the window";
   EXPECT_EQ(first.front().row, 0);
   EXPECT_EQ(first.front().y, 16);
   EXPECT_EQ(first.front().x, 10);
-  EXPECT_EQ(first.back().row, 19);
-  EXPECT_EQ(first.back().y, 16 + 19 * 24);
+  EXPECT_EQ(first.back().row, 9);
+  EXPECT_EQ(first.back().y, 16 + 9 * 24);
 
   list.scrollToRow(10);
   list.update(10, false);
@@ -238,12 +240,74 @@ TEST_F(UIWidgetScrollerTest, TheBandMovesWithTheWindowAndTheRowsAreLaidOutInIt) 
   EXPECT_EQ(list.bandHigh(), top - 128 + 512 - 24);
   EXPECT_TRUE(list.needsRedraw());
 
+  // The window holds list pixels 500 to 756: row 20 (496 to 520) and row 30 (736 to 760) are
+  // cut, so rows 21 to 29 show, at their place in the band (offset 372).
   const auto moved = list.bandTexts();
-  // first = (372 - 16) / 24 = 14, at 24 x 14 - 372 + 16 = -20.
-  ASSERT_FALSE(moved.empty());
-  EXPECT_EQ(moved.front().row, 14);
-  EXPECT_EQ(moved.front().y, -20);
-  EXPECT_EQ(moved.back().row, 35) << "the last row whose foot is within the texture";
+  ASSERT_EQ(moved.size(), 9u);
+  EXPECT_EQ(moved.front().row, 21);
+  EXPECT_EQ(moved.front().y, 16 + 21 * 24 - 372);
+  EXPECT_EQ(moved.back().row, 29);
+
+  // Within the band, a window that cuts other rows has them written again.
+  list.scrollToRow(26);
+  list.update(10, false);
+  EXPECT_EQ(list.bandOffset(), 372) << "the window still within the band";
+  const auto further = list.bandTexts();
+  ASSERT_FALSE(further.empty());
+  EXPECT_EQ(further.front().row, 22);
+  EXPECT_EQ(further.back().row, 30);
+}
+
+// A heading takes a slot of its own before its row, centred in the row font: the rows after it
+// move down a slot, the list grows by one, a scroll request and a click find the rows where they
+// are and a click on the heading picks nothing. A new count takes the heading away.
+TEST_F(UIWidgetScrollerTest, AHeadingTakesASlotBeforeItsRow) {
+  fill(12);
+  const float plainMaximum = list.maximumPosition();
+  list.setHeading(10, "BONUS");
+  EXPECT_NEAR(list.maximumPosition(), plainMaximum + 24.0f / 256.0f, 1e-5f);
+  list.scrollToRow(11);
+  list.update(10, false);
+  const auto texts = list.bandTexts();
+  const auto heading =
+      std::find_if(texts.begin(), texts.end(),
+                   [](const UIWidgetScroller::RowText& text) { return text.row == -1; });
+  ASSERT_NE(heading, texts.end());
+  EXPECT_EQ(heading->text, "BONUS");
+  EXPECT_EQ(heading->font, &font);
+  EXPECT_EQ(heading->x, (256 - 5 * 8) / 2);
+  const auto tenth =
+      std::find_if(texts.begin(), texts.end(),
+                   [](const UIWidgetScroller::RowText& text) { return text.row == 10; });
+  ASSERT_NE(tenth, texts.end());
+  EXPECT_EQ(tenth->y, heading->y + 24);
+  EXPECT_EQ(tenth->text, "ROW10");
+
+  auto parchment = loadRectangle(tempFolder(), "parchment", 2.0f, 2.0f);
+  list.setMesh(parchment.get());
+  const int32_t windowTop = static_cast<int32_t>(std::trunc(256.0f * list.position()));
+  const auto clickAt = [&](int32_t listY) {
+    const float v = static_cast<float>(listY - windowTop) / 256.0f;
+    WidgetRay ray{{0, 0, -10}, Vector3{0, 2.0f - 4.0f * v, 0} - Vector3{0, 0, -10}};
+    normalize(ray.direction);
+    UIWidget* hit = nullptr;
+    list.hitTest(ray, -1.0f, hit, nullptr);
+    list.onMouse(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, 0);
+    list.onMouse(platform::WM_LBUTTONUP, 0, 0);
+    return list.getSelectedRow();
+  };
+  list.setSelectedRow(0);
+  EXPECT_EQ(clickAt(16 + 10 * 24 + 12), 0) << "the heading's slot picks nothing";
+  EXPECT_EQ(clickAt(16 + 11 * 24 + 12), 10);
+  EXPECT_EQ(clickAt(16 + 9 * 24 + 12), 9);
+
+  list.setRowCount(13);
+  const auto recounted = list.bandTexts();
+  EXPECT_TRUE(std::none_of(recounted.begin(), recounted.end(),
+                           [](const UIWidgetScroller::RowText& text) { return text.row == -1; }));
+  list.setHeading(13, "BONUS");
+  EXPECT_NEAR(list.maximumPosition(), (13 * 24 + 46) / 256.0f - 1.0f, 1e-5f)
+      << "a heading before no row is none";
 }
 
 TEST_F(UIWidgetScrollerTest, TheSelectedRowTakesTheSelectedFontAndLongTextsAreFitted) {

@@ -148,6 +148,34 @@ void pinToPatch(MeshBuilder& mesh, const Patch& patch);
 // (the same boards built with the English words) to fit within; labels the English boards lack
 // stay as they are.
 void fitLabelsToEnglish(std::vector<BoardSpec>& boards, const std::vector<BoardSpec>& english);
+// The boards built with the language's words, their labels fitted to the English ones.
+std::vector<BoardSpec> fittedBoards(std::vector<BoardSpec> (*boards)(const BoardWords& words),
+                                    const std::string& language);
+
+// The box a label's lettering takes on its side as painted, in board units as seen: from the
+// foot of its descenders to the top of its capitals, shrunk as a translation is; an empty box at
+// the anchor when the typeface cannot be read.
+BoardRecess labelBox(const BoardLabel& label);
+// The plain wood a label keeps round it, in board units: from the brass rim of the block it
+// stands on, from recesses, papers and other labels; and from the gilt ring of a socket, which
+// a button's name stands close beside.
+struct LabelMargins {
+  float edge = 0.0f;
+  float socket = 0.0f;
+};
+// Each label of the board that does not keep its margins clear of its room (a label may stand
+// wholly on a paper); one line each, naming the label and what it crowds. Empty when every
+// label keeps clear.
+std::vector<std::string> crowdedLabels(const BoardSpec& board, const LabelMargins& margins);
+
+// Every board and plate of the interface and the in-game display that carries lettering, as the
+// generator paints them in the language, each set under its picture's name.
+struct LetteredBoards {
+  std::string picture;
+  std::vector<BoardSpec> boards;
+};
+std::vector<LetteredBoards> interfaceLetteredBoards(const std::string& language);
+std::vector<LetteredBoards> hudLetteredBoards(const std::string& language);
 
 // The picture of the boards that share it, region by region; a side of a board appears in the
 // region its board names. Lettering is drawn from the serif typeface.

@@ -16,8 +16,9 @@ namespace {
 
 // The picture keeps a few texels between regions, so filtering does not bleed across.
 constexpr float RegionMargin = 0.004f;
-// The brass edging along every block's sides, in board units.
+// The brass edging along every block's sides, and the dark inlay line inside it, in board units.
 constexpr float RimWidth = 0.09f;
+constexpr float InlayWidth = 0.018f;
 // The capitals of DejaVu Serif Bold stand this share of the em.
 constexpr float CapShare = 0.729f;
 // A translated label may take this much of its English label's width, and shrinks to no less
@@ -43,6 +44,32 @@ SideMap sideMap(const BoardExtent& extent, bool back, int region, const BoardPic
   map.bottom = static_cast<int>(
       std::lround((regionBottom(region, picture.regions) - RegionMargin) * height));
   return map;
+}
+
+// The share of its size a label is lettered at: a translation may run a little past the English
+// label's width, then its face shrinks, but no further than stays readable beside the English
+// sizes. The face may be open at any size.
+float labelScale(const BoardLabel& label, const FontFace& face) {
+  if (label.fitText.empty()) {
+    return 1.0f;
+  }
+  const float room = LabelRoom * face.textWidth(decodeUtf8(label.fitText));
+  const float width = face.textWidth(decodeUtf8(label.text));
+  return width > room ? std::max(SmallestLabelScale, room / width) : 1.0f;
+}
+
+bool boxInside(const BoardRecess& inner, const BoardRecess& outer) {
+  return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 &&
+         inner.y1 <= outer.y1;
+}
+
+bool boxesMeet(const BoardRecess& first, const BoardRecess& second) {
+  return first.x0 < second.x1 && second.x0 < first.x1 && first.y0 < second.y1 &&
+         second.y0 < first.y1;
+}
+
+BoardRecess grown(const BoardRecess& box, float margin) {
+  return {box.x0 - margin, box.y0 - margin, box.x1 + margin, box.y1 + margin};
 }
 
 struct Materials {
@@ -87,7 +114,7 @@ void paintSide(Image& image, const Materials& materials, const BoardSpec& board,
         const Colour brass = sample(materials.brass, x * 160.0f, y * 160.0f);
         // Rounded toward its outer edge, lit from the upper left.
         colour = shade(brass, 0.8f + 0.35f * rim / RimWidth);
-      } else if (rim < RimWidth + 0.018f) {
+      } else if (rim < RimWidth + InlayWidth) {
         colour = mix(colour, inlay, 0.8f);
       }
       image.set(px, py, colour);
@@ -178,19 +205,12 @@ void paintSide(Image& image, const Materials& materials, const BoardSpec& board,
       continue;
     }
     const std::u32string text = decodeUtf8(label.text);
-    // A translation may run a little past the English label's width, then its face shrinks,
-    // but no further than stays readable beside the English sizes.
-    float scale = 1.0f;
-    if (!label.fitText.empty()) {
-      const float room = LabelRoom * face->textWidth(decodeUtf8(label.fitText));
-      const float width = face->textWidth(text);
-      if (width > room) {
-        scale = std::max(SmallestLabelScale, room / width);
-        face = FontFace::open(Typeface::SerifBold, scale * emUnits / unitsPerPixelX,
-                              scale * emUnits / unitsPerPixelY);
-        if (!face) {
-          continue;
-        }
+    const float scale = labelScale(label, *face);
+    if (scale < 1.0f) {
+      face = FontFace::open(Typeface::SerifBold, scale * emUnits / unitsPerPixelX,
+                            scale * emUnits / unitsPerPixelY);
+      if (!face) {
+        continue;
       }
     }
     const auto align = static_cast<TextAlign>(label.align);
@@ -302,6 +322,85 @@ void fitLabelsToEnglish(std::vector<BoardSpec>& boards, const std::vector<BoardS
     fitSide(boards[i].front, english[i].front);
     fitSide(boards[i].back, english[i].back);
   }
+}
+
+std::vector<BoardSpec> fittedBoards(std::vector<BoardSpec> (*boards)(const BoardWords& words),
+                                    const std::string& language) {
+  std::vector<BoardSpec> sheets = boards(boardWords(language));
+  fitLabelsToEnglish(sheets, boards(boardWords("english")));
+  return sheets;
+}
+
+BoardRecess labelBox(const BoardLabel& label) {
+  // Measured at a size where a pixel is small beside any margin worth checking.
+  constexpr float PixelsPerUnit = 400.0f;
+  // The share of the em the descenders of DejaVu Serif Bold reach below the baseline.
+  constexpr float DescentShare = 0.236f;
+  const float emUnits = label.capHeight / CapShare;
+  const std::unique_ptr<FontFace> face =
+      FontFace::open(Typeface::SerifBold, emUnits * PixelsPerUnit, emUnits * PixelsPerUnit);
+  if (!face) {
+    return {label.x, label.y, label.x, label.y};
+  }
+  const float scale = labelScale(label, *face);
+  const float width = scale * face->textWidth(decodeUtf8(label.text)) / PixelsPerUnit;
+  const float left = label.align == 1   ? label.x - 0.5f * width
+                     : label.align == 2 ? label.x - width
+                                        : label.x;
+  const float baseline = label.y - 0.5f * scale * label.capHeight;
+  const bool descends = label.text.find_first_of("gjpqy,;") != std::string::npos;
+  const float foot = descends ? baseline - DescentShare * scale * emUnits : baseline;
+  return {left, foot, left + width, baseline + scale * label.capHeight};
+}
+
+std::vector<std::string> crowdedLabels(const BoardSpec& board, const LabelMargins& margins) {
+  std::vector<std::string> crowded;
+  auto checkSide = [&](const BoardSide& side, bool back) {
+    std::vector<BoardRecess> boxes;
+    for (const BoardLabel& label : side.labels) {
+      boxes.push_back(labelBox(label));
+    }
+    for (std::size_t index = 0; index < side.labels.size(); ++index) {
+      const BoardRecess box = grown(boxes[index], margins.edge);
+      const std::string name = "\"" + side.labels[index].text + "\"";
+      const bool onBlock =
+          std::any_of(board.slabs.begin(), board.slabs.end(), [&](const BoardSlab& slab) {
+            const float y0 = back ? -slab.y1 : slab.y0;
+            const float y1 = back ? -slab.y0 : slab.y1;
+            return boxInside(box, grown({slab.x0, y0, slab.x1, y1}, -RimWidth - InlayWidth));
+          });
+      if (!onBlock) {
+        crowded.push_back(name + " reaches its board's rim");
+      }
+      for (const BoardSocket& socket : side.sockets) {
+        // The socket's gilt ring ends 0.05 outside its hole.
+        const BoardRecess near = grown(boxes[index], margins.socket);
+        const float nearestX = std::clamp(socket.x, near.x0, near.x1);
+        const float nearestY = std::clamp(socket.y, near.y0, near.y1);
+        if (std::hypot(nearestX - socket.x, nearestY - socket.y) < socket.radius + 0.05f) {
+          crowded.push_back(name + " crowds a socket");
+        }
+      }
+      for (const BoardRecess& recess : side.recesses) {
+        if (boxesMeet(box, grown(recess, 0.05f))) {
+          crowded.push_back(name + " crowds a recess");
+        }
+      }
+      for (const BoardRecess& paper : side.papers) {
+        if (boxesMeet(box, grown(paper, 0.05f)) && !boxInside(box, paper)) {
+          crowded.push_back(name + " crowds a paper's edge");
+        }
+      }
+      for (std::size_t other = index + 1; other < side.labels.size(); ++other) {
+        if (boxesMeet(box, boxes[other])) {
+          crowded.push_back(name + " crowds \"" + side.labels[other].text + "\"");
+        }
+      }
+    }
+  };
+  checkSide(board.front, false);
+  checkSide(board.back, true);
+  return crowded;
 }
 
 Image paintBoardPicture(const BoardPicture& picture, const std::vector<const BoardSpec*>& boards) {

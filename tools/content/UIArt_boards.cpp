@@ -30,10 +30,10 @@ BoardLabel label(const std::string& text, float x, float y, float capHeight = 0.
   return {text, x, y, capHeight, align, {}};
 }
 
-// The title board: the logo letters stand on it at y 0.21.
+// The title board: the logo letters of "TARN VEE" stand on it at y 0.21, from x -3.43 to 3.43.
 BoardSpec entryBoard() {
   BoardSpec board;
-  board.slabs = {{-3.8f, -0.85f, 3.8f, 1.25f, -0.25f, 0.15f}};
+  board.slabs = {{-4.35f, -0.85f, 4.35f, 1.25f, -0.25f, 0.15f}};
   return board;
 }
 
@@ -74,9 +74,12 @@ BoardSpec howtoBoard(const BoardWords& words) {
   board.slabs = {{-4.0f, -3.1f, 4.0f, 3.2f, -0.62f, 0.62f}};
   board.frontRegion = 0;
   board.backRegion = 1;
-  board.front.labels = {label(words.back, -2.75f, -2.49f), label(words.next, 2.17f, -2.49f)};
+  // Next and Previous a little smaller than Back, so that the longer of them keeps clear of the
+  // board's rim.
+  board.front.labels = {label(words.back, -2.75f, -2.49f), label(words.next, 2.17f, -2.49f, 0.23f)};
   board.front.sockets = {{-3.14f, -2.49f, 0.32f}, {1.78f, -2.49f, 0.32f}};
-  board.back.labels = {label(words.back, -2.75f, -2.49f), label(words.previous, 2.17f, -2.49f)};
+  board.back.labels = {label(words.back, -2.75f, -2.49f),
+                       label(words.previous, 2.17f, -2.49f, 0.23f)};
   board.back.sockets = {{-3.14f, -2.49f, 0.32f},
                         {1.78f, -2.49f, 0.32f},
                         {-3.0f, 0.8f, 0.26f},
@@ -162,8 +165,8 @@ BoardSpec detailsBoard(const BoardWords& words) {
   board.front.labels = {label(words.records, -3.72f, -1.9f, 0.22f)};
   board.front.sockets = {{-4.125f, -1.9f, 0.3f}};
   board.back.labels = {label(words.back, -3.82f, -1.85f, 0.22f),
-                       label(words.bestTime, -4.33f, 1.32f, 0.17f, 1),
-                       label(words.bestMoves, -2.32f, 1.32f, 0.17f, 1)};
+                       label(words.bestTime, -4.33f, 1.32f, 0.155f, 1),
+                       label(words.bestMoves, -2.32f, 1.32f, 0.155f, 1)};
   board.back.sockets = {{-4.215f, -1.85f, 0.3f}};
   for (float x : {-4.94f, -3.0f}) {
     for (float y : {-1.02f, -0.47f, 0.08f}) {
@@ -194,7 +197,8 @@ BoardSpec awardsChallengeBoard(const std::string& title, int region) {
   BoardSpec board;
   board.slabs = {{-5.45f, -3.15f, -1.35f, -1.0f, -0.55f, 0.1f}};
   board.frontRegion = region;
-  board.front.labels = {label(title, -2.55f, -1.45f, 0.2f, 1)};
+  // The title centred between the medal's socket and the board's right rim.
+  board.front.labels = {label(title, -2.64f, -1.45f, 0.18f, 1)};
   board.front.sockets = {{-4.33f, -1.75f, 0.45f}};
   board.front.recesses = {{-2.87f, -2.42f, -2.29f, -1.98f}};
   return board;
@@ -213,8 +217,9 @@ BoardSpec debriefBoard(const BoardWords& words, bool tripleGold) {
   board.frontRegion = tripleGold ? 1 : 0;
   const float continueY = tripleGold ? -2.6f : -1.5f;
   // The counters' names stand over them on the top bar.
-  board.front.labels = {label(words.time, 0.0f, 1.53f, 0.17f, 1),
-                        label(words.moves, 1.55f, 1.53f, 0.17f, 1),
+  // Between the counters and the top rim, descenders and all.
+  board.front.labels = {label(words.time, 0.0f, 1.538f, 0.14f, 1),
+                        label(words.moves, 1.55f, 1.538f, 0.14f, 1),
                         label(words.continueLabel, -0.52f, continueY, 0.24f)};
   board.front.sockets = {{-0.96f, continueY, 0.3f}};
   board.front.recesses = {{-0.57f, 0.9f, 0.57f, 1.34f}, {1.14f, 0.9f, 1.96f, 1.34f}};
@@ -268,14 +273,14 @@ MeshBuilder bezel(float x0, float y0, float x1, float y1, float z, float bar) {
   return mesh;
 }
 
-// A letter of the title bent from brass rod: the strokes of our own lettering, standing 1.2
+// A letter of the title bent from brass rod: the strokes of our own lettering, standing 1.0
 // high, centred on its origin. The rod runs on unbroken round a stroke's gentle bends (its arcs
 // turn a little at each point) and a ball rounds it off at each end and sharp corner, so the
 // letter holds no ball hidden inside its rod.
 MeshBuilder logoLetter(char letter) {
   const StrokeGlyph& glyph = strokeGlyph(letter);
-  const float height = 1.15f;
-  const float radius = 0.085f;
+  const float height = 1.0f;
+  const float radius = 0.075f;
   const int segments = 14;
   // A stroke that turns by more than this at a point (radians) has a corner there.
   const float sharpTurn = 30.0f * Pi / 180.0f;
@@ -429,14 +434,22 @@ void addLocalizedBoards(Catalogue& catalogue, const std::string& name, const std
   catalogue.addLocalizedDds(
       name, "ui/" + file,
       [picture, boards](const std::string& language) {
-        std::vector<BoardSpec> sheets = boards(boardWords(language));
-        fitLabelsToEnglish(sheets, boards(boardWords("english")));
-        return paintBoards(picture, sheets);
+        return paintBoards(picture, fittedBoards(boards, language));
       },
       DxtFormat::Dxt1, boardLanguages());
 }
 
 }  // namespace
+
+std::vector<LetteredBoards> interfaceLetteredBoards(const std::string& language) {
+  return {{"menu", fittedBoards(menuBoards, language)},
+          {"howto", fittedBoards(howtoBoards, language)},
+          {"options", fittedBoards(optionsBoards, language)},
+          {"select", fittedBoards(selectBoards, language)},
+          {"details", fittedBoards(detailsBoards, language)},
+          {"awards", fittedBoards(awardsBoards, language)},
+          {"debrief", fittedBoards(debriefBoards, language)}};
+}
 
 void addInterfaceBoards(Catalogue& catalogue) {
   const BoardWords& words = boardWords("english");
@@ -482,7 +495,7 @@ void addInterfaceBoards(Catalogue& catalogue) {
   catalogue.addMesh("meshUIAwardsChallengeAA", MeshFolder + "awardsChallengeBezel.strip",
                     [] { return bezel(-5.45f, -3.15f, -1.35f, -1.0f, -0.58f, 0.06f); });
 
-  const std::string letters = "TARN";
+  const std::string letters = "TARNVE";
   for (char letter : letters) {
     catalogue.addMesh(std::string("meshUILogo") + letter, MeshFolder + "logo" + letter + ".strip",
                       [letter] { return logoLetter(letter); });

@@ -111,8 +111,8 @@ BoardLabel smallLabel(const std::string& text, float x, float y, float capHeight
 BoardSpec timerPlate(const BoardWords& words) {
   BoardSpec plate;
   plate.slabs = {{-2.4f, 0.06f, -0.05f, 1.78f, -0.32f, -0.12f}};
-  plate.front.labels = {smallLabel(words.time, -1.22f, 1.6f, 0.13f),
-                        smallLabel(words.nextAward, -1.22f, 0.895f, 0.11f)};
+  plate.front.labels = {smallLabel(words.time, -1.27f, 1.561f, 0.12f),
+                        smallLabel(words.nextAward, -1.27f, 0.895f, 0.11f)};
   plate.front.recesses = {{-1.27f, 1.04f, -0.13f, 1.42f}, {-1.27f, 0.37f, -0.13f, 0.75f}};
   plate.front.sockets = {{-1.9f, 0.82f, 0.4f}};
   return plate;
@@ -123,7 +123,7 @@ BoardSpec counterPlate(const BoardWords& words) {
   BoardSpec plate;
   plate.slabs = {{-2.4f, -1.78f, -0.05f, -0.06f, -0.32f, -0.12f}};
   plate.front.labels = {smallLabel(words.nextAward, -1.25f, -0.76f, 0.11f),
-                        smallLabel(words.moves, -1.25f, -1.55f, 0.13f)};
+                        smallLabel(words.moves, -1.25f, -1.53f, 0.13f)};
   plate.front.recesses = {{-1.25f, -0.61f, -0.67f, -0.23f}, {-1.25f, -1.29f, -0.67f, -0.91f}};
   plate.front.sockets = {{-1.88f, -0.8f, 0.4f}};
   return plate;
@@ -152,8 +152,8 @@ BoardSpec quitPlate(const BoardWords& words, bool preview, bool help) {
   // The two buttons share the row above Preview, one at each end with its name towards the
   // middle, as small as the counters' names.
   if (help) {
-    plate.front.labels.push_back(smallLabel(words.undo, -1.64f, 0.7f, 0.11f));
-    plate.front.labels.push_back({words.hint, -0.64f, 0.7f, 0.11f, 2, {}});
+    plate.front.labels.push_back(smallLabel(words.undo, -1.62f, 0.7f, 0.11f));
+    plate.front.labels.push_back({words.hint, -0.66f, 0.7f, 0.11f, 2, {}});
     plate.front.sockets.push_back({-2.0f, 0.7f, 0.3f});
     plate.front.sockets.push_back({-0.28f, 0.7f, 0.3f});
   }
@@ -169,11 +169,26 @@ BoardSpec pausePlate(const BoardWords& words) {
   plate.slabs = {{-1.1f, -0.32f, 0.65f, 0.32f, -0.1f, 0.1f}};
   plate.frontRegion = 0;
   plate.backRegion = 1;
-  plate.front.labels = {smallLabel(words.pause, -0.4f, 0.0f, 0.17f)};
+  plate.front.labels = {smallLabel(words.pause, -0.37f, 0.0f, 0.14f)};
   plate.front.sockets = {{-0.72f, 0.0f, 0.28f}};
-  plate.back.labels = {smallLabel(words.resume, -0.4f, 0.0f, 0.17f)};
+  plate.back.labels = {smallLabel(words.resume, -0.37f, 0.0f, 0.14f)};
   plate.back.sockets = {{-0.72f, 0.0f, 0.28f}};
   return plate;
+}
+
+// The plates of each picture, in its regions' order.
+std::vector<BoardSpec> timerPlates(const BoardWords& words) {
+  return {timerPlate(words)};
+}
+std::vector<BoardSpec> counterPlates(const BoardWords& words) {
+  return {counterPlate(words)};
+}
+std::vector<BoardSpec> quitPlates(const BoardWords& words) {
+  return {quitPlate(words, false, false), quitPlate(words, true, false),
+          quitPlate(words, false, true), quitPlate(words, true, true)};
+}
+std::vector<BoardSpec> pausePlates(const BoardWords& words) {
+  return {pausePlate(words)};
 }
 
 const BoardPicture PlatePicture{512, 512, 1};
@@ -275,8 +290,7 @@ void addInterfaceHud(Catalogue& catalogue) {
     catalogue.addLocalizedDds(
         name, "hud/" + file,
         [picture, plates](const std::string& language) {
-          std::vector<BoardSpec> sheets = plates(boardWords(language));
-          fitLabelsToEnglish(sheets, plates(boardWords("english")));
+          const std::vector<BoardSpec> sheets = fittedBoards(plates, language);
           std::vector<const BoardSpec*> pointers;
           for (const BoardSpec& sheet : sheets) {
             pointers.push_back(&sheet);
@@ -285,14 +299,15 @@ void addInterfaceHud(Catalogue& catalogue) {
         },
         DxtFormat::Dxt1, boardLanguages());
   };
-  addPicture("txHudTimer", "timerPlate.dds", PlatePicture,
-             [](const BoardWords& w) { return std::vector<BoardSpec>{timerPlate(w)}; });
-  addPicture("txHudCounter", "counterPlate.dds", PlatePicture,
-             [](const BoardWords& w) { return std::vector<BoardSpec>{counterPlate(w)}; });
-  addPicture("txHudQuit", "quitPlate.dds", QuitPicture, [](const BoardWords& w) {
-    return std::vector<BoardSpec>{quitPlate(w, false, false), quitPlate(w, true, false),
-                                  quitPlate(w, false, true), quitPlate(w, true, true)};
-  });
-  addPicture("txHudPause", "pausePlate.dds", PausePicture,
-             [](const BoardWords& w) { return std::vector<BoardSpec>{pausePlate(w)}; });
+  addPicture("txHudTimer", "timerPlate.dds", PlatePicture, timerPlates);
+  addPicture("txHudCounter", "counterPlate.dds", PlatePicture, counterPlates);
+  addPicture("txHudQuit", "quitPlate.dds", QuitPicture, quitPlates);
+  addPicture("txHudPause", "pausePlate.dds", PausePicture, pausePlates);
+}
+
+std::vector<LetteredBoards> hudLetteredBoards(const std::string& language) {
+  return {{"timerPlate", fittedBoards(timerPlates, language)},
+          {"counterPlate", fittedBoards(counterPlates, language)},
+          {"quitPlate", fittedBoards(quitPlates, language)},
+          {"pausePlate", fittedBoards(pausePlates, language)}};
 }
