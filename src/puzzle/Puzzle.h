@@ -274,8 +274,8 @@ class Puzzle : public StrikeEvents {
 
   // The nameplate's lettering area, which maps onto the plate's face, and the room left at
   // each end of the name, texels.
-  static constexpr int32_t NameplateAreaWidth = 240;
-  static constexpr int32_t NameplateAreaHeight = 48;
+  static constexpr int32_t NameplateAreaWidth = 208;
+  static constexpr int32_t NameplateAreaHeight = 40;
   static constexpr int32_t NameplateMargin = 12;
   // Where the level's name is written in the nameplate's lettering area: the pen's start, the
   // spacing scale that fits it between the margins (never below the font's least), its width.

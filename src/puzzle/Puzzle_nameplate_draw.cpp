@@ -17,9 +17,9 @@ constexpr int32_t NameTextureWidth = 256;
 constexpr int32_t NameTextureHeight = 64;
 constexpr int32_t NameAreaWidth = Puzzle::NameplateAreaWidth;
 constexpr int32_t NameAreaHeight = Puzzle::NameplateAreaHeight;
-// The part of the plate's face (1.2 by 0.3, its front 0.025 before the plate's origin) inside
+// The part of the plate's face (1.7 by 0.34, its front 0.025 before the plate's origin) inside
 // its bevel that the area covers, and how far before the face it lies, board units.
-constexpr float NameFaceWidth = 1.1f;
+constexpr float NameFaceWidth = 1.56f;
 constexpr float NameFaceHeight = NameFaceWidth * NameAreaHeight / NameAreaWidth;
 constexpr float NameFaceDepth = -0.028f;
 
@@ -89,15 +89,16 @@ void Puzzle::drawNameplate(const Matrix4& parent, const GadgetView& view) const 
         continue;
       }
       glLoadMatrixf(product(view.view, product(tileMatrix, tile->gadgetMatrix(*gadget))).data());
+      // Clockwise as the viewer sees it, the game's front face.
       glBegin(GL_QUADS);
       glTexCoord2f(0.0f, AreaBottom);
       glVertex3f(-Right, -Top, NameFaceDepth);
-      glTexCoord2f(AreaRight, AreaBottom);
-      glVertex3f(Right, -Top, NameFaceDepth);
-      glTexCoord2f(AreaRight, 0.0f);
-      glVertex3f(Right, Top, NameFaceDepth);
       glTexCoord2f(0.0f, 0.0f);
       glVertex3f(-Right, Top, NameFaceDepth);
+      glTexCoord2f(AreaRight, 0.0f);
+      glVertex3f(Right, Top, NameFaceDepth);
+      glTexCoord2f(AreaRight, AreaBottom);
+      glVertex3f(Right, -Top, NameFaceDepth);
       glEnd();
     }
   }
