@@ -57,8 +57,8 @@ Matrix4 standingMatrix(const Tile& tile, std::span<const BoardSpace> spaces) {
 }  // namespace
 
 // The board faces the camera down -z, so a piece stands in front of a valve when its box
-// reaches across the valve's point and its least z is below the valve's. Only the pieces of
-// the board itself (tiles on no space: boilers, plates, struts) are asked.
+// reaches across the valve's point and its least z is below the valve's. Only the drawn pieces
+// of the board itself (tiles on no space: boilers, plates, struts) are asked.
 void Puzzle::placeSourceMarks() {
   std::vector<BoardBox> covers;
   for (const std::unique_ptr<Tile>& tile : tiles_) {
@@ -68,7 +68,7 @@ void Puzzle::placeSourceMarks() {
     const Matrix4 tileMatrix = standingMatrix(*tile, boardSpaces_);
     for (const std::unique_ptr<Gadget>& gadget : tile->gadgets()) {
       if (!gadget || gadget->getType() != GadgetType::Geometry || gadget->mesh() == nullptr ||
-          gadget->isHidden()) {
+          gadget->material() == nullptr || gadget->isHidden()) {
         continue;
       }
       if (const std::optional<BoardBox> box =
