@@ -290,8 +290,8 @@ void gamePad(const Pen& pen) {
   pen.disc(0.2f, -0.28f, 0.06f, Iron);
   pen.turnArrow(0.2f, -0.28f, 0.24f, -2.6f, -0.6f, rgb(180, 40, 30));
   // The board above, turned a little.
-  pen.framedBox(-0.45f, 0.45f, 0.45f, 0.85f, LightWood);
-  pen.turnArrow(0.0f, 0.65f, 0.62f, 2.2f, 0.9f, rgb(30, 90, 160));
+  pen.framedBox(-0.45f, 0.4f, 0.45f, 0.75f, LightWood);
+  pen.turnArrow(0.0f, 0.45f, 0.5f, 2.3f, 0.85f, rgb(30, 90, 160));
 }
 
 }  // namespace
