@@ -2,9 +2,9 @@
 # Walks the game of a build tree through every screen in a virtual X display, as a player
 # would with the mouse, presses the game's screenshot key (F12) on each and lays the pictures
 # out in one sheet, so the look of the menus, the displays and the boards can be judged at a
-# glance: the title, the main menu, both how-to pages, the options, the level select with the
-# details of a level and their back, the display in play in each mode, the pause, the debrief of
-# a solved first level, the challenge menu, a lost Time challenge and the credits.
+# glance: the title, the main menu, the three how-to pages, the options, the level select with
+# the details of a level and their back, the display in play in each mode, the pause, the
+# debrief of a solved first level, the challenge menu, a lost Time challenge and the credits.
 #
 #   bash scripts/screen-tour.sh BUILD_TREE
 #
@@ -70,7 +70,8 @@ read -r optionsX optionsY <<<"$(at main-menu title.options)"
 read -r challengeX challengeY <<<"$(at main-menu title.challenge)"
 read -r quitX quitY <<<"$(at main-menu title.quit)"
 read -r nextX nextY <<<"$(at howto-one howto.next)"
-read -r howtoBackX howtoBackY <<<"$(at howto-two howto.backPageTwo)"
+read -r nextPageTwoX nextPageTwoY <<<"$(at howto-two howto.nextPageTwo)"
+read -r howtoBackX howtoBackY <<<"$(at howto-three howto.backPageThree)"
 read -r optionsBackX optionsBackY <<<"$(at options options.back)"
 read -r selectPlayX selectPlayY <<<"$(at level-select levelSelect.play)"
 read -r selectBackX selectBackY <<<"$(at level-select levelSelect.back)"
@@ -92,6 +93,9 @@ shot howto-page-one
 click "$nextX" "$nextY"
 sleep 3
 shot howto-page-two
+click "$nextPageTwoX" "$nextPageTwoY"
+sleep 3
+shot howto-page-three
 click "$howtoBackX" "$howtoBackY"
 sleep 4
 

@@ -6,6 +6,8 @@
 #include "assets/CustomFont.h"
 #include "assets/StringLibrary.h"
 #include "assets/StringMultiLine.h"
+#include "core/InputBindings.h"
+#include "game/HowtoKeys.h"
 #include "game/InterfaceWidgets.h"
 
 namespace {
@@ -79,6 +81,20 @@ void HowtoBoard::buildPages() {
   for (const int32_t y : EqualsY) {
     pageTwo.addLine(&font_, EqualsX, y, "=", Centred, 1.0f);
   }
+
+  UIWidgetCanvas& pageThree = widgets_.pageThree;
+  pageThree.requestTexture(PageWidth, PageHeight);
+  pageThree.clearLines();
+  const InputBindings own;
+  const InputBindings& bindings = bindings_ != nullptr ? *bindings_ : own;
+  const int32_t columns[] = {LeftColumnX, MiddleColumnX, RightColumnX};
+  for (std::size_t card = 0; card < 3; ++card) {
+    const StringMultiLine* text = howto[7 + card];
+    if (text != nullptr) {
+      const StringMultiLine written(writeBoundKeys(text->joined(), bindings, strings_));
+      writeBlock(pageThree, font_, &written, columns[card], ColumnCentreY);
+    }
+  }
 }
 
 void HowtoBoard::open() {
@@ -90,12 +106,13 @@ void HowtoBoard::open() {
 void HowtoBoard::close() {
   widgets_.frame.playExtro(false);
   widgets_.board.playExtro(false);
+  widgets_.keysBoard.playExtro(false);
 }
 
 // The main menu calls this every frame while the board is away, so only pages still holding
 // something are touched.
 void HowtoBoard::releasePages() {
-  for (UIWidgetCanvas* page : {&widgets_.pageOne, &widgets_.pageTwo}) {
+  for (UIWidgetCanvas* page : {&widgets_.pageOne, &widgets_.pageTwo, &widgets_.pageThree}) {
     if (!page->lines().empty() || page->textureRequested() || page->texture().exists()) {
       page->clearLines();
       page->withdrawTexture();

@@ -51,6 +51,7 @@ class Interface3D {
     MainMenu = 0,
     HowtoPageOne = 1,
     HowtoPageTwo = 2,
+    HowtoPageThree = 4,
     OptionsScreen = 3,
     LevelSelect = 5,
     ChallengeMenu = 6,
@@ -205,7 +206,7 @@ class Interface3D {
   void runScreen();
   void handleMainMenu();
   void handleChallengeMenu();
-  void handleHowtoPage(bool secondPage);
+  void handleHowtoPage(Screen page);
   void handleOptions();
   void recycleButtons();
   void updateDelayedSounds(int32_t elapsedMs);

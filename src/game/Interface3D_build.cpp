@@ -162,7 +162,8 @@ void buildHowtoTree(const InterfaceTreeBuilder& builder, HowtoWidgets& howto) {
   builder.button(howto.backPageOne, buttonArt, {{-3.14f, -2.49f, -0.75f}});
   builder.button(howto.next, buttonArt, {{1.78f, -2.49f, -0.75f}});
   builder.button(howto.backPageTwo, buttonArt, {{-3.14f, 2.49f, 0.78f}, {1, 0, 0}, Pi});
-  builder.button(howto.previous, buttonArt, {{1.78f, 2.49f, 0.78f}, {1, 0, 0}, Pi});
+  builder.button(howto.previous, buttonArt, {{-0.6f, 2.49f, 0.78f}, {1, 0, 0}, Pi});
+  builder.button(howto.nextPageTwo, buttonArt, {{1.78f, 2.49f, 0.78f}, {1, 0, 0}, Pi});
 
   builder.assets(howto.pageOne, {"meshCanvasHowto", nullptr, nullptr});
   howto.pageOne.transform().setPosition({0.0f, 0.3f, -0.65f});
@@ -192,13 +193,24 @@ void buildHowtoTree(const InterfaceTreeBuilder& builder, HowtoWidgets& howto) {
                 builder.animation(UiAnimation::HowtoMenuIntro),
                 builder.animation(UiAnimation::HowtoMenuExtro), {0.0f, 4.0f, 0.0f},
                 {&howto.backPageOne, &howto.next, &howto.backPageTwo, &howto.previous,
-                 &howto.pageOne, &howto.pageTwo, &howto.smallAwards[0], &howto.smallAwards[1],
-                 &howto.smallAwards[2], &howto.stars[0], &howto.stars[1], &howto.stars[2],
-                 &howto.stars[3], &howto.stars[4], &howto.stars[5]});
+                 &howto.nextPageTwo, &howto.pageOne, &howto.pageTwo, &howto.smallAwards[0],
+                 &howto.smallAwards[1], &howto.smallAwards[2], &howto.stars[0], &howto.stars[1],
+                 &howto.stars[2], &howto.stars[3], &howto.stars[4], &howto.stars[5]});
   howto.board.setSolidBoard(BoardRoundedEdge);
+
+  // Page three: the keys board, its buttons and page where page one's stand on the board.
+  builder.button(howto.backPageThree, buttonArt, {{-3.14f, -2.49f, -0.75f}});
+  builder.button(howto.previousPageThree, buttonArt, {{1.78f, -2.49f, -0.75f}});
+  builder.assets(howto.pageThree, {"meshCanvasHowto", nullptr, nullptr});
+  howto.pageThree.transform().setPosition({0.0f, 0.3f, -0.65f});
+  builder.frame(howto.keysBoard, {"meshUIHowtoKeys", "matUIHowto", nullptr},
+                builder.animation(UiAnimation::HowtoMenuIntro),
+                builder.animation(UiAnimation::HowtoMenuExtro), {0.0f, 4.0f, 0.0f},
+                {&howto.backPageThree, &howto.previousPageThree, &howto.pageThree});
+  howto.keysBoard.setSolidBoard(BoardRoundedEdge);
   builder.frame(howto.frame, {"meshUIHowtoMain", "matUIHowto", nullptr},
                 builder.animation(UiAnimation::HowtoIntro),
-                builder.animation(UiAnimation::HowtoExtro), {}, {&howto.board});
+                builder.animation(UiAnimation::HowtoExtro), {}, {&howto.board, &howto.keysBoard});
 }
 
 void buildOptionsTree(const InterfaceTreeBuilder& builder, OptionsWidgets& options) {
@@ -308,7 +320,9 @@ Interface3D::Interface3D(const InterfaceServices& services)
       display_(widgets_.hud, widgets_.iris, services_, *this),
       hint_({.assets = services_.assets, .strings = services_.strings}),
       details_(widgets_, services_, font18_, font28_, animations_),
-      howto_(widgets_.howto, font18_, services_.strings, animations_) {
+      howto_(widgets_.howto, font18_, services_.strings,
+             services_.preferences != nullptr ? &services_.preferences->bindings : nullptr,
+             animations_) {
   widgetContext_.sounds = services_.sounds;
   loadFont(font18_, Font18Files, services_.preferences);
   loadFont(font18Selected_, Font18SelectedFiles, services_.preferences);

@@ -103,6 +103,7 @@ void Interface3D::releaseGraphics() {
   // are still held, their names must not be deleted later in the next context.
   widgets_.howto.pageOne.releaseTexture();
   widgets_.howto.pageTwo.releaseTexture();
+  widgets_.howto.pageThree.releaseTexture();
   widgets_.options.soundNotice.releaseTexture();
   widgets_.levelPlate.text.releaseTexture();
 }
@@ -122,6 +123,7 @@ void Interface3D::draw(int32_t pass) {
   }
   widgets_.howto.pageOne.writeLines();
   widgets_.howto.pageTwo.writeLines();
+  widgets_.howto.pageThree.writeLines();
   for (UIWidgetCanvas* notice : notices()) {
     notice->writeLines();
   }

@@ -41,7 +41,10 @@ std::vector<UIWidget*> Interface3D::focusOrder() {
       order = {&howto.next, &howto.backPageOne};
       break;
     case Screen::HowtoPageTwo:
-      order = {&howto.previous, &howto.backPageTwo};
+      order = {&howto.previous, &howto.nextPageTwo, &howto.backPageTwo};
+      break;
+    case Screen::HowtoPageThree:
+      order = {&howto.previousPageThree, &howto.backPageThree};
       break;
     case Screen::OptionsScreen:
       order = {&options.musicVolume, &options.effectsVolume, &options.resolution,
@@ -233,6 +236,8 @@ UIWidget* Interface3D::backWidget(bool pause) {
       return pause ? nullptr : &howto.backPageOne;
     case Screen::HowtoPageTwo:
       return pause ? nullptr : &howto.backPageTwo;
+    case Screen::HowtoPageThree:
+      return pause ? nullptr : &howto.backPageThree;
     case Screen::OptionsScreen:
       return pause ? nullptr : &widgets_.options.back;
     case Screen::LevelSelect:

@@ -161,10 +161,9 @@ void Interface3D::runScreen() {
       handleMainMenu();
       break;
     case Screen::HowtoPageOne:
-      handleHowtoPage(false);
-      break;
     case Screen::HowtoPageTwo:
-      handleHowtoPage(true);
+    case Screen::HowtoPageThree:
+      handleHowtoPage(screen_);
       break;
     case Screen::OptionsScreen:
       handleOptions();
@@ -208,6 +207,9 @@ void Interface3D::recycleButtons() {
       {&howto.backPageTwo, 0},
       {&howto.next, 0},
       {&howto.previous, 0},
+      {&howto.nextPageTwo, 0},
+      {&howto.backPageThree, 0},
+      {&howto.previousPageThree, 0},
       {&widgets_.options.back, 0},
       {&widgets_.levelSelect.back, 1},
       {&widgets_.levelSelect.play, 0},
@@ -399,7 +401,8 @@ void Interface3D::handleMainMenu() {
 
   // The how-to pages' textures are freed once their board has gone, unless the pages are
   // being made again.
-  if (widgets_.howto.board.collapsed() && !title.howto.hasFired(0)) {
+  if (widgets_.howto.board.collapsed() && widgets_.howto.keysBoard.collapsed() &&
+      !title.howto.hasFired(0)) {
     howto_.releasePages();
   }
 }
@@ -459,11 +462,20 @@ void Interface3D::handleChallengeMenu() {
   }
 }
 
-void Interface3D::handleHowtoPage(bool secondPage) {
+// Page one turns over to page two; page two's Next draws the board up and lets the keys board
+// of page three down in its place once it has gone, and page three's Previous the other way.
+void Interface3D::handleHowtoPage(Screen page) {
   HowtoWidgets& howto = widgets_.howto;
-  UIWidgetButton& back = secondPage ? howto.backPageTwo : howto.backPageOne;
-  UIWidgetButton& turn = secondPage ? howto.previous : howto.next;
-  dispatchPendingClick({&back, &turn});
+  UIWidgetButton& back = page == Screen::HowtoPageOne   ? howto.backPageOne
+                         : page == Screen::HowtoPageTwo ? howto.backPageTwo
+                                                        : howto.backPageThree;
+  UIWidgetButton* next = page == Screen::HowtoPageOne   ? &howto.next
+                         : page == Screen::HowtoPageTwo ? &howto.nextPageTwo
+                                                        : nullptr;
+  UIWidgetButton* previous = page == Screen::HowtoPageTwo     ? &howto.previous
+                             : page == Screen::HowtoPageThree ? &howto.previousPageThree
+                                                              : nullptr;
+  dispatchPendingClick({&back, next, previous});
 
   if (back.timedEvent(0, 100)) {
     howto_.close();
@@ -473,14 +485,35 @@ void Interface3D::handleHowtoPage(bool secondPage) {
     screen_ = Screen::MainMenu;
     return;
   }
-  if (turn.timedEvent(0, 100)) {
-    howto.board.playCustom(
-        animation(secondPage ? UiAnimation::HowtoUnflip : UiAnimation::HowtoFlip), true, 0);
-    services_.playSound(TableSound::FrameFlip);
-    // The board leaves turned the way it stands.
-    howto.board.setExtro(
-        animation(secondPage ? UiAnimation::HowtoMenuExtro : UiAnimation::HowtoMenuFlipExtro));
-    screen_ = secondPage ? Screen::HowtoPageOne : Screen::HowtoPageTwo;
+  // The board that leaves is out of the view before the other drops into its place.
+  constexpr int32_t SwapDelayMs = 450;
+  if (next != nullptr && next->timedEvent(0, 100)) {
+    if (page == Screen::HowtoPageOne) {
+      howto.board.playCustom(animation(UiAnimation::HowtoFlip), true, 0);
+      services_.playSound(TableSound::FrameFlip);
+      // The board leaves turned the way it stands.
+      howto.board.setExtro(animation(UiAnimation::HowtoMenuFlipExtro));
+      screen_ = Screen::HowtoPageTwo;
+    } else {
+      howto.board.playExtro(false);
+      howto.keysBoard.playCustom(animation(UiAnimation::HowtoMenuIntro), true, SwapDelayMs);
+      howto.keysBoard.setExtro(animation(UiAnimation::HowtoMenuExtro));
+      services_.playSound(TableSound::FrameExtro);
+      screen_ = Screen::HowtoPageThree;
+    }
+  } else if (previous != nullptr && previous->timedEvent(0, 100)) {
+    if (page == Screen::HowtoPageTwo) {
+      howto.board.playCustom(animation(UiAnimation::HowtoUnflip), true, 0);
+      services_.playSound(TableSound::FrameFlip);
+      howto.board.setExtro(animation(UiAnimation::HowtoMenuExtro));
+      screen_ = Screen::HowtoPageOne;
+    } else {
+      howto.keysBoard.playExtro(false);
+      howto.board.playCustom(animation(UiAnimation::HowtoMenuFlipIntro), true, SwapDelayMs);
+      howto.board.setExtro(animation(UiAnimation::HowtoMenuFlipExtro));
+      services_.playSound(TableSound::FrameExtro);
+      screen_ = Screen::HowtoPageTwo;
+    }
   }
 }
 

@@ -113,7 +113,10 @@ class WidgetNames {
   bool howto(HowtoWidgets& h) {
     return add("frame", h.frame) || add("board", h.board) || add("backPageOne", h.backPageOne) ||
            add("next", h.next) || add("backPageTwo", h.backPageTwo) ||
-           add("previous", h.previous) || add("pageOne", h.pageOne) || add("pageTwo", h.pageTwo) ||
+           add("previous", h.previous) || add("nextPageTwo", h.nextPageTwo) ||
+           add("pageOne", h.pageOne) || add("pageTwo", h.pageTwo) ||
+           add("keysBoard", h.keysBoard) || add("backPageThree", h.backPageThree) ||
+           add("previousPageThree", h.previousPageThree) || add("pageThree", h.pageThree) ||
            add("smallAwards", h.smallAwards) || add("stars", h.stars);
   }
   bool challengeResult(ChallengeResultWidgets& c) {

@@ -37,7 +37,8 @@ struct TitleWidgets {
   UIWidgetCanvas notice;
 };
 
-// The how-to frame and its two-sided board of two pages.
+// The how-to frame: its two-sided board of pages one and two, and the keys board of page three
+// that hangs in its place.
 struct HowtoWidgets {
   UIWidgetFrame frame;
   UIWidgetFrame board;
@@ -45,8 +46,13 @@ struct HowtoWidgets {
   UIWidgetButton next;
   UIWidgetButton backPageTwo;
   UIWidgetButton previous;
+  UIWidgetButton nextPageTwo;
   UIWidgetCanvas pageOne;
   UIWidgetCanvas pageTwo;
+  UIWidgetFrame keysBoard;
+  UIWidgetButton backPageThree;
+  UIWidgetButton previousPageThree;
+  UIWidgetCanvas pageThree;
   // Gold, silver and bronze time awards beside the stars they give.
   std::array<UIWidgetMesh, 3> smallAwards;
   std::array<UIWidgetMesh, 6> stars;

@@ -7,6 +7,7 @@
 
 #include "assets/CustomFont.h"
 #include "assets/StringLibrary.h"
+#include "core/InputBindings.h"
 #include "game/CanvasLines.h"
 #include "game/InterfaceFixture.h"
 
@@ -30,7 +31,7 @@ TEST_F(HowtoBoardTest, ThePagesCentreEachTextOnItsPlace) {
   ui().howto().buildPages();
   UIWidgetCanvas& pageOne = ui().widgets().howto.pageOne;
   UIWidgetCanvas& pageTwo = ui().widgets().howto.pageTwo;
-  for (const UIWidgetCanvas* page : {&pageOne, &pageTwo}) {
+  for (const UIWidgetCanvas* page : {&pageOne, &pageTwo, &ui().widgets().howto.pageThree}) {
     EXPECT_TRUE(page->textureRequested());
     EXPECT_EQ(page->texture().drawingWidth(), 600);
     EXPECT_EQ(page->texture().drawingHeight(), 450);
@@ -72,10 +73,54 @@ TEST_F(HowtoBoardTest, ThePagesCentreEachTextOnItsPlace) {
   expectLines(pageTwo, second);
 
   ui().howto().releasePages();
-  for (const UIWidgetCanvas* page : {&pageOne, &pageTwo}) {
+  for (const UIWidgetCanvas* page : {&pageOne, &pageTwo, &ui().widgets().howto.pageThree}) {
     EXPECT_TRUE(page->lines().empty());
     EXPECT_FALSE(page->textureRequested());
   }
+}
+
+// Page three's cards stand in the three columns like page one's and name the keys and buttons
+// of the bindings the preferences hold: the game's own, or those tarn.ini changed, read when
+// the pages are written.
+TEST_F(HowtoBoardTest, TheKeysPageNamesTheBoundKeys) {
+  UIWidgetCanvas& page = ui().widgets().howto.pageThree;
+  // The middle card's lines at x 300, and the block's top for its eight lines about y 332.
+  const auto middleCard = [&page] {
+    std::vector<std::string> lines;
+    for (const UIWidgetCanvas::Line& line : page.lines()) {
+      if (line.x == 300) {
+        lines.push_back(line.text);
+      }
+    }
+    return lines;
+  };
+  const auto columnsWritten = [&page] {
+    std::vector<int32_t> columns;
+    for (const UIWidgetCanvas::Line& line : page.lines()) {
+      if (columns.empty() || columns.back() != line.x) {
+        columns.push_back(line.x);
+      }
+    }
+    return columns;
+  };
+
+  ui().howto().buildPages();
+  EXPECT_EQ(columnsWritten(), (std::vector<int32_t>{87, 300, 513}));
+  ASSERT_FALSE(page.lines().empty());
+  EXPECT_EQ(page.lines().front().text, "Click a tile, or");
+  EXPECT_EQ(page.lines().front().y, 332 - 7 * 25 / 2);
+  EXPECT_EQ(middleCard(),
+            (std::vector<std::string>{"Undo a move:", "Backspace,", "Ctrl+Z or X.", "Hint: H or Y.",
+                                      "Pause: Escape", "or Start.", "Screenshot:", "F12."}));
+
+  InputBindings& bindings = preferences().bindings;
+  ASSERT_TRUE(bindings.readSetting("KeyTakeBack", "End"));
+  ASSERT_TRUE(bindings.readSetting("PadHint", "B"));
+  ASSERT_TRUE(bindings.readSetting("KeyBack", "Space"));
+  ui().howto().buildPages();
+  EXPECT_EQ(middleCard(),
+            (std::vector<std::string>{"Undo a move:", "End,", "Ctrl+Z or X.", "Hint: H or B.",
+                                      "Pause: Space", "or Start.", "Screenshot:", "F12."}));
 }
 
 }  // namespace

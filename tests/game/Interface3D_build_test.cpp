@@ -84,9 +84,9 @@ TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
   std::vector<const char*> animations(UiAnimationNames.begin(), UiAnimationNames.end());
   animations.insert(animations.end(), InterfaceOwnAnimationNames.begin(),
                     InterfaceOwnAnimationNames.end());
-  EXPECT_EQ(meshes.size(), 73U);
+  EXPECT_EQ(meshes.size(), 74U);
   EXPECT_EQ(materials.size(), 40U);
-  EXPECT_EQ(animations.size(), 70U);
+  EXPECT_EQ(animations.size(), 71U);
   for (const char* name : meshes) {
     EXPECT_NE(assets().findMesh(name), nullptr) << name;
   }

@@ -12,6 +12,8 @@
 
 #include "assets/CustomFont.h"
 #include "assets/StringLibrary.h"
+#include "core/InputBindings.h"
+#include "game/HowtoKeys.h"
 #include "game/LevelList.h"
 #include "game/ResultWords.h"
 #include "puzzle/Puzzle.h"
@@ -28,6 +30,9 @@ std::vector<std::string> lookedUpKeys() {
       "strNoSound",         "strLocked",         "strChallengeLocked", "strHowto1", "strHowto2",
       "strHowto3",          "strHowto4",         "strHowto5",          "strHowto6", "strHowto7",
       "strDebriefHelpUsed", "strHintNoSolution", "strBonusLevels"};
+  for (const char* key : {"strHowto8", "strHowto9", "strHowto10"}) {
+    keys.emplace_back(key);
+  }
   for (const char* key :
        {"strDebriefFirstSolve",  "strDebriefSolvedAgain",  "strDebriefTime",
         "strDebriefTimeShort",   "strDebriefMoves",        "strDebriefMovesShort",
@@ -190,6 +195,65 @@ TEST_F(LocalizedTextsTest, EveryLanguagesResultWordsFitTheirBoards) {
     EXPECT_GE(lines.size(), 16u);
     for (const std::string& line : lines) {
       EXPECT_LE(font->stringWidth(line), 340) << line;
+    }
+  }
+}
+
+// The keys page's cards written with the game's own bindings fit their 145 pixels and eight
+// lines at full size, and with every key and button a player can name (each card's keys all
+// bound to the language's longest word) they still fit at the half size the page shrinks to.
+// Every key and button the bindings can name has a word in every language.
+TEST_F(LocalizedTextsTest, EveryLanguagesKeysPageFitsItsCards) {
+  std::vector<std::string> names;
+  for (uint64_t code = 1; code < 0x100; ++code) {
+    const std::string name = InputBindings::keyName(code);
+    if (!name.empty() && !(name.size() == 1 && code == static_cast<uint64_t>(name[0]))) {
+      names.push_back(name);
+    }
+  }
+  ASSERT_GE(names.size(), 30u);
+  for (const std::string& language : languages()) {
+    SCOPED_TRACE(language);
+    StringLibrary strings;
+    ASSERT_TRUE(strings.load((SourceData / "loc" / language / "stringLibrary.txt").string()));
+    for (const std::string& name : names) {
+      EXPECT_NE(strings.find("strKey" + name), nullptr) << name;
+    }
+    const std::unique_ptr<CustomFont> font = fontOf(language);
+    if (!font) {
+      continue;
+    }
+    // A name a controller setting takes is a button's; the others are keys.
+    std::string longestKey = "Backspace";
+    std::string longestButton = "A";
+    const auto wordWidth = [&](const std::string& name) {
+      return font->stringWidth(keyWord(*InputBindings::keyCode(name), &strings));
+    };
+    for (const std::string& name : names) {
+      std::string& longest =
+          InputBindings().readSetting("PadPress", name) ? longestButton : longestKey;
+      if (wordWidth(name) > wordWidth(longest)) {
+        longest = name;
+      }
+    }
+    InputBindings longBindings;
+    for (std::size_t action = 0; action < InputBindings::ActionCount; ++action) {
+      const std::string actionName(InputBindings::actionName(static_cast<InputAction>(action)));
+      EXPECT_TRUE(longBindings.readSetting("Key" + actionName, longestKey)) << longestKey;
+      EXPECT_TRUE(longBindings.readSetting("Pad" + actionName, longestButton)) << longestButton;
+    }
+    for (const char* key : {"strHowto8", "strHowto9", "strHowto10"}) {
+      const StringMultiLine* card = strings.find(key);
+      ASSERT_NE(card, nullptr) << key;
+      const StringMultiLine own(writeBoundKeys(card->joined(), InputBindings(), &strings));
+      const StringMultiLine changed(writeBoundKeys(card->joined(), longBindings, &strings));
+      EXPECT_LE(own.lineCount(), 8u) << key;
+      for (const std::string& line : own.lines()) {
+        EXPECT_LE(font->stringWidth(line), 145) << key << ": " << line;
+      }
+      for (const std::string& line : changed.lines()) {
+        EXPECT_LE(font->stringWidth(line), 2 * 145) << key << ": " << line;
+      }
     }
   }
 }

@@ -7,10 +7,11 @@
 // test and the generator's test check the same names.
 
 // Every mesh, the swapped-in ones too.
-inline constexpr std::array<const char*, 73> InterfaceMeshNames = {"meshUIEntry",
+inline constexpr std::array<const char*, 74> InterfaceMeshNames = {"meshUIEntry",
                                                                    "meshUIMenu",
                                                                    "meshUIHowtoMain",
                                                                    "meshUIHowtoMenu",
+                                                                   "meshUIHowtoKeys",
                                                                    "meshUIOptions",
                                                                    "meshUISelect",
                                                                    "meshUIDetails",

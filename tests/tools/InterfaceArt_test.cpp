@@ -164,9 +164,9 @@ TEST_F(InterfaceLibraryTest, EveryNameTheInterfaceLooksUpIsInTheLibrary) {
       EXPECT_EQ(std::count(held->begin(), held->end(), name), 1) << name;
     }
   }
-  EXPECT_EQ(MeshNames.size(), 73u);
+  EXPECT_EQ(MeshNames.size(), 74u);
   EXPECT_EQ(MaterialNames.size(), 40u);
-  EXPECT_EQ(AnimationNames.size(), 70u);
+  EXPECT_EQ(AnimationNames.size(), 71u);
   // The library log stays clean: no missing mesh file and no unknown keyword.
   EXPECT_EQ(loggedText(), "");
 }

@@ -53,7 +53,16 @@ struct BoardRecess {
 
 // A small ink drawing on a board's paper, explaining a rule: centred at (x, y) as seen, about
 // 1.8 wide and 2 high.
-enum class SketchKind { SlidingTile, MeshingGears, SteamPipe, ChimeHammer, ChallengeClock };
+enum class SketchKind {
+  SlidingTile,
+  MeshingGears,
+  SteamPipe,
+  ChimeHammer,
+  ChallengeClock,
+  ArrowKeys,
+  TakeBackKey,
+  GamePad
+};
 struct BoardSketch {
   SketchKind kind = SketchKind::SlidingTile;
   float x = 0.0f;

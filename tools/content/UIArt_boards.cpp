@@ -79,12 +79,10 @@ BoardSpec howtoBoard(const BoardWords& words) {
   board.front.labels = {label(words.back, -2.75f, -2.49f), label(words.next, 2.17f, -2.49f, 0.23f)};
   board.front.sockets = {{-3.14f, -2.49f, 0.32f}, {1.78f, -2.49f, 0.32f}};
   board.back.labels = {label(words.back, -2.75f, -2.49f),
-                       label(words.previous, 2.17f, -2.49f, 0.23f)};
-  board.back.sockets = {{-3.14f, -2.49f, 0.32f},
-                        {1.78f, -2.49f, 0.32f},
-                        {-3.0f, 0.8f, 0.26f},
-                        {-3.0f, 0.25f, 0.26f},
-                        {-3.0f, -0.3f, 0.26f}};
+                       label(words.previous, -0.21f, -2.49f, 0.23f),
+                       label(words.next, 2.17f, -2.49f, 0.23f)};
+  board.back.sockets = {{-3.14f, -2.49f, 0.32f}, {-0.6f, -2.49f, 0.32f}, {1.78f, -2.49f, 0.32f},
+                        {-3.0f, 0.8f, 0.26f},    {-3.0f, 0.25f, 0.26f},  {-3.0f, -0.3f, 0.26f}};
   // The pages' texts stand in three columns 2.386 apart over y -2.2 to 0.3, on paper so that
   // they read clearly; above each a sketch shows what it tells. Page two's first column holds
   // two texts and the awards between them on one sheet.
@@ -110,6 +108,28 @@ BoardSpec howtoBoard(const BoardWords& words) {
   }
   board.back.sketches = {{SketchKind::ChimeHammer, 0.0f, sketchY},
                          {SketchKind::ChallengeClock, column, sketchY}};
+  return board;
+}
+
+// Page three, the keys and controller buttons, on a board of its own that hangs in the how-to
+// board's place: three cards as on page one, with Back and Previous.
+BoardSpec howtoKeysBoard(const BoardWords& words) {
+  BoardSpec board;
+  board.slabs = {{-4.0f, -3.1f, 4.0f, 3.2f, -0.62f, 0.62f}};
+  board.frontRegion = 2;
+  board.front.labels = {label(words.back, -2.75f, -2.49f),
+                        label(words.previous, 2.17f, -2.49f, 0.23f)};
+  board.front.sockets = {{-3.14f, -2.49f, 0.32f}, {1.78f, -2.49f, 0.32f}};
+  const float column = 2.386f;
+  const float halfWidth = 0.98f;
+  for (float x : {-column, 0.0f, column}) {
+    board.front.papers.push_back({x - halfWidth, -2.26f, x + halfWidth, 0.36f});
+    board.front.papers.push_back({x - halfWidth, 0.5f, x + halfWidth, 2.95f});
+  }
+  const float sketchY = 1.72f;
+  board.front.sketches = {{SketchKind::ArrowKeys, -column, sketchY},
+                          {SketchKind::TakeBackKey, 0.0f, sketchY},
+                          {SketchKind::GamePad, column, sketchY}};
   return board;
 }
 
@@ -249,7 +269,7 @@ BoardSpec challengeFailBoard(const BoardWords& words, bool moves) {
 // The pictures, their sizes and regions.
 const BoardPicture EntryPicture{1024, 512, 1};
 const BoardPicture MenuPicture{1024, 1024, 2};
-const BoardPicture HowtoPicture{1024, 1024, 2};
+const BoardPicture HowtoPicture{1024, 2048, 3};
 const BoardPicture OptionsPicture{1024, 1024, 1};
 const BoardPicture SelectPicture{1024, 1024, 1};
 const BoardPicture DetailsPicture{1024, 1024, 3};
@@ -400,7 +420,7 @@ std::vector<BoardSpec> menuBoards(const BoardWords& words) {
   return {menuBoard(words)};
 }
 std::vector<BoardSpec> howtoBoards(const BoardWords& words) {
-  return {howtoBoard(words)};
+  return {howtoBoard(words), howtoKeysBoard(words)};
 }
 std::vector<BoardSpec> optionsBoards(const BoardWords& words) {
   return {optionsBoard(words)};
@@ -461,6 +481,7 @@ void addInterfaceBoards(Catalogue& catalogue) {
   addBoard("meshUIEntry", "entry.strip", entryBoard(), EntryPicture);
   addBoard("meshUIMenu", "menu.strip", menuBoard(words), MenuPicture);
   addBoard("meshUIHowtoMenu", "howtoBoard.strip", howtoBoard(words), HowtoPicture);
+  addBoard("meshUIHowtoKeys", "howtoKeys.strip", howtoKeysBoard(words), HowtoPicture);
   addBoard("meshUIOptions", "options.strip", optionsBoard(words), OptionsPicture);
   addBoard("meshUISelect", "select.strip", selectBoard(words), SelectPicture);
   addBoard("meshUIDetails", "details.strip", detailsBoard(words), DetailsPicture);

@@ -1,7 +1,8 @@
 // Interface art: the how-to board's sketches, small ink and colour drawings on its paper that
 // show what the texts under them tell: a tile sliding into the gap, two gears meshing, a pipe
 // carrying coloured steam from a valve to a gauge, a gear's peg lifting a chime's hammer, and
-// the challenge clock beside a counted move.
+// the challenge clock beside a counted move; and for the keys page, the arrow keys under a
+// pointer, a key taking a move back, and a controller with its right stick turning.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -223,6 +224,76 @@ void challengeClock(const Pen& pen) {
   pen.arrow(0.45f, -0.25f, 0.45f, 0.35f, rgb(180, 40, 30));
 }
 
+// A keycap: a light top on a darker rim, as seen from above.
+void keycap(const Pen& pen, float x0, float y0, float x1, float y1) {
+  pen.framedBox(x0, y0, x1, y1, rgb(206, 196, 176));
+  pen.box(x0 + 0.07f, y0 + 0.1f, x1 - 0.07f, y1 - 0.05f, rgb(238, 230, 212));
+}
+
+// The four arrow keys in their inverted T, each with its arrow, and the pointer over a tile
+// above them.
+void arrowKeys(const Pen& pen) {
+  const float size = 0.34f;
+  const float gap = 0.04f;
+  const float bottom = -0.75f;
+  const float middle = bottom + size + gap;
+  for (int column = -1; column <= 1; ++column) {
+    const float x = static_cast<float>(column) * (size + gap);
+    keycap(pen, x - 0.5f * size, bottom, x + 0.5f * size, bottom + size);
+  }
+  keycap(pen, -0.5f * size, middle, 0.5f * size, middle + size);
+  const float centreY = bottom + 0.5f * size;
+  const Colour red = rgb(180, 40, 30);
+  pen.arrow(-(size + gap) + 0.1f, centreY, -(size + gap) - 0.1f, centreY, red);
+  pen.arrow((size + gap) - 0.1f, centreY, (size + gap) + 0.1f, centreY, red);
+  pen.arrow(0.0f, centreY + 0.1f, 0.0f, centreY - 0.1f, red);
+  pen.arrow(0.0f, middle + 0.5f * size - 0.1f, 0.0f, middle + 0.5f * size + 0.1f, red);
+  // A tile ringed by the cursor, and the mouse's pointer on it.
+  pen.framedBox(-0.25f, 0.35f, 0.25f, 0.85f, LightWood);
+  pen.ring(0.0f, 0.6f, 0.36f, 0.05f, rgb(30, 90, 160));
+  pen.triangle({0.12f, 0.62f}, {0.12f, 0.22f}, {0.4f, 0.34f}, Ink);
+}
+
+// A wide key with the back arrow on it, and a tile going back the way it came.
+void takeBackKey(const Pen& pen) {
+  keycap(pen, -0.7f, -0.75f, 0.7f, -0.3f);
+  pen.arrow(0.35f, -0.52f, -0.4f, -0.52f, Ink);
+  pen.framedBox(-0.65f, 0.15f, -0.15f, 0.65f, rgb(236, 200, 110));
+  pen.box(0.15f, 0.15f, 0.65f, 0.65f, rgb(58, 40, 28));
+  pen.turnArrow(0.0f, 0.3f, 0.45f, 0.4f, 2.6f, rgb(180, 40, 30));
+}
+
+// A controller seen from above: the cross on the left, four buttons on the right and the
+// right stick ringed by the way it turns the board.
+void gamePad(const Pen& pen) {
+  const Colour body = rgb(92, 96, 104);
+  pen.disc(-0.5f, -0.1f, 0.42f, Ink);
+  pen.disc(0.5f, -0.1f, 0.42f, Ink);
+  pen.box(-0.5f, -0.38f, 0.5f, 0.32f, Ink);
+  pen.disc(-0.5f, -0.1f, 0.37f, body);
+  pen.disc(0.5f, -0.1f, 0.37f, body);
+  pen.box(-0.5f, -0.33f, 0.5f, 0.27f, body);
+  // The cross.
+  pen.box(-0.68f, -0.05f, -0.38f, 0.05f, Ink);
+  pen.box(-0.58f, -0.15f, -0.48f, 0.15f, Ink);
+  // The four buttons.
+  const std::array<Colour, 4> buttons = {rgb(80, 170, 80), rgb(200, 60, 50), rgb(60, 110, 200),
+                                         rgb(230, 190, 60)};
+  const std::array<std::array<float, 2>, 4> spots = {
+      {{0.55f, -0.2f}, {0.7f, -0.05f}, {0.4f, -0.05f}, {0.55f, 0.1f}}};
+  for (std::size_t button = 0; button < buttons.size(); ++button) {
+    pen.disc(spots[button][0], spots[button][1], 0.07f, buttons[button]);
+  }
+  // The sticks, the right one turning.
+  pen.disc(-0.2f, -0.28f, 0.1f, Ink);
+  pen.disc(0.2f, -0.28f, 0.1f, Ink);
+  pen.disc(0.2f, -0.28f, 0.06f, Iron);
+  pen.turnArrow(0.2f, -0.28f, 0.24f, -2.6f, -0.6f, rgb(180, 40, 30));
+  // The board above, turned a little.
+  pen.framedBox(-0.45f, 0.4f, 0.45f, 0.75f, LightWood);
+  pen.turnArrow(0.0f, 0.45f, 0.5f, 2.3f, 0.85f, rgb(30, 90, 160));
+}
+
 }  // namespace
 
 void paintSketch(const BoardSketch& sketch, const BoardFill& fill) {
@@ -242,6 +313,15 @@ void paintSketch(const BoardSketch& sketch, const BoardFill& fill) {
       break;
     case SketchKind::ChallengeClock:
       challengeClock(pen);
+      break;
+    case SketchKind::ArrowKeys:
+      arrowKeys(pen);
+      break;
+    case SketchKind::TakeBackKey:
+      takeBackKey(pen);
+      break;
+    case SketchKind::GamePad:
+      gamePad(pen);
       break;
   }
 }

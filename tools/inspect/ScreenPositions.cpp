@@ -84,6 +84,12 @@ std::optional<Route> routeTo(std::string_view screen, GameMode mode) {
     return Route{{{StepKind::Press, "title.howto"}, {StepKind::Press, "howto.next"}},
                  Screen::HowtoPageTwo};
   }
+  if (screen == "howto-three") {
+    return Route{{{StepKind::Press, "title.howto"},
+                  {StepKind::Press, "howto.next"},
+                  {StepKind::Press, "howto.nextPageTwo"}},
+                 Screen::HowtoPageThree};
+  }
   if (screen == "options") {
     return Route{{{StepKind::Press, "title.options"}}, Screen::OptionsScreen};
   }

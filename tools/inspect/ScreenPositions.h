@@ -15,8 +15,8 @@ class ToolProcess;
 struct ScreenWalkRequest {
   // The window's drawing area.
   platform::Viewport viewport;
-  // The screen, by name: "main-menu", "challenge-menu", "howto-one", "howto-two", "options",
-  // "level-select", "playing", "paused", "debrief" or "failure".
+  // The screen, by name: "main-menu", "challenge-menu", "howto-one", "howto-two",
+  // "howto-three", "options", "level-select", "playing", "paused", "debrief" or "failure".
   std::string screen;
   // The result the debrief shows; none is a win in no time with no move.
   std::optional<WonRun> won;
