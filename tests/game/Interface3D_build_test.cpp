@@ -86,7 +86,7 @@ TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
                     InterfaceOwnAnimationNames.end());
   EXPECT_EQ(meshes.size(), 73U);
   EXPECT_EQ(materials.size(), 40U);
-  EXPECT_EQ(animations.size(), 70U);
+  EXPECT_EQ(animations.size(), 74U);
   for (const char* name : meshes) {
     EXPECT_NE(assets().findMesh(name), nullptr) << name;
   }
