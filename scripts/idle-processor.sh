@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures the processor time the game takes while the player does nothing, in a virtual X
 # display with Mesa's software renderer: over 20 seconds at the title and over 20 seconds in the
-# first level, paused. Each is printed in cores (processor seconds a second, the game's utime
-# and stime from /proc/PID/stat), threads and all.
+# first level, paused, and, where Debian's neverball is installed, over 20 seconds of Neverball
+# at its title in a window of the same size, for comparison. Each is printed in cores (processor
+# seconds a second, utime and stime from /proc/PID/stat), threads and all.
 #
 #   bash scripts/idle-processor.sh BUILD_TREE [WxH]
 #
@@ -31,17 +32,18 @@ write_settings "$size"
 log="$scratch/game.log"
 check=idle-processor
 
-# The processor time the game has taken so far, in clock ticks.
+# The processor time the process (a PID) has taken so far, in clock ticks.
 processor_ticks() {
-  awk '{ print $14 + $15 }' "/proc/$game/stat"
+  awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
-# The game's processor use over the next $seconds seconds, in cores.
+# The process's processor use (the game's when no PID is given) over the next $seconds seconds,
+# in cores.
 cores_over_a_while() {
-  local before after
-  before=$(processor_ticks)
+  local pid=${1:-$game} before after
+  before=$(processor_ticks "$pid")
   sleep "$seconds"
-  after=$(processor_ticks)
+  after=$(processor_ticks "$pid")
   awk -v ticks=$((after - before)) -v second="$(getconf CLK_TCK)" -v seconds="$seconds" \
     'BEGIN { printf "%.2f", ticks / second / seconds }'
 }
@@ -71,3 +73,16 @@ stop_game
 
 echo "game-title-cores: $title (${size}, ${seconds} s)"
 echo "game-paused-puzzle-cores: $paused (${size}, ${seconds} s, $level)"
+
+if [ -x /usr/games/neverball ]; then
+  mkdir -p "$scratch/home/.neverball"
+  printf 'fullscreen 0\nwidth %d\nheight %d\n' "${size%x*}" "${size#*x}" \
+    >"$scratch/home/.neverball/neverballrc"
+  HOME="$scratch/home" SDL_AUDIODRIVER=dummy /usr/games/neverball >"$scratch/neverball.log" 2>&1 &
+  neverball=$!
+  sleep 6
+  neverballCores=$(cores_over_a_while "$neverball")
+  kill "$neverball" 2>/dev/null || true
+  wait "$neverball" 2>/dev/null || true
+  echo "neverball-title-cores: $neverballCores (${size}, ${seconds} s)"
+fi

@@ -334,7 +334,12 @@ TEST_F(ScreenPositionsTest, FramingFindsWhatTheDisplayCoversAndWhatTheWindowCuts
       << output.text();
 }
 
-TEST_F(ScreenPositionsTest, EveryLevelShowsItsBoardClearOfTheDisplayInEveryMode) {
+// The framing at the smallest window, 4:3, and at the wider shapes players use, up to the
+// largest: 16:10, 16:9, 21:9 and a 4K screen.
+class EveryLevelFramingTest : public ScreenPositionsTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryLevelFramingTest, EveryLevelShowsItsBoardClearOfTheDisplayInEveryMode) {
   // A player must see the whole face of every block and click anywhere on it: a sliver along
   // an edge may lie under the display or past the window's edge, and a gadget hanging over a
   // block's edge is not counted. A frame may be nicked a little more; a sign is read like a
@@ -357,7 +362,7 @@ TEST_F(ScreenPositionsTest, EveryLevelShowsItsBoardClearOfTheDisplayInEveryMode)
     }
   }
   ASSERT_GT(lists.size(), 1u) << "no expansion pack in " << game;
-  const ToolOutput output = positions(arguments);
+  const ToolOutput output = positions(arguments, GetParam());
   ASSERT_EQ(output.status, 0) << output.text();
   std::size_t looked = 0;
   for (const std::string& line : output.lines) {
@@ -374,6 +379,13 @@ TEST_F(ScreenPositionsTest, EveryLevelShowsItsBoardClearOfTheDisplayInEveryMode)
   }
   EXPECT_EQ(looked, 3 * (arguments.size() - 1)) << output.text();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, EveryLevelFramingTest,
+                         ::testing::Values("640x480", "1440x900", "1920x1080", "2560x1080",
+                                           "3840x2160"),
+                         [](const ::testing::TestParamInfo<const char*>& shape) {
+                           return std::string(shape.param);
+                         });
 
 TEST_F(ScreenPositionsTest, WrongRequestsAreRefused) {
   const struct {
