@@ -136,11 +136,14 @@ class Interface3D {
   // Shows the played level's name and goal on the plate for LevelCardMs; nothing for a puzzle
   // that is no level of the list.
   void showLevelCard();
-  // What the plate shows now.
-  enum class PlateShows { Nothing, LevelCard, Solved };
+  // What the plate shows now; SolvedShown once the solved sign has been up its while, so the
+  // rest of the finish shows the machine uncovered.
+  enum class PlateShows { Nothing, LevelCard, Solved, SolvedShown };
   PlateShows plateShows() const { return plateShows_; }
   // How long the level card stays up unless a click, a key or a move puts it away first, ms.
   static constexpr int32_t LevelCardMs = 6000;
+  // How long the solved sign stays over the board at the win, ms.
+  static constexpr int32_t SolvedSignMs = 2500;
 
   // The in-game display, the puzzle's host; the level details; the how-to board.
   InGameDisplay& display() { return display_; }

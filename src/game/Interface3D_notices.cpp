@@ -149,7 +149,11 @@ void Interface3D::updateLevelPlate(int32_t elapsedMs) {
   plateShownMs_ += elapsedMs;
   const Puzzle* puzzle = screen_ == Screen::Playing ? services_.puzzle() : nullptr;
   if (puzzle != nullptr && puzzle->solved()) {
-    if (plateShows_ == PlateShows::Solved) {
+    if (plateShows_ == PlateShows::Solved && plateShownMs_ >= SolvedSignMs) {
+      hideLevelPlate();
+      plateShows_ = PlateShows::SolvedShown;
+    }
+    if (plateShows_ == PlateShows::Solved || plateShows_ == PlateShows::SolvedShown) {
       return;
     }
     UIWidgetCanvas& text = widgets_.levelPlate.text;
@@ -169,6 +173,9 @@ void Interface3D::updateLevelPlate(int32_t elapsedMs) {
     plateShows_ = PlateShows::Solved;
     plateShownMs_ = 0;
     return;
+  }
+  if (plateShows_ == PlateShows::SolvedShown) {
+    plateShows_ = PlateShows::Nothing;
   }
   if (plateShows_ == PlateShows::LevelCard &&
       (plateShownMs_ >= LevelCardMs || display_.moveCount() > 0 || screen_ != Screen::Playing)) {

@@ -1489,9 +1489,9 @@ TEST_F(InterfaceJourneyTest, TheLevelCardShowsAsTheLevelOpensAndGoes) {
   }
 }
 
-// At the win the plate says the level is solved, the win's chime rings, the machine runs on at
-// least the game's least finish before the iris closes, and the debrief still comes; a click
-// cuts the finish short.
+// At the win the plate says the level is solved for a while and then leaves the machine in
+// view, the win's chime rings, the machine runs on at least the game's least finish before the
+// iris closes, and the debrief still comes; a click cuts the finish short.
 TEST_F(InterfaceJourneyTest, AWinShowsTheSolvedSignAndRunsOnBeforeTheDebrief) {
   using Shows = Interface3D::PlateShows;
   for (const bool skip : {false, true}) {
@@ -1515,6 +1515,11 @@ TEST_F(InterfaceJourneyTest, AWinShowsTheSolvedSignAndRunsOnBeforeTheDebrief) {
       EXPECT_TRUE(ui().display().irisClosing());
       EXPECT_LT(puzzles().puzzle()->finishTime(), 1000);
     } else {
+      play(Interface3D::SolvedSignMs / 2);
+      EXPECT_EQ(ui().plateShows(), Shows::Solved) << "the sign stays a while";
+      play(Interface3D::SolvedSignMs);
+      EXPECT_EQ(ui().plateShows(), Shows::SolvedShown);
+      EXPECT_TRUE(ui().widgets().levelPlate.root.hidden()) << "the machine shows uncovered";
       ASSERT_TRUE(playUntil([&] { return ui().display().irisClosing(); }, 20000));
       EXPECT_GE(puzzles().puzzle()->finishTime(), GameMinimumFinishMs);
     }
