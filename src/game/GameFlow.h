@@ -13,6 +13,9 @@ struct GameFlow {
   GameMode mode = GameMode::Inventor;
   // The puzzle file the game flow asked for; the main loop takes it and clears it.
   std::optional<std::string> pendingPuzzleName;
+  // The name of the level the pending puzzle plays, in the player's language; empty for a
+  // puzzle that is no level of the list.
+  std::string pendingLevelName;
   // Seconds allowed in the Time challenge.
   int32_t challengeTimeLimit = DefaultChallengeTimeLimit;
 
@@ -21,5 +24,5 @@ struct GameFlow {
   void setChallengeTimeLimit(int32_t seconds);
 
   // The rules the next puzzle is loaded with: the mode and the challenge limits.
-  PuzzleRules rules() const { return {mode, challengeTimeLimit, MoveChallengeLimit}; }
+  PuzzleRules rules() const { return {mode, challengeTimeLimit, MoveChallengeLimit, 0, {}}; }
 };

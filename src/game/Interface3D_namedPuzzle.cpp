@@ -26,6 +26,7 @@ void Interface3D::startNamedPuzzle(const std::string& puzzleFile) {
   display_.presetForMode();
   display_.show();
   flow->pendingPuzzleName = puzzleFile;
+  flow->pendingLevelName.clear();
   namedPuzzleFile_ = puzzleFile;
   currentLevel_ = -1;
 }

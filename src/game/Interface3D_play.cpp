@@ -280,6 +280,7 @@ void Interface3D::startLevel(int32_t index) {
   display_.presetForMode();
   display_.show();
   flow->pendingPuzzleName = level->puzzleFile;
+  flow->pendingLevelName = level->displayName;
   currentLevel_ = index;
   if (SoundManager* sounds = services_.sounds) {
     sounds->stopMusic(MusicTrack::Ambient);
@@ -306,6 +307,7 @@ void Interface3D::restartLevel(int32_t index) {
   details_.hide();
   display_.presetForMode();
   flow->pendingPuzzleName = *puzzleFile;
+  flow->pendingLevelName = level != nullptr ? level->displayName : std::string();
   currentLevel_ = index;
 }
 

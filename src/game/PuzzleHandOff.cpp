@@ -1,6 +1,7 @@
 #include "game/PuzzleHandOff.h"
 
 #include <string>
+#include <utility>
 
 #include "game/GameFlow.h"
 #include "game/Interface3D.h"
@@ -24,9 +25,11 @@ bool PuzzleHandOff::loadPendingPuzzle() {
   }
   const std::string name = *gameFlow_.pendingPuzzleName;
   gameFlow_.pendingPuzzleName.reset();
+  PuzzleRules rules = gameFlow_.rules();
+  rules.levelName = std::move(gameFlow_.pendingLevelName);
+  gameFlow_.pendingLevelName.clear();
   // Played with the interface, the finish runs long enough for the solved sign and the
   // running machine to be seen; the tools' sessions play the file's own finish.
-  PuzzleRules rules = gameFlow_.rules();
   rules.minimumFinishMs = GameMinimumFinishMs;
   if (!puzzleFlow_.load(name, rules)) {
     interface_.levelLoadFailed();

@@ -272,6 +272,22 @@ class Puzzle : public StrikeEvents {
   // makes them anew.
   void releaseGraphics();
 
+  // The nameplate's lettering area, which maps onto the plate's face, and the room left at
+  // each end of the name, texels.
+  static constexpr int32_t NameplateAreaWidth = 208;
+  static constexpr int32_t NameplateAreaHeight = 40;
+  static constexpr int32_t NameplateMargin = 12;
+  // Where the level's name is written in the nameplate's lettering area: the pen's start, the
+  // spacing scale that fits it between the margins (never below the font's least), its width.
+  struct NameplateLettering {
+    int32_t x = 0;
+    int32_t y = 0;
+    float scale = 1.0f;
+    int32_t width = 0;
+  };
+  // The lettering of a level's name in the font, centred in the area.
+  static NameplateLettering nameplateLettering(const CustomFont& font, std::string_view name);
+
  private:
   bool readHeader(TokenReader& reader);
   bool readCamera(TokenReader& reader);
@@ -298,6 +314,12 @@ class Puzzle : public StrikeEvents {
   // Whether the tile may be the hovered one: it stands on a space it can leave, in a puzzle
   // still in play.
   bool canHover(int32_t tile);
+  // Writes the rules' level name into the nameplate's texture when there is a name, a font
+  // with its image and the library's nameplate mesh; otherwise the plates stay blank.
+  void createNameplateTexture(const CustomFont* font);
+  void releaseNameplateTexture();
+  // Lays the name on the face of every shown gadget that draws the nameplate mesh.
+  void drawNameplate(const Matrix4& parent, const GadgetView& view) const;
   bool inHoverGroup(int32_t tile) const;
   void appendGoalMarks(const FinishCondition& condition, const ConditionContext& context,
                        std::vector<GoalMark>& marks) const;
@@ -356,6 +378,10 @@ class Puzzle : public StrikeEvents {
   bool goalFrameSought_ = false;
   const Mesh* goalFrameMesh_ = nullptr;
   const Material* goalFrameMaterial_ = nullptr;
+  // The library's nameplate mesh (borrowed) and the GL texture the level's name is written in,
+  // 0 while there is none; both are found and made with the graphics.
+  const Mesh* nameplateMesh_ = nullptr;
+  uint32_t nameplateTexture_ = 0;
   // The passes of the steam and leak walks, and what the last recompute found.
   VisitPass visits_;
   NetworkTotals networkTotals_;

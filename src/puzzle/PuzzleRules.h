@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/GameMode.h"
 
@@ -25,4 +26,7 @@ struct PuzzleRules {
   // The finish's pause closes the iris no sooner than this after the win, ms; 0 keeps the
   // puzzle file's time.
   int32_t minimumFinishMs = 0;
+  // The level's name in the player's language, shown on the board's nameplate; empty leaves
+  // the plate blank.
+  std::string levelName;
 };

@@ -59,6 +59,7 @@ void Puzzle::draw(const Matrix4& parent, const platform::Viewport& viewport, boo
   if (!solved_ && !failed_) {
     drawGoalMarks(parent, gadgetView);
   }
+  drawNameplate(parent, gadgetView);
   computeCamera(viewport, shaderEffects);
 }
 
@@ -113,6 +114,7 @@ bool Puzzle::createGraphics(const CustomFont* textFont) {
   for (const std::unique_ptr<Tile>& tile : tiles_) {
     tile->createScrollerTextures(textFont);
   }
+  createNameplateTexture(textFont);
   bool allLoaded = true;
   for (Texture& texture : textures_) {
     allLoaded = texture.load() && allLoaded;
@@ -124,6 +126,7 @@ void Puzzle::releaseGraphics() {
   for (const std::unique_ptr<Tile>& tile : tiles_) {
     tile->deleteScrollerTextures();
   }
+  releaseNameplateTexture();
   for (Texture& texture : textures_) {
     texture.release();
   }

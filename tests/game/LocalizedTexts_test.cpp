@@ -14,6 +14,7 @@
 #include "assets/StringLibrary.h"
 #include "game/LevelList.h"
 #include "game/ResultWords.h"
+#include "puzzle/Puzzle.h"
 #include "support/ProcessObjectsFixture.h"
 
 namespace {
@@ -219,6 +220,17 @@ TEST_F(LocalizedTextsTest, EveryLevelListMatchesTheEnglishOneAndItsTextsFit) {
         for (const std::string& line : level.description.lines()) {
           EXPECT_LE(font->stringWidth(line), 250) << line;
         }
+        // The name on the board's nameplate keeps its full spacing inside the plate's margins
+        // and its full height inside the plate.
+        const Puzzle::NameplateLettering plate =
+            Puzzle::nameplateLettering(*font, level.displayName);
+        EXPECT_EQ(plate.scale, 1.0f) << level.displayName;
+        EXPECT_GE(plate.x, Puzzle::NameplateMargin) << level.displayName;
+        EXPECT_LE(plate.x + plate.width, Puzzle::NameplateAreaWidth - Puzzle::NameplateMargin)
+            << level.displayName;
+        EXPECT_GE(plate.y, 0) << level.displayName;
+        EXPECT_LE(plate.y + font->glyphFor('A').height(), Puzzle::NameplateAreaHeight)
+            << level.displayName;
       }
     }
   }

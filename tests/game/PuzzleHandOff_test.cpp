@@ -88,4 +88,37 @@ TEST_F(PuzzleHandOffTest, APendingPuzzleIsTakenOnlyOnceTheIrisHasShutOverTheScen
   }
 }
 
+TEST_F(PuzzleHandOffTest, ALevelsPuzzleCarriesTheLevelsNameForItsNameplate) {
+  // A level of the list, started and started over, hands its name to the puzzle it plays; a
+  // puzzle named by its file is no level and its plate stays blank.
+  ASSERT_NE(levelList(), nullptr);
+  ASSERT_GT(levelList()->count(), 0u);
+  const std::string first = levelList()->level(0).displayName;
+  EXPECT_EQ(first, "First Turn");
+  struct Case {
+    const char* start;
+    std::string expected;
+  };
+  for (const Case& test :
+       {Case{"level", first}, Case{"again", first}, Case{"named file", std::string()}}) {
+    SCOPED_TRACE(test.start);
+    const std::string start = test.start;
+    if (start == "level") {
+      ui().startLevel(0);
+    } else if (start == "again") {
+      ui().restartLevel(0);
+    } else {
+      ui().startNamedPuzzle(fixturePath("runtime/shuttle.puzzle"));
+    }
+    ASSERT_TRUE(passUntilIrisShut(3000));
+    ASSERT_TRUE(pass());
+    ASSERT_NE(flow().puzzle(), nullptr) << loggedText();
+    EXPECT_EQ(flow().puzzle()->rules().levelName, test.expected);
+    EXPECT_TRUE(gameFlow().pendingLevelName.empty());
+    for (int32_t time = 0; time < 1500; time += FrameMs) {
+      pass();
+    }
+  }
+}
+
 }  // namespace

@@ -80,14 +80,15 @@ MeshBuilder rivetPlate() {
   return mesh;
 }
 
-// A brass name plate 1.2 by 0.3 with a bevelled edge.
+// A brass name plate 1.7 by 0.34 with a bevelled edge, wide enough for a level's name in
+// letters a player can read under the board.
 MeshBuilder nameplate() {
   Extrusion plate;
   plate.frontZ = -0.025f;
   plate.backZ = 0.0f;
   plate.frontBevel = {0.012f, 2};
   plate.backCap = false;
-  MeshBuilder mesh = extrudeOutline(roundedRectangle(1.2f, 0.3f, 0.06f, 3), plate);
+  MeshBuilder mesh = extrudeOutline(roundedRectangle(1.7f, 0.34f, 0.06f, 3), plate);
   fit(mesh, atlas::Brass);
   return mesh;
 }
