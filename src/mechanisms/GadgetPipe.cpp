@@ -10,10 +10,6 @@ namespace {
 constexpr uint32_t SteamColourValues[9] = {0xFFFFFF, 0xD82020, 0xFFFF00, 0xFF8000, 0x4040FF,
                                            0x6000A0, 0x60C060, 0x404040, 0xDDDD8D};
 
-// Where a source's plate stands: just before the valve wheel on its capped end, which the
-// content sets 0.13 before the pipe's middle; the plate is a badge over the wheel.
-constexpr Vector3 ValvePlatePoint{0.0f, 0.0f, -0.145f};
-
 // OPENING_R, OPENING_U, OPENING_L and OPENING_D give the openings by index.
 constexpr const char* OpeningKeywords[4] = {"OPENING_R", "OPENING_U", "OPENING_L", "OPENING_D"};
 
@@ -111,12 +107,6 @@ Gadget::KeywordResult GadgetPipe::readOwnKeyword(std::string_view keyword, Token
       logError("Unrecognized emitter type '%s' in gadgetPipe.\n", std::string(*kind).c_str());
       return KeywordResult::Failed;
     }
-  } else if (keyword == "SYMBOLPOSITION") {
-    float values[3];
-    if (!reader.readFloats(values)) {
-      return KeywordResult::Failed;
-    }
-    symbolPosition_ = {values[0], values[1], values[2]};
   } else if (keyword == "IGNORELEAKS") {
     ignoreLeaks_ = true;
   } else if (keyword == "STARTSOUND") {
@@ -210,7 +200,7 @@ std::vector<SymbolPlate> GadgetPipe::symbolPlates() const {
   if (!source_) {
     return {};
   }
-  return {{colour_, false, symbolPosition_.value_or(ValvePlatePoint)}};
+  return {{colour_, false, sourceMarkPoint_}};
 }
 
 void GadgetPipe::stopVent(int32_t& emitterIndex) const {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "math/Vector3.h"
@@ -58,9 +57,18 @@ class GadgetPipe : public Gadget {
   void draw(bool mainPass, const Matrix4& matrix, bool highlight, const GadgetView& view);
 
   // The plates the pipe shows with the colour shapes on, as the steam stands after the last
-  // recompute: a source its colour's on its valve (or at SYMBOLPOSITION, for a valve that stands
-  // inside a boiler), a plain pipe none.
+  // recompute: a source its colour's at its mark point, a plain pipe none.
   virtual std::vector<SymbolPlate> symbolPlates() const;
+
+  // Where a source's mark stands in the gadget's space while nothing covers its valve: a badge
+  // just before the valve wheel on its capped end, which the content sets 0.13 before the
+  // pipe's middle.
+  static constexpr Vector3 ValveMarkPoint{0.0f, 0.0f, -0.145f};
+  // Where a source shows its mark, in the gadget's space: over its valve unless the puzzle found
+  // something standing in front of the valve and moved the mark onto that thing's front.
+  Vector3 sourceMarkPoint() const { return sourceMarkPoint_; }
+  // Sets where a source shows its mark, in the gadget's space.
+  void setSourceMarkPoint(Vector3 point) { sourceMarkPoint_ = point; }
 
   // Moves the pipe's emitters with its tile: each opening's position (plus the gadget's own
   // position) and direction are carried by the tile matrix.
@@ -177,6 +185,5 @@ class GadgetPipe : public Gadget {
   int32_t emitKind_ = 0;
   ParticleManager* particles_ = nullptr;
   const SteamSymbols* symbols_ = nullptr;
-  // SYMBOLPOSITION: where a source's plate stands in the gadget's space instead of its valve.
-  std::optional<Vector3> symbolPosition_;
+  Vector3 sourceMarkPoint_ = ValveMarkPoint;
 };

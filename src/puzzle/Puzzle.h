@@ -140,8 +140,9 @@ class Puzzle : public StrikeEvents {
   // The boxes that hide gadgets behind them from drawing.
   const std::vector<Occluder>& occluders() const { return occluders_; }
 
-  // Recomputes steam and power across the board after a load, a move or a taken-back move;
-  // sets jammed (never clears it) when gear trains conflict.
+  // Recomputes steam and power across the board after a load, a move or a taken-back move, and
+  // places the sources' marks where their tiles now stand; sets jammed (never clears it) when
+  // gear trains conflict.
   void recomputeNetworks(bool& jammed);
   // The meshing test between the tiles on two board spaces; the test-only form gives no drive
   // and is what the connection sounds use. False for a space outside the board or empty.
@@ -300,6 +301,9 @@ class Puzzle : public StrikeEvents {
   bool readPlacement(TokenReader& reader);
   bool wire(std::string_view path, bool shaderEffects);
   void applyCreditsTiming();
+  // Sets each steam source's mark over its valve, or on the front of the nearest piece of the
+  // board standing in front of the valve, for where the source's tile stands.
+  void placeSourceMarks();
   NetworkBoard networkBoard();
   Tile* tileAt(int32_t index) const;
   BoardSpace* spaceAt(int32_t index);

@@ -14,6 +14,7 @@ NetworkBoard Puzzle::networkBoard() {
 
 void Puzzle::recomputeNetworks(bool& jammed) {
   ::recomputeNetworks(networkBoard(), jammed);
+  placeSourceMarks();
 }
 
 bool Puzzle::gearsMesh(int32_t fromSpace, int32_t toSpace, bool& jammed, int32_t& teethA,

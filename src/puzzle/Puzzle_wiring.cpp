@@ -1,6 +1,6 @@
 // Wiring after the read: names to meshes and materials, tiles onto their spaces, the engine,
-// steam-source and gauge lists, gadget links and sounds, goals, the credits timing and the
-// board check.
+// steam-source and gauge lists, gadget links and sounds, goals, the sources' marks, the credits
+// timing and the board check.
 #include <cmath>
 
 #include "assets/AssetLibrary.h"
@@ -85,6 +85,7 @@ bool Puzzle::wire(std::string_view path, bool shaderEffects) {
       space.tile->place(space.orientation, space.position);
     }
   }
+  placeSourceMarks();
 
   if (path == CreditsPath) {
     applyCreditsTiming();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "mechanisms/GadgetGauge.h"
@@ -47,21 +48,25 @@ TEST_F(GadgetPipeTest, ReadsItsKeywords) {
   EXPECT_EQ(plain.emitKind(), 0);
 }
 
-// A source's mark stands on its valve unless SYMBOLPOSITION moves it, as for a valve inside a
-// boiler; a plain pipe shows none wherever it is asked to.
-TEST_F(GadgetPipeTest, ASourcesMarkStandsOnItsValveOrAtItsSymbolPosition) {
+// A source's mark stands on its valve until the puzzle moves it; a plain pipe shows none
+// wherever it is asked to.
+TEST_F(GadgetPipeTest, ASourcesMarkStandsOnItsValveOrWhereThePuzzleSetsIt) {
   const struct {
     const char* block;
+    std::optional<Vector3> moved;
     std::size_t plates;
     Vector3 point;
   } cases[] = {
-      {"SOURCE true COLOR 2 }", 1, {0.0f, 0.0f, -0.145f}},
-      {"SOURCE true COLOR 2 SYMBOLPOSITION 0.1 0 -0.31 }", 1, {0.1f, 0.0f, -0.31f}},
-      {"COLOR 2 SYMBOLPOSITION 0.1 0 -0.31 }", 0, {}},
+      {"SOURCE true COLOR 2 }", std::nullopt, 1, {0.0f, 0.0f, -0.145f}},
+      {"SOURCE true COLOR 2 }", Vector3{0.1f, 0.0f, -0.31f}, 1, {0.1f, 0.0f, -0.31f}},
+      {"COLOR 2 }", Vector3{0.1f, 0.0f, -0.31f}, 0, {}},
   };
   for (const auto& entry : cases) {
     GadgetPipe pipe;
     ASSERT_TRUE(readBlock(pipe, entry.block)) << entry.block << "\n" << loggedText();
+    if (entry.moved) {
+      pipe.setSourceMarkPoint(*entry.moved);
+    }
     const std::vector<SymbolPlate> plates = pipe.symbolPlates();
     ASSERT_EQ(plates.size(), entry.plates) << entry.block;
     if (!plates.empty()) {
@@ -97,7 +102,6 @@ TEST_F(GadgetPipeTest, BadBlocksFailWithTheirMessage) {
       {false, "OPENING_U 0 0.5 0 0 1 }", nullptr},
       {true, "RELEASE 0 0 0 }", nullptr},
       {false, "LAYERCONNECT 3 0 1 }", nullptr},
-      {false, "SOURCE true SYMBOLPOSITION 0 0 }", nullptr},
   };
   for (const Case& c : cases) {
     GadgetGauge gauge;

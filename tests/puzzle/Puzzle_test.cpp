@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/StringLibrary.h"
@@ -357,6 +363,80 @@ TEST_F(CreditsTest, TheLastPauseAndFadeFollowTheScrollersText) {
   ASSERT_TRUE(puzzle->load("./data/puzzles/credits.puzzle"));
   EXPECT_EQ(pauseTime(3), 2000);
   EXPECT_EQ(fade(4).start, 500);
+}
+
+// The keywords an older build's readers know: the puzzle's sections, tiles, gadgets and their
+// kinds, goals, models, textures, materials, animations, occluders and sounds. Its gadget reader
+// fails the whole puzzle at any other word, and players may run it on this build's data folder,
+// so no shipped puzzle may use a keyword outside this set.
+constexpr std::string_view OlderBuildKeywords =
+    "AMBIENT ANIMATE ANIMATION ANIMATIONCOUNT BACKGROUND BASEID BLOCKTIME BOARDCOUNT BUMPID "
+    "BUMPINESS CAMERA CAMERAROTATE CHECKSUM CHIMETILE COLOR CUBEMAP CUBEMAPID DIFFUSE "
+    "DYNAMICCHIME EDIT EFFECT EMIT ENABLED ENGINESPEED FINISHACTIONS FINISHCONDITION "
+    "FINISHCONDITIONS GADGET GROUP HIGHLIGHT IGNORELEAKS INTERVALS LAYER LAYERCONNECT "
+    "LAYERCOUNT LIBBASEID LIBBUMPID LIBCUBEMAPID LIBMATERIAL LIBMESH LIBSTRING LOCALIZED "
+    "LOOKAT LOOP MATCHCOLOR MATERIAL MATERIALCOUNT MESH MESHID MODEL MODELCOUNT NAME NOFADE "
+    "NUMKEYS NUMLEAKS OCCLUDER OCCLUDERCOUNT OPENING_D OPENING_L OPENING_R OPENING_U PEGS "
+    "PIPETILE POSITION POSKEY POWERANGLE POWERSOURCE REFLECTANCE REFLECTION_CLARITY RELEASE "
+    "RINGVECTOR ROTATE ROTKEY RX RY RZ SCALE SCRAMBLE SCRAMBLEMOVES SCRAMBLETIME SOUND "
+    "SOUNDCOUNT SOUNDID SOURCE SPECULAR SPHEREMAPID STARTSOUND STATIC STEAMPOWER TEETH "
+    "TEXTURE TEXTURECOUNT TILECOUNT TILEID TIME TIMEERROR TRANSLATE TX TXFILE TXTRANSFORM TY "
+    "TYPE TZ VISIBLE VOLUME WAVFILE WINDOWSIZE ZOOM ZOOMAT";
+// The gadget kinds it makes, named after GADGET.
+constexpr std::string_view OlderBuildGadgetKinds =
+    "geometry chime gear hammer pipe gauge balloon scroller";
+// The goal kinds it makes, named after FINISHCONDITION.
+constexpr std::string_view OlderBuildConditionKinds =
+    "powered tune noTouch pressurized leakCount speed location tileName or";
+
+// The words of a list, one set.
+std::set<std::string, std::less<>> wordsOf(std::string_view list) {
+  std::istringstream stream{std::string(list)};
+  std::set<std::string, std::less<>> words;
+  for (std::string word; stream >> word;) {
+    words.insert(word);
+  }
+  return words;
+}
+
+// The file's keywords are its words in capitals, outside comments; the word after PEGS names
+// pegs by their letters, and the words after GADGET and FINISHCONDITION are kinds.
+TEST(ShippedPuzzles, UseOnlyKeywordsAnOlderBuildReads) {
+  const std::set<std::string, std::less<>> keywords = wordsOf(OlderBuildKeywords);
+  const std::set<std::string, std::less<>> gadgetKinds = wordsOf(OlderBuildGadgetKinds);
+  const std::set<std::string, std::less<>> conditionKinds = wordsOf(OlderBuildConditionKinds);
+  const std::filesystem::path folder = std::filesystem::path(TARN_SOURCE_DIR) / "data/puzzles";
+  int puzzles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".puzzle") {
+      continue;
+    }
+    ++puzzles;
+    std::istringstream lines(readFileBytes(entry.path().string()));
+    std::string line;
+    std::string previous;
+    while (std::getline(lines, line)) {
+      std::istringstream words(line.substr(0, line.find('#')));
+      std::string word;
+      while (words >> word) {
+        const bool capitals =
+            word.size() > 1 && std::isupper(static_cast<unsigned char>(word[0])) &&
+            std::all_of(word.begin(), word.end(), [](char letter) {
+              return std::isupper(static_cast<unsigned char>(letter)) ||
+                     std::isdigit(static_cast<unsigned char>(letter)) || letter == '_';
+            });
+        if (previous == "GADGET") {
+          EXPECT_TRUE(gadgetKinds.contains(word)) << entry.path().filename() << ": " << word;
+        } else if (previous == "FINISHCONDITION") {
+          EXPECT_TRUE(conditionKinds.contains(word)) << entry.path().filename() << ": " << word;
+        } else if (capitals && previous != "PEGS") {
+          EXPECT_TRUE(keywords.contains(word)) << entry.path().filename() << ": " << word;
+        }
+        previous = word;
+      }
+    }
+  }
+  EXPECT_GT(puzzles, 20);
 }
 
 }  // namespace
