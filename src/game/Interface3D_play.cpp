@@ -55,7 +55,7 @@ void Interface3D::handleLevelSelect() {
   LevelSelectWidgets& select = widgets_.levelSelect;
   const int32_t selection = select.list.getSelectedRow();
   if (selection != details_.lastSelection()) {
-    details_.show(selection, true);
+    details_.show(selection, true, DetailsPlace::LevelSelect);
   }
 
   // A double-click on the list plays the level as Play would; it waits, as a double-click
@@ -131,7 +131,7 @@ void Interface3D::handlePlaying() {
       }
       sounds->fadeEffects(0.0f, PauseFadeMs);
     }
-    details_.show(currentLevel_, false);
+    details_.show(currentLevel_, false, DetailsPlace::Pause);
     screen_ = Screen::Paused;
     return;
   }
@@ -207,14 +207,18 @@ void Interface3D::handlePaused() {
     stopPlayMusic(services_);
     services_.playSound(TableSound::FrameExtro);
     display_.hide();
+    details_.hide();
     if (services_.puzzle() != nullptr) {
       unload_ = true;
     }
   } else if (hud.quit.timedEvent(1, 800)) {
     recordAttempt(widgets_.levelSelect.notice);
     startMenuMusic(services_);
-    // The details panels shown when pausing stay for the level select.
-    returnToLevelSelect(widgets_.levelSelect.list.getSelectedRow());
+    // The details leave the pause's side with the display and come back beside the level-select
+    // board, on the side the player turned them to.
+    const int32_t row = widgets_.levelSelect.list.getSelectedRow();
+    returnToLevelSelect(row);
+    details_.show(row, false, DetailsPlace::LevelSelect);
     return;
   }
 
@@ -241,7 +245,7 @@ void Interface3D::handleResult() {
     } else if (button->timedEvent(1, 300)) {
       const int32_t next = std::min(list.getSelectedRow() + 1, list.rowCount() - 1);
       returnToLevelSelect(next);
-      details_.show(list.getSelectedRow(), true);
+      details_.show(list.getSelectedRow(), true, DetailsPlace::LevelSelect);
       return;
     }
   }
@@ -252,7 +256,7 @@ void Interface3D::handleResult() {
     services_.playSound(TableSound::FrameExtro);
   } else if (results.failureBack.timedEvent(1, 400)) {
     returnToLevelSelect(list.getSelectedRow());
-    details_.show(list.getSelectedRow(), true);
+    details_.show(list.getSelectedRow(), true, DetailsPlace::LevelSelect);
     return;
   }
 
@@ -365,7 +369,7 @@ void Interface3D::leaveFailedLoad() {
   startMenuMusic(services_);
   LevelSelectWidgets& select = widgets_.levelSelect;
   returnToLevelSelect(select.list.getSelectedRow());
-  details_.show(select.list.getSelectedRow(), true);
+  details_.show(select.list.getSelectedRow(), true, DetailsPlace::LevelSelect);
 }
 
 void Interface3D::recordAttempt(UIWidgetCanvas& notice) {

@@ -317,7 +317,7 @@ void Interface3D::enterLevelSelect() {
   select.list.setSelectedRow(select.list.getSelectedRow());
   select.board.playIntro(false);
   currentLevel_ = -1;
-  details_.show(select.list.getSelectedRow(), true);
+  details_.show(select.list.getSelectedRow(), true, DetailsPlace::LevelSelect);
   screen_ = Screen::LevelSelect;
 }
 

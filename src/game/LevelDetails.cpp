@@ -157,7 +157,7 @@ const LevelDetails::SwappedContent& LevelDetails::swappedContent() {
   return *swappedContent_;
 }
 
-void LevelDetails::show(int32_t index, bool flipToFront) {
+void LevelDetails::show(int32_t index, bool flipToFront, DetailsPlace place) {
   currentPanel_ = nullptr;
   if (index < 0) {
     return;
@@ -269,6 +269,16 @@ void LevelDetails::show(int32_t index, bool flipToFront) {
     }
   }
 
+  // A panel leaves the way it came, so it keeps the extro of its place until it is shown again.
+  const bool paused = place == DetailsPlace::Pause;
+  panels[chosen]->setIntro(animationOf(
+      animations_, paused ? UiAnimation::DetailsPauseIntro : UiAnimation::DetailsIntro));
+  panels[chosen]->setExtro(animationOf(
+      animations_, paused ? UiAnimation::DetailsPauseExtro : UiAnimation::DetailsExtro));
+  awardsPanels[chosen]->setIntro(
+      animationOf(animations_, paused ? UiAnimation::AwardsPauseIntro : UiAnimation::AwardsIntro));
+  awardsPanels[chosen]->setExtro(
+      animationOf(animations_, paused ? UiAnimation::AwardsPauseExtro : UiAnimation::AwardsExtro));
   panels[chosen]->playIntro(true);
   awardsPanels[chosen]->playIntro(true);
   services_.playSound(TableSound::FrameIntro);

@@ -17,6 +17,10 @@ struct InterfaceServices;
 struct InterfaceWidgets;
 struct InventorDetailsWidgets;
 
+// Where the details panels stand: left of the level-select board, or right of the in-game
+// display on the pause.
+enum class DetailsPlace { LevelSelect, Pause };
+
 // The level select's details: two panel pairs per mode, so that a newly selected level's
 // panel comes in while the last one goes out, each filled with the level's name, its
 // description or lock text, and in Inventor mode its thresholds, records, awards and stars
@@ -35,10 +39,10 @@ class LevelDetails {
         font28_(font28),
         animations_(animations) {}
 
-  // Fills a free panel pair with the level at the list index and brings it in, its inner board
-  // turned to the front when asked, sending the other pair out; a negative index shows none.
-  // While a panel is still moving nothing changes, and the next call tries again.
-  void show(int32_t index, bool flipToFront);
+  // Fills a free panel pair with the level at the list index and brings it in to the place, its
+  // inner board turned to the front when asked, sending the other pair out; a negative index
+  // shows none. While a panel is still moving nothing changes, and the next call tries again.
+  void show(int32_t index, bool flipToFront, DetailsPlace place);
   // Takes all eight panels out.
   void hide();
   // Rewrites the level list's rows when the player's progress changed, or when the list has

@@ -86,7 +86,7 @@ TEST_F(InterfaceBuildTest, EveryArtNameOfTheInterfaceIsInTheLibrary) {
                     InterfaceOwnAnimationNames.end());
   EXPECT_EQ(meshes.size(), 74U);
   EXPECT_EQ(materials.size(), 40U);
-  EXPECT_EQ(animations.size(), 71U);
+  EXPECT_EQ(animations.size(), 75U);
   for (const char* name : meshes) {
     EXPECT_NE(assets().findMesh(name), nullptr) << name;
   }

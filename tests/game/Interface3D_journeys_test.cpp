@@ -739,6 +739,17 @@ TEST_F(InterfaceJourneyTest, RestartAndQuitRecordTheirAttempts) {
   const auto& details = ui().widgets().inventorDetails;
   EXPECT_TRUE(!details[0].panel.collapsed() || !details[1].panel.collapsed())
       << "the level's details show while paused";
+  // The details stand beside the display on the pause and beside the level-select board after it.
+  const auto shownPanel = [&]() -> const UIWidgetFrame* {
+    for (const InventorDetailsWidgets& pair : details) {
+      if (!pair.panel.collapsed() && pair.panel.getState() == UIWidgetFrame::Open) {
+        return &pair.panel;
+      }
+    }
+    return nullptr;
+  };
+  ASSERT_NE(shownPanel(), nullptr);
+  EXPECT_EQ(shownPanel()->intro(), assets().findAnimation("animDetailsPauseIntro"));
   ASSERT_TRUE(click("hud.restart"));
   ASSERT_TRUE(reach(Screen::Playing, 3000));
   EXPECT_EQ(firstRecord().attempts, 1);
@@ -752,6 +763,9 @@ TEST_F(InterfaceJourneyTest, RestartAndQuitRecordTheirAttempts) {
   settle();
   ASSERT_TRUE(click("hud.quit"));
   ASSERT_TRUE(reach(Screen::LevelSelect, 2000));
+  settle();
+  ASSERT_NE(shownPanel(), nullptr) << "the details come back for the level select";
+  EXPECT_EQ(shownPanel()->intro(), assets().findAnimation("animDetailsIntro"));
   EXPECT_EQ(firstRecord().attempts, 2);
   EXPECT_EQ(savedProgress().record(0).attempts, 2);
   EXPECT_FALSE(firstRecord().has(Completed));

@@ -71,7 +71,7 @@ TEST_F(InterfaceDetailsTest, TheDetailsPanelLaysOutTheLevelsTexts) {
   level.movesSilver = 7;
   level.movesBronze = 12;
   useLevels({level});
-  ui().details().show(0, true);
+  ui().details().show(0, true, DetailsPlace::LevelSelect);
 
   const auto fit = [this](const std::string& text) { return font18.fitScale(text, 250); };
   expectLines(pair(0).title, {{"Ring Road", 176, 0, 1.0f}});
@@ -107,7 +107,7 @@ TEST_F(InterfaceDetailsTest, ALongNameIsShrunkToFitButNotBelowHalf) {
                                      0.5f};
   for (std::size_t index = 0; index < names.size(); ++index) {
     remakeInterface();
-    ui().details().show(static_cast<int32_t>(index), true);
+    ui().details().show(static_cast<int32_t>(index), true, DetailsPlace::LevelSelect);
     ASSERT_EQ(pair(0).title.lines().size(), 1u);
     EXPECT_FLOAT_EQ(pair(0).title.lines()[0].scale, scales[index]) << names[index];
   }
@@ -142,7 +142,7 @@ TEST_F(InterfaceDetailsTest, ALockedLevelShowsTheLockText) {
     ASSERT_FALSE(test.description.empty());
     remakeInterface();
     gameFlow().mode = test.mode;
-    ui().details().show(test.level, true);
+    ui().details().show(test.level, true, DetailsPlace::LevelSelect);
     EXPECT_EQ(textsOf(pair(0).description), test.description);
     const UIWidgetFrame& panel =
         test.mode == GameMode::Inventor ? pair(0).panel : ui().widgets().challengeDetails[0].panel;
@@ -163,7 +163,7 @@ TEST_F(InterfaceDetailsTest, ThePanelsShowTheRecordsHeld) {
   done.flags |= TimeChallengeWon;
   useProgress({done, LevelProgress{}});
 
-  ui().details().show(0, true);
+  ui().details().show(0, true, DetailsPlace::LevelSelect);
   const InventorDetailsWidgets& shown = pair(0);
   EXPECT_EQ(shown.bestTime.target(), 14);
   EXPECT_EQ(shown.bestMoves.target(), 5);
@@ -177,7 +177,7 @@ TEST_F(InterfaceDetailsTest, ThePanelsShowTheRecordsHeld) {
   EXPECT_EQ(shown.largeAwards[2].material(), assets().findMaterial("matAwardMovesBronze"));
 
   remakeInterface();
-  ui().details().show(1, true);
+  ui().details().show(1, true, DetailsPlace::LevelSelect);
   EXPECT_EQ(pair(0).bestTime.target(), UIWidgetCounter::Blank);
   for (const UIWidgetMesh& award : pair(0).largeAwards) {
     EXPECT_TRUE(award.hidden());
@@ -193,7 +193,7 @@ TEST_F(InterfaceDetailsTest, ThePanelsShowTheRecordsHeld) {
     SCOPED_TRACE(static_cast<int>(test.mode) * 10 + test.level);
     remakeInterface();
     gameFlow().mode = test.mode;
-    ui().details().show(test.level, true);
+    ui().details().show(test.level, true, DetailsPlace::LevelSelect);
     const ChallengeDetailsWidgets& challenge = ui().widgets().challengeDetails[0];
     EXPECT_EQ(challenge.best.target(), test.best);
     EXPECT_EQ(challenge.largeAward.hidden(), test.best == -1);
@@ -211,17 +211,17 @@ TEST_F(InterfaceDetailsTest, ASelectionWaitsUntilAPairIsFree) {
   DisplayTestLevel second;
   second.name = "Second";
   useLevels({first, second});
-  ui().details().show(0, true);
+  ui().details().show(0, true, DetailsPlace::LevelSelect);
   ASSERT_EQ(pair(0).panel.getState(), UIWidgetFrame::Intro);
 
   int32_t waited = 0;
-  ui().details().show(1, true);
+  ui().details().show(1, true, DetailsPlace::LevelSelect);
   while (pair(1).panel.getState() == UIWidgetFrame::Closed && waited < 10000) {
     EXPECT_EQ(textsOf(pair(0).title), std::vector<std::string>{"First"});
     EXPECT_TRUE(pair(1).title.lines().empty()) << "nothing is filled while a panel moves";
     advance(FrameMs);
     waited += FrameMs;
-    ui().details().show(1, true);
+    ui().details().show(1, true, DetailsPlace::LevelSelect);
   }
   EXPECT_GT(waited, 0);
   EXPECT_EQ(pair(0).panel.getState(), UIWidgetFrame::Extro) << "the first pair goes";

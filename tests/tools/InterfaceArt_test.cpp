@@ -166,7 +166,7 @@ TEST_F(InterfaceLibraryTest, EveryNameTheInterfaceLooksUpIsInTheLibrary) {
   }
   EXPECT_EQ(MeshNames.size(), 74u);
   EXPECT_EQ(MaterialNames.size(), 40u);
-  EXPECT_EQ(AnimationNames.size(), 71u);
+  EXPECT_EQ(AnimationNames.size(), 75u);
   // The library log stays clean: no missing mesh file and no unknown keyword.
   EXPECT_EQ(loggedText(), "");
 }
@@ -231,6 +231,8 @@ TEST_F(InterfaceLibraryTest, PressesShakesAndPairsEndAtRest) {
       {"animChallengeFailIntro", "animChallengeFailExtro"},
       {"animDetailsIntro", "animDetailsExtro"},
       {"animAwardsIntro", "animAwardsExtro"},
+      {"animDetailsPauseIntro", "animDetailsPauseExtro"},
+      {"animAwardsPauseIntro", "animAwardsPauseExtro"},
       {"animHowtoIntro", "animHowtoExtro"},
       {"animHowtoMenuIntro", "animHowtoMenuExtro"},
       {"animHowtoUnflip", "animHowtoMenuExtro"},

@@ -145,6 +145,69 @@ TEST_F(ScreenPositionsTest, TheBoardsShowWholeAndCentredInWideWindows) {
   }
 }
 
+// On the pause the in-game display keeps the left and the level's details stand beside it: every
+// button the player can press there and every board shows whole in the window, no two buttons
+// share a spot, and neither details board covers a plate of the display.
+TEST_F(ScreenPositionsTest, ThePauseKeepsItsButtonsAndBoardsApartAndWhole) {
+  const std::vector<std::string> buttons = {"hud.resume", "hud.restart", "hud.quit",
+                                            "sharedInventorDetails.frontFlip"};
+  const std::vector<std::string> plates = {"hud.quitFrame", "hud.pauseFrame",
+                                           "hud.pauseButtonFrame"};
+  const std::vector<std::string> details = {"inventorDetails.0.innerBoard",
+                                            "inventorDetails.0.awardsPanel"};
+  struct Box {
+    std::string name;
+    double left, top, right, bottom;
+  };
+  const auto apart = [](const Box& one, const Box& other) {
+    return one.right <= other.left || other.right <= one.left || one.bottom <= other.top ||
+           other.bottom <= one.top;
+  };
+  const struct {
+    const char* size;
+    double width;
+    double height;
+  } sizes[] = {{"640x480", 640, 480},
+               {"1280x1024", 1280, 1024},
+               {"1920x1080", 1920, 1080},
+               {"2560x1080", 2560, 1080}};
+  for (const auto& [size, width, height] : sizes) {
+    std::vector<std::string> options{"--screen", "paused"};
+    for (const auto* group : {&buttons, &plates, &details}) {
+      options.insert(options.end(), group->begin(), group->end());
+    }
+    const ToolOutput output = positions(options, size);
+    EXPECT_EQ(output.status, 0) << size << ": " << output.text();
+    const std::vector<std::string> lines = placed(output);
+    ASSERT_EQ(lines.size(), options.size() - 2) << size << ": " << output.text();
+    std::vector<Box> boxes;
+    for (const std::string& line : lines) {
+      ASSERT_FALSE(jsonField(line, "left").empty()) << size << " " << line;
+      const Box box{jsonField(line, "widget"), std::stod(jsonField(line, "left")),
+                    std::stod(jsonField(line, "top")), std::stod(jsonField(line, "right")),
+                    std::stod(jsonField(line, "bottom"))};
+      EXPECT_TRUE(box.left >= 0.0 && box.top >= 0.0 && box.right <= width && box.bottom <= height)
+          << size << " " << line;
+      boxes.push_back(box);
+    }
+    const std::size_t plateStart = buttons.size();
+    const std::size_t detailsStart = plateStart + plates.size();
+    for (std::size_t one = 0; one < plateStart; ++one) {
+      EXPECT_EQ(jsonField(lines[one], "picked"), "true") << size << " " << lines[one];
+      for (std::size_t other = one + 1; other < plateStart; ++other) {
+        EXPECT_TRUE(apart(boxes[one], boxes[other]))
+            << size << " " << boxes[one].name << " and " << boxes[other].name;
+      }
+    }
+    for (std::size_t board = detailsStart; board < boxes.size(); ++board) {
+      for (std::size_t plate = plateStart; plate < detailsStart; ++plate) {
+        EXPECT_TRUE(apart(boxes[board], boxes[plate]))
+            << size << " " << boxes[board].name << " and " << boxes[plate].name;
+      }
+    }
+  }
+}
+
 TEST_F(ScreenPositionsTest, TheDebriefPlacesItsContinueByTheResultWon) {
   // The first level's golds are 7 s and 3 moves: a triple gold has its board's longer face.
   const auto continueY = [this](const char* won) {
