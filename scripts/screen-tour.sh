@@ -86,6 +86,13 @@ sleep 1.5
 shot title
 sleep 3
 shot main-menu
+# The keyboard's focus: the pointer rests where no widget is, and Down lights the next button.
+xdotool mousemove --window "$window" 2 2
+sleep 0.5
+xdotool windowfocus "$window"
+xdotool key Down
+sleep 1
+shot main-menu-focus
 
 click "$howtoX" "$howtoY"
 sleep 4
