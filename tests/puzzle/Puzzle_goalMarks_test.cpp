@@ -18,19 +18,8 @@ using Edits = std::vector<std::pair<std::string, std::string>>;
 // for tile 0 on space 1.
 constexpr const char* Goal = "FINISHCONDITION location { tile 0 target 1 }";
 
-class PuzzleGoalMarksTest : public PuzzleRuntimeTest {
+class PuzzleGoalMarksTest : public ViewPuzzleTest {
  protected:
-  void SetUp() override {
-    PuzzleRuntimeTest::SetUp();
-    folder_.emplace(tempFolder());
-  }
-
-  void TearDown() override {
-    puzzle.reset();
-    folder_.reset();
-    PuzzleRuntimeTest::TearDown();
-  }
-
   // Loads row.puzzle with its goals replaced, tile 2 named tileMaple.
   void loadGoals(const std::string& goals) {
     puzzle = std::make_unique<Puzzle>();
@@ -41,9 +30,6 @@ class PuzzleGoalMarksTest : public PuzzleRuntimeTest {
         << loggedText();
     puzzle->setHost(&host);
   }
-
- private:
-  std::optional<WorkingFolder> folder_;
 };
 
 TEST_F(PuzzleGoalMarksTest, EachUnmetPositionGoalMarksItsTargetWithTheTileWantedThere) {

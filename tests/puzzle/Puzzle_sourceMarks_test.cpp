@@ -10,18 +10,8 @@
 
 namespace {
 
-class SourceMarksTest : public PuzzleRuntimeTest {
+class SourceMarksTest : public view_puzzle::ViewPuzzleTest {
  protected:
-  void SetUp() override {
-    PuzzleRuntimeTest::SetUp();
-    folder_.emplace(tempFolder());
-  }
-  void TearDown() override {
-    puzzle.reset();
-    folder_.reset();
-    PuzzleRuntimeTest::TearDown();
-  }
-
   // The one mark the source on the tile shows, in the pipe's space.
   Vector3 markOf(int32_t tile) const {
     const auto* pipe =
@@ -30,9 +20,6 @@ class SourceMarksTest : public PuzzleRuntimeTest {
     EXPECT_EQ(plates.size(), 1u) << "tile " << tile;
     return plates.empty() ? Vector3{} : plates[0].point;
   }
-
- private:
-  std::optional<view_puzzle::WorkingFolder> folder_;
 };
 
 // The red source's pipe stands 0.12 before its tile; the box over it reaches from z -0.9 to

@@ -18,19 +18,8 @@ using namespace view_puzzle;
 
 constexpr platform::Viewport Window{0, 0, 640, 480};
 
-class PuzzleViewTest : public PuzzleRuntimeTest {
+class PuzzleViewTest : public ViewPuzzleTest {
  protected:
-  void SetUp() override {
-    PuzzleRuntimeTest::SetUp();
-    folder_.emplace(tempFolder());
-  }
-
-  void TearDown() override {
-    puzzle.reset();
-    folder_.reset();
-    PuzzleRuntimeTest::TearDown();
-  }
-
   // Loads row.puzzle with each piece of its text replaced, and makes its camera for the window.
   Puzzle& loadView(const std::vector<std::pair<std::string, std::string>>& edits = {}) {
     puzzle = std::make_unique<Puzzle>();
@@ -65,9 +54,6 @@ class PuzzleViewTest : public PuzzleRuntimeTest {
     normalize(direction);
     return puzzle->tiles()[static_cast<std::size_t>(tile)]->pickDistance(camera, direction);
   }
-
- private:
-  std::optional<WorkingFolder> folder_;
 };
 
 void expectMatrixNear(const Matrix4& actual, const std::array<float, 16>& expected,

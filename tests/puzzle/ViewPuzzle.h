@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "math/Vector3.h"
 #include "platform/WindowGeometry.h"
 #include "puzzle/Puzzle.h"
+#include "puzzle/PuzzleRuntimeFixture.h"
 #include "support/ProcessObjectsFixture.h"
 
 // What the camera tests share around tests/fixtures/view/row.puzzle: the files it names, the
@@ -131,6 +133,25 @@ class WorkingFolder {
 
  private:
   std::filesystem::path previous_;
+};
+
+// A runtime test run in its temporary folder as the working folder, with the art the view
+// puzzles name; the puzzle goes before the folder does.
+class ViewPuzzleTest : public PuzzleRuntimeTest {
+ protected:
+  void SetUp() override {
+    PuzzleRuntimeTest::SetUp();
+    folder_.emplace(tempFolder());
+  }
+
+  void TearDown() override {
+    puzzle.reset();
+    folder_.reset();
+    PuzzleRuntimeTest::TearDown();
+  }
+
+ private:
+  std::optional<WorkingFolder> folder_;
 };
 
 }  // namespace view_puzzle
