@@ -185,6 +185,9 @@ class Interface3D {
   const std::array<UIWidget*, RootCount>& roots() const { return roots_; }
 
  private:
+  // The world matrix of the widget as the shown trees place it; none when it is hidden or in
+  // no root.
+  std::optional<Matrix4> shownWorldMatrix(const UIWidget& widget) const;
   // A press that waits for the screen's handler, and whether it is the second of a
   // double-click.
   struct PendingClick {

@@ -293,17 +293,24 @@ UIWidget* Interface3D::namedWidget(std::string_view name) {
   return found;
 }
 
+std::optional<Matrix4> Interface3D::shownWorldMatrix(const UIWidget& widget) const {
+  for (const UIWidget* root : roots_) {
+    if (root == nullptr) {
+      continue;
+    }
+    if (std::optional<Matrix4> world = shownMatrix(*root, identity(), widget)) {
+      return world;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::array<int32_t, 2>> Interface3D::screenPosition(const UIWidget& widget) const {
   const Mesh* shape = widget.collisionMesh() != nullptr ? widget.collisionMesh() : widget.mesh();
   if (shape == nullptr) {
     return std::nullopt;
   }
-  std::optional<Matrix4> world;
-  for (const UIWidget* root : roots_) {
-    if (root != nullptr && (world = shownMatrix(*root, identity(), widget))) {
-      break;
-    }
-  }
+  const std::optional<Matrix4> world = shownWorldMatrix(widget);
   if (!world) {
     return std::nullopt;
   }
@@ -326,12 +333,7 @@ std::optional<std::array<float, 4>> Interface3D::screenBox(const UIWidget& widge
   if (shape == nullptr) {
     return std::nullopt;
   }
-  std::optional<Matrix4> world;
-  for (const UIWidget* root : roots_) {
-    if (root != nullptr && (world = shownMatrix(*root, identity(), widget))) {
-      break;
-    }
-  }
+  const std::optional<Matrix4> world = shownWorldMatrix(widget);
   if (!world) {
     return std::nullopt;
   }
